@@ -1,0 +1,7 @@
+#include "app/game.h"
+
+#include "core/setup.h"
+
+namespace app {
+void setup_game() { core_setup(); }
+}  // namespace app

@@ -1,0 +1,5 @@
+#pragma once
+namespace app {
+// Registers every subsystem with the runtime, in layer order.
+void setup_game();
+}

@@ -1,0 +1,7 @@
+#pragma once
+#include "app/options.h"
+
+namespace app {
+// Runs the game with these options; returns the exit status.
+int run(const Options& o);
+}

@@ -1,0 +1,185 @@
+#include "app/window_sdl.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdio>
+
+#include "engine/input.h"
+#include "engine/system.h"
+
+namespace app {
+namespace {
+struct Win {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* texture = nullptr;
+  SDL_GameController* pad = nullptr;
+  int pad_instance = -1;
+  Uint64 last = 0;
+};
+Win& win() {
+  static Win w;
+  return w;
+}
+
+void apply_state() {
+  Win& w = win();
+  if (!w.window) return;
+  const eng::WindowState& s = eng::window_state();
+  SDL_SetWindowTitle(w.window, s.caption.c_str());
+  bool fs = (SDL_GetWindowFlags(w.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  if (fs != s.fullscreen) SDL_SetWindowFullscreen(w.window, s.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (!s.fullscreen) {
+    int cw, ch;
+    SDL_GetWindowSize(w.window, &cw, &ch);
+    if (cw != s.width || ch != s.height) SDL_SetWindowSize(w.window, s.width, s.height);
+    if (s.centred) SDL_SetWindowPosition(w.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  }
+}
+
+void open_pad(int device) {
+  Win& w = win();
+  if (w.pad || !SDL_IsGameController(device)) return;
+  w.pad = SDL_GameControllerOpen(device);
+  if (w.pad) {
+    w.pad_instance = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(w.pad));
+    eng::input_set_pad_connected(0, true);
+  }
+}
+}  // namespace
+
+bool window_open() {
+  Win& w = win();
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
+    std::fprintf(stderr, "cannot start the display: %s\n", SDL_GetError());
+    return false;
+  }
+  SDL_DisplayMode dm;
+  if (SDL_GetDesktopDisplayMode(0, &dm) == 0) {
+    eng::window_state().display_w = dm.w;
+    eng::window_state().display_h = dm.h;
+  }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+  w.window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640, 480,
+                              SDL_WINDOW_RESIZABLE);
+  if (!w.window) {
+    std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
+    return false;
+  }
+  w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_PRESENTVSYNC);
+  if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
+  if (!w.renderer) return false;
+  SDL_RenderSetLogicalSize(w.renderer, 640, 480);
+  w.texture = SDL_CreateTexture(w.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, 640, 480);
+  eng::window_set_backend({apply_state});
+  eng::set_message_backend([](const std::string& text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "", text.c_str(), win().window);
+  });
+  w.last = SDL_GetPerformanceCounter();
+  return w.texture != nullptr;
+}
+
+void window_close() {
+  Win& w = win();
+  eng::window_set_backend({});
+  eng::set_message_backend({});
+  if (w.pad) SDL_GameControllerClose(w.pad);
+  if (w.texture) SDL_DestroyTexture(w.texture);
+  if (w.renderer) SDL_DestroyRenderer(w.renderer);
+  if (w.window) SDL_DestroyWindow(w.window);
+  w = Win{};
+  SDL_Quit();
+}
+
+bool window_poll() {
+  Win& w = win();
+  SDL_Event e;
+  bool open = true;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT: open = false; break;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP: {
+        int vk = eng::vk_from_sdl_keycode(e.key.keysym.sym);
+        if (vk >= 0) eng::input_set_physical_key(vk, e.type == SDL_KEYDOWN);
+        break;
+      }
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) eng::input_clear_all();
+        break;
+      case SDL_CONTROLLERDEVICEADDED: open_pad(e.cdevice.which); break;
+      case SDL_CONTROLLERDEVICEREMOVED:
+        if (w.pad && e.cdevice.which == w.pad_instance) {
+          SDL_GameControllerClose(w.pad);
+          w.pad = nullptr;
+          w.pad_instance = -1;
+          eng::input_set_pad_connected(0, false);
+        }
+        break;
+      case SDL_CONTROLLERBUTTONDOWN:
+      case SDL_CONTROLLERBUTTONUP:
+        if (e.cbutton.which == w.pad_instance)
+          eng::input_set_pad_button(0, eng::pad_button_from_sdl_button(e.cbutton.button),
+                                    e.type == SDL_CONTROLLERBUTTONDOWN);
+        break;
+      case SDL_CONTROLLERAXISMOTION:
+        if (e.caxis.which == w.pad_instance) {
+          double v = e.caxis.value / 32767.0;
+          if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) eng::input_set_pad_axis(0, 0, v);
+          if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) eng::input_set_pad_axis(0, 1, -v);
+        }
+        break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        int n = static_cast<int>(e.tfinger.fingerId % eng::kTouchPoints);
+        eng::input_set_touch(n, e.type != SDL_FINGERUP, e.tfinger.x * 640.0, e.tfinger.y * 480.0);
+        break;
+      }
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+      case SDL_MOUSEMOTION: {
+        // The mouse stands in for touch point 0 on a desktop.
+        if (e.type == SDL_MOUSEMOTION && !(e.motion.state & SDL_BUTTON_LMASK)) break;
+        int mx = e.type == SDL_MOUSEMOTION ? e.motion.x : e.button.x;
+        int my = e.type == SDL_MOUSEMOTION ? e.motion.y : e.button.y;
+        if (e.type != SDL_MOUSEMOTION && e.button.button != SDL_BUTTON_LEFT) break;
+        if ((e.type == SDL_MOUSEMOTION ? e.motion.which : e.button.which) == SDL_TOUCH_MOUSEID) break;
+        eng::input_set_touch(0, e.type != SDL_MOUSEBUTTONUP, mx, my);
+        break;
+      }
+      default: break;
+    }
+  }
+  return open;
+}
+
+void window_present(const eng::Image& pic, const PresentOptions& o) {
+  Win& w = win();
+  if (!w.texture) return;
+  SDL_UpdateTexture(w.texture, nullptr, pic.px.data(), pic.w * 4);
+  SDL_SetRenderDrawColor(w.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(w.renderer);
+  SDL_Rect dst{o.offset_x, o.offset_y, 640, 480};
+  int flip = (o.mirror ? SDL_FLIP_HORIZONTAL : 0) | (o.flip ? SDL_FLIP_VERTICAL : 0);
+  SDL_RenderCopyEx(w.renderer, w.texture, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  SDL_RenderPresent(w.renderer);
+}
+
+double window_pace(double room_speed) {
+  Win& w = win();
+  double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  double target = room_speed > 0 ? 1.0 / room_speed : 1.0 / 30;
+  for (;;) {
+    double el = (SDL_GetPerformanceCounter() - w.last) / freq;
+    if (el >= target) break;
+    double left = target - el;
+    if (left > 0.002) SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000));
+  }
+  Uint64 now = SDL_GetPerformanceCounter();
+  double sec = (now - w.last) / freq;
+  w.last = now;
+  return sec;
+}
+
+}  // namespace app

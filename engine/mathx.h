@@ -1,0 +1,38 @@
+#pragma once
+// Angles in degrees, counterclockwise, 0 pointing right, with y growing downward.
+#include <cmath>
+
+namespace eng {
+
+constexpr double kPi = 3.14159265358979323846;
+inline double degtorad(double d) { return d * kPi / 180.0; }
+inline double radtodeg(double r) { return r * 180.0 / kPi; }
+inline double lengthdir_x(double len, double dir) {
+  double v = len * std::cos(degtorad(dir));
+  return std::fabs(v) < 1e-12 ? 0.0 : v;
+}
+inline double lengthdir_y(double len, double dir) {
+  double v = -len * std::sin(degtorad(dir));
+  return std::fabs(v) < 1e-12 ? 0.0 : v;
+}
+inline double point_direction(double x1, double y1, double x2, double y2) {
+  double d = radtodeg(std::atan2(-(y2 - y1), x2 - x1));
+  return d < 0 ? d + 360 : d;
+}
+inline double point_distance(double x1, double y1, double x2, double y2) {
+  return std::hypot(x2 - x1, y2 - y1);
+}
+// Signed difference dest - src wrapped into (-180, 180].
+inline double angle_difference(double dest, double src) {
+  double d = std::fmod(dest - src, 360.0);
+  if (d > 180) d -= 360;
+  if (d <= -180) d += 360;
+  return d;
+}
+inline double sign(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
+inline double clamp(double v, double lo, double hi) { return v < lo ? lo : (v > hi ? hi : v); }
+inline double lerp(double a, double b, double t) { return a + (b - a) * t; }
+// Round half away from zero.
+inline double round_half(double v) { return std::round(v); }
+
+}  // namespace eng
