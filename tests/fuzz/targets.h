@@ -1,0 +1,49 @@
+#pragma once
+// Fuzz targets for the readers of outside files. Each runs the reader over arbitrary bytes and
+// checks what must hold for any input. Built as libFuzzer targets by cmake/90-fuzz.cmake and run
+// over the corpus by the tests.
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/keyscript.h"
+#include "engine/ini.h"
+
+namespace fuzz {
+
+inline void check(bool ok) {
+  if (!ok) std::abort();
+}
+
+inline void ini_target(const uint8_t* data, size_t size) {
+  std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  eng::IniFile f = eng::IniFile::parse(bytes);
+  // Reads never fail and numbers are finite or the default.
+  for (const char* sec : {"KEYBOARD_CONTROLS", "GAMEPAD_CONTROLS", "音量设置", "Tarn_Stats", ""}) {
+    for (const char* key : {"0", "1", "9", "tarn_hp_", ""}) {
+      double v = f.read_real(sec, key, 7);
+      check(std::isfinite(v));
+      (void)f.read_string(sec, key, "d");
+    }
+  }
+  // What we write we read back the same.
+  eng::IniFile again = eng::IniFile::parse(f.serialize());
+  check(again.serialize() == f.serialize());
+  double n;
+  if (eng::parse_number(bytes, n)) check(std::isfinite(n));
+}
+
+inline void keys_target(const uint8_t* data, size_t size) {
+  std::string_view text(reinterpret_cast<const char*>(data), size);
+  std::vector<app::KeyEvent> ev;
+  std::string err;
+  bool ok = app::parse_key_script(text, ev, err);
+  check(ok || !err.empty());
+  for (size_t i = 1; i < ev.size(); ++i) check(ev[i - 1].frame <= ev[i].frame);
+  for (const auto& e : ev) check(e.frame >= 1);
+}
+
+}  // namespace fuzz

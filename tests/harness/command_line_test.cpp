@@ -1,0 +1,62 @@
+// The harness command line: options, the key script, the outputs.
+#include <gtest/gtest.h>
+
+#include "tests/support/harness.h"
+
+using testsupport::Game;
+
+TEST(CommandLine, RefusesBadOptionsNamingThem) {
+  Game g;
+  struct Case {
+    std::vector<std::string> args;
+    const char* named;
+  };
+  const Case cases[] = {
+      {{"--bogus"}, "--bogus"},
+      {{"--frames", "abc"}, "--frames"},
+      {{"--frames"}, "--frames"},
+      {{"--seed", "-3"}, "--seed"},
+      {{"--shot", "nofile"}, "--shot"},
+      {{"--state-at", "0:x.json"}, "--state-at"},
+  };
+  for (const Case& c : cases) {
+    auto r = g.run_raw(c.args);
+    EXPECT_EQ(r.status, 2) << c.named;
+    EXPECT_NE(r.err.find(c.named), std::string::npos) << r.err;
+  }
+}
+
+TEST(CommandLine, RefusesMalformedKeyLinesNamingTheLine) {
+  const char* bad[] = {"1 tap NoSuchKey\n", "x tap Z\n", "0 tap Z\n", "3 hold Z\n", "4 pad tap nobutton\n",
+                       "5 touch down 7 1 1\n", "6 touch down 0 1\n", "7 pad axis lefty 3\n"};
+  for (const char* line : bad) {
+    Game g;
+    g.keys(std::string("# fine\n1 tap Z\n") + line);
+    auto r = g.run({"--frames", "3"});
+    EXPECT_EQ(r.status, 2) << line;
+    EXPECT_NE(r.err.find("line 3"), std::string::npos) << r.err;
+    EXPECT_TRUE(r.state.is_null()) << "stopped before the first frame";
+  }
+}
+
+TEST(CommandLine, FramesStateAndShots) {
+  Game g;
+  g.keys("2 tap Z\n3 pad tap a\n4 touch down 0 10 20\n5 touch up 0 10 20\n");
+  std::vector<std::string> args = {"--frames", "7", "--seed", "5", "--shot", "3:" + g.path("f3.png")};
+  Game::add_state_at(args, {2, 4}, g);
+  auto r = g.run(args);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.state["frame"].num(), 7);
+  EXPECT_EQ(g.state_at(2)["frame"].num(), 2);
+  EXPECT_EQ(g.state_at(4)["frame"].num(), 4);
+  EXPECT_TRUE(g.exists("f3.png"));
+  EXPECT_EQ(g.read("f3.png").substr(1, 3), "PNG");
+}
+
+TEST(CommandLine, UnknownFixtureRoomIsANoteNotACrash) {
+  Game g;
+  g.fixture("no_such_fixture");
+  auto r = g.run({"--frames", "2"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.err.find("no fixture room named no_such_fixture"), std::string::npos);
+}
