@@ -52,13 +52,19 @@ constexpr HeroStart kHeroStart[kHeroes] = {
     {"奥贝林", 70, 8, 2, 7, 3, 0},
 };
 
+// Name, HP, attack and defence: set by gamestart and again by zorbosetup.
+void hero_numbers(Global& gl, int h) {
+  const HeroStart& s = kHeroStart[h];
+  gl.charname[h] = s.name;
+  gl.hp[h] = gl.maxhp[h] = s.hp;
+  gl.at[h] = s.at;
+  gl.df[h] = s.df;
+}
+
 void start_heroes(Global& gl) {
   for (int h = 0; h < kHeroes; ++h) {
     const HeroStart& s = kHeroStart[h];
-    gl.charname[h] = s.name;
-    gl.hp[h] = gl.maxhp[h] = s.hp;
-    gl.at[h] = s.at;
-    gl.df[h] = s.df;
+    hero_numbers(gl, h);
     gl.mag[h] = s.mag;
     gl.charweapon[h] = s.weapon;
     gl.chararmor1[h] = gl.chararmor2[h] = 0;
@@ -182,11 +188,7 @@ void zorbosetup() {
   gl.char_ = {1, 0, 0};
   if (gl.tarn_solo == 0) gl.char_ = {1, 2, 3};
   for (int h = 1; h < kHeroes; ++h) {
-    const HeroStart& s = kHeroStart[h];
-    gl.charname[h] = s.name;
-    gl.hp[h] = gl.maxhp[h] = s.hp;
-    gl.at[h] = s.at;
-    gl.df[h] = s.df;
+    hero_numbers(gl, h);
     gl.charweapon[h] = gl.chararmor1[h] = gl.chararmor2[h] = 0;
   }
   if (gl.tarn_solo != 0) gl.at[1] = 34;
