@@ -1,13 +1,13 @@
 #include "core/effects/afterimage.h"
 
 #include "core/effects/spawned.h"
-#include "core/effects/tolerance.h"
+#include "engine/system.h"
 #include "engine/runtime.h"
 
 void Afterimage::on_step() {
   image_alpha -= kFadePerStep;
   // Counts from opacity 1 land on 0 up to rounding; that step already ends it.
-  if (fx_at_most(image_alpha, 0)) eng::rt().destroy(this);
+  if (eng::approx_le(image_alpha, 0)) eng::rt().destroy(this);
 }
 
 Afterimage* afterimage_spawn(eng::Instance& self) {

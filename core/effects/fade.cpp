@@ -1,6 +1,6 @@
 #include "core/effects/fade.h"
 
-#include "core/effects/tolerance.h"
+#include "engine/system.h"
 #include "engine/gfx.h"
 #include "engine/runtime.h"
 #include "engine/sprite.h"
@@ -20,7 +20,7 @@ void FadeCover::on_room_end() { eng::rt().destroy(this); }
 void FadeCover::draw_cover() const {
   const eng::Runtime& r = eng::rt();
   // Opacity past 1, or 1 up to rounding, covers fully.
-  double a = fx_at_least(image_alpha, 1) ? 1 : image_alpha;
+  double a = eng::approx_ge(image_alpha, 1) ? 1 : image_alpha;
   if (a <= 0) return;
   double sx = (r.room_width + 2 * kMargin) / kBlock, sy = (r.room_height + 2 * kMargin) / kBlock;
   eng::draw_sprite_ext(eng::sprite_find(kBlockSprite), 0, -kMargin, -kMargin, sx, sy, 0,
@@ -53,5 +53,5 @@ void FadeIn::on_create() {
 void FadeIn::on_draw() {
   image_alpha += fadespeed;
   draw_cover();
-  if (fx_at_most(image_alpha, 0)) eng::rt().destroy(this);
+  if (eng::approx_le(image_alpha, 0)) eng::rt().destroy(this);
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/effects/tolerance.h"
+#include "engine/system.h"
 #include "engine/runtime.h"
 
 void MoveToPoint::on_step() {
@@ -22,7 +22,7 @@ void MoveToPoint::on_step() {
   t->x += stepx;
   t->y += stepy;
   movetimer += 1;
-  if (fx_at_least(movetimer, movemax)) r.destroy(this);
+  if (eng::approx_ge(movetimer, movemax)) r.destroy(this);
 }
 
 void MoveToPoint::fields(eng::FieldSink& f) const {

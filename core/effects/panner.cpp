@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/effects/spawned.h"
-#include "core/effects/tolerance.h"
+#include "engine/system.h"
 #include "engine/runtime.h"
 #include "engine/sprite.h"
 
@@ -14,7 +14,7 @@ void Panner::on_step() {
   r.view.y += pany;
   pantimer += 1;
   // At least one move, so a pan of no steps cannot run forever.
-  if (fx_at_least(pantimer, panmax)) r.destroy(this);
+  if (eng::approx_ge(pantimer, panmax)) r.destroy(this);
 }
 
 void Panner::fields(eng::FieldSink& f) const {

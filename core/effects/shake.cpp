@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
+#include "core/globals.h"
 #include "engine/runtime.h"
 
 namespace {
 // flag[12] holds the view still while shakes run their course.
-bool view_held() { return false; }
+bool view_held() { return core::g().flag[12] == 1; }
 
 double swing_interval(double speed) { return std::max(1.0, speed); }
 }  // namespace

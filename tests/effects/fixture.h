@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/effects/setup.h"
+#include "core/globals.h"
 #include "core/effects/spawned.h"
 #include "engine/gfx.h"
 #include "engine/runtime.h"
@@ -52,6 +53,7 @@ class Effects : public ::testing::Test {
   void SetUp() override {
     eng::Runtime& r = eng::rt();
     r.destroy_all(eng::Instance::static_class());
+    core::reset_globals();
     r.view = eng::View{};
     r.room_width = 640;
     r.room_height = 480;

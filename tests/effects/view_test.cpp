@@ -45,6 +45,17 @@ TEST_F(Effects, PermanentShakeKeepsItsAmplitudeUntilDestroyed) {
   EXPECT_DOUBLE_EQ(eng::rt().view.x, 30);
 }
 
+TEST_F(Effects, ShakeLeavesTheViewStillWhileFlag12IsSet) {
+  core::g().flag[12] = 1;
+  eng::rt().view.x = 70;
+  eng::rt().create<Shake>(0, 0);
+  for (int f = 0; f < 5; ++f) {
+    frames(1);
+    EXPECT_DOUBLE_EQ(eng::rt().view.x, 70);
+  }
+  EXPECT_FALSE(eng::rt().exists<Shake>());  // it still runs its course
+}
+
 TEST_F(Effects, ShakeDestroyedBeforeItsFirstStepLeavesTheViewAlone) {
   eng::rt().view.x = 70;
   eng::rt().create<Shake>(0, 0);
