@@ -20,16 +20,17 @@ TEST(Determinism, ReleaseAndThisBuildAgreeByteForByte) {
     Game g(true);
     g.keys(script);
     std::vector<std::string> args = {"--frames", "700", "--seed", "42"};
-    for (long f : {25L, 320L, 650L}) {
+    for (const char* f : {"25", "320", "650"}) {
+      std::string name = std::string(f) + ".png";
       args.push_back("--shot");
-      args.push_back(std::to_string(f) + ":" + g.path("f" + std::to_string(f) + ".png"));
+      args.push_back(std::string(f) + ":" + g.path(name));
     }
     Game::add_state_at(args, {25, 320}, g);
     auto r = g.run_bin(bins[b], args);
     ASSERT_EQ(r.status, 0) << bins[b] << ": " << r.err;
     out[b][0] = g.read("state.json") + g.read("state-25.json") + g.read("state-320.json");
-    out[b][1] = g.read("f25.png") + g.read("f320.png");
-    out[b][2] = g.read("f650.png");
+    out[b][1] = g.read("25.png") + g.read("320.png");
+    out[b][2] = g.read("650.png");
   }
   EXPECT_EQ(out[0][0], out[1][0]) << "state dumps differ";
   EXPECT_EQ(out[0][1], out[1][1]) << "early pictures differ";
