@@ -67,10 +67,14 @@ class Game {
   std::string read(const std::string& rel) const { return read_file(path(rel)); }
   bool exists(const std::string& rel) const { return std::filesystem::exists(path(rel)); }
   void keys(const std::string& script) { write("keys.txt", script); has_keys_ = true; }
+  // Starts in a fixture room (see core/fixtures.h) after the boot instead of the warning screen.
+  void fixture(const std::string& room) { fixture_ = room; }
 
   // Runs build/zorbo --headless --dir DIR [--keys DIR/keys.txt] --state DIR/state.json ARGS.
-  RunResult run(const std::vector<std::string>& args) const {
-    std::vector<std::string> argv = {ZORBO_BIN, "--headless", "--dir", dir_, "--state", path("state.json")};
+  RunResult run(const std::vector<std::string>& args) const { return run_bin(ZORBO_BIN, args); }
+  // The same with another build of the game.
+  RunResult run_bin(const std::string& bin, const std::vector<std::string>& args) const {
+    std::vector<std::string> argv = {bin, "--headless", "--dir", dir_, "--state", path("state.json")};
     if (has_keys_) { argv.push_back("--keys"); argv.push_back(path("keys.txt")); }
     argv.insert(argv.end(), args.begin(), args.end());
     return exec(argv);
@@ -98,6 +102,8 @@ class Game {
     std::remove(path("state.json").c_str());
     pid_t pid = ::fork();
     if (pid == 0) {
+      if (!fixture_.empty()) ::setenv("ZORBO_FIXTURE", fixture_.c_str(), 1);
+      else ::unsetenv("ZORBO_FIXTURE");
       FILE* e = std::freopen(errfile.c_str(), "w", stderr);
       (void)e;
       std::vector<char*> cargv;
@@ -114,6 +120,7 @@ class Game {
     return r;
   }
   std::string dir_;
+  std::string fixture_;
   bool has_keys_ = false;
 };
 
