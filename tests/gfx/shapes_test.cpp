@@ -4,18 +4,8 @@
 namespace {
 using gfxtest::GfxTest;
 
-struct Box { int l, t, r, b; };
-// The bounding box of the lit pixels.
-Box lit_box() {
-  Box b{1 << 30, 1 << 30, -1, -1};
-  const eng::Image& s = eng::screen();
-  for (int y = 0; y < s.h; ++y)
-    for (int x = 0; x < s.w; ++x)
-      if (s.at(x, y) & 0xFFFFFF) {
-        b.l = std::min(b.l, x); b.t = std::min(b.t, y); b.r = std::max(b.r, x); b.b = std::max(b.b, y);
-      }
-  return b;
-}
+using Box = gfxtest::Bounds;
+using gfxtest::lit_bounds;
 
 TEST_F(GfxTest, RectangleIncludesBothCornersInAnyOrder) {
   struct Case { double x1, y1, x2, y2; int count; };
@@ -26,7 +16,7 @@ TEST_F(GfxTest, RectangleIncludesBothCornersInAnyOrder) {
   }
   SetUp();
   eng::draw_rectangle(2, 3, 5, 7, false);
-  Box b = lit_box();
+  Box b = lit_bounds();
   EXPECT_EQ(b.l, 2); EXPECT_EQ(b.t, 3); EXPECT_EQ(b.r, 5); EXPECT_EQ(b.b, 7);
 }
 
@@ -53,13 +43,13 @@ TEST_F(GfxTest, LinesRunThroughPixelCentresWithBothEnds) {
   for (int i = 0; i < 10; ++i) EXPECT_NE(px(i, i) & 0xFFFFFF, 0u) << i;
   SetUp();
   eng::draw_line_width(10, 20, 30, 20, 3);
-  Box b = lit_box();
+  Box b = lit_bounds();
   EXPECT_EQ(b.t, 19); EXPECT_EQ(b.b, 21);
 }
 
 TEST_F(GfxTest, CirclesAreSymmetricAboutTheirCentre) {
   eng::draw_circle(50, 50, 6, false);
-  Box b = lit_box();
+  Box b = lit_bounds();
   EXPECT_EQ(b.l, 44); EXPECT_EQ(b.r, 56); EXPECT_EQ(b.t, 44); EXPECT_EQ(b.b, 56);
   for (int d = 0; d <= 6; ++d) {
     EXPECT_EQ(px(50 - d, 50), px(50 + d, 50));

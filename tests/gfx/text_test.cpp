@@ -14,17 +14,6 @@ class Text : public GfxTest {
     GfxTest::SetUp();
     eng::draw_set_font(eng::font_find("fnt_main"));
   }
-  struct Span { int l, r, t, b; };
-  static Span lit_span() {
-    Span s{1 << 30, -1, 1 << 30, -1};
-    const eng::Image& im = eng::screen();
-    for (int y = 0; y < im.h; ++y)
-      for (int x = 0; x < im.w; ++x)
-        if (im.at(x, y) & 0xFFFFFF) {
-          s.l = std::min(s.l, x); s.r = std::max(s.r, x); s.t = std::min(s.t, y); s.b = std::max(s.b, y);
-        }
-    return s;
-  }
 };
 
 TEST(Utf8, DecodesEachCharacterAsOneCodePointAndReplacesMalformedBytes) {
@@ -87,7 +76,7 @@ TEST_F(Text, AlignmentPlacesTheTextsBox) {
     eng::draw_set_halign(c.ha);
     eng::draw_set_valign(c.va);
     eng::draw_text(100, 100, "HHHH");
-    Span s = lit_span();
+    gfxtest::Bounds s = gfxtest::lit_bounds();
     EXPECT_GE(s.l, c.left);
     EXPECT_LE(s.r, c.left + w);
     EXPECT_LT(s.l, c.left + w / 4);
@@ -119,7 +108,7 @@ TEST_F(Text, GradientTextMatchesGolden) {
 TEST_F(Text, TopToBottomGradientRunsDownEachLineBox) {
   eng::draw_set_font(eng::font_find("fnt_mainbig"));
   eng::draw_text_colour(0, 0, "I", 0xFFFFFF, 0xFFFFFF, 0x000000, 0x000000, 1);
-  Span s = lit_span();
+  gfxtest::Bounds s = gfxtest::lit_bounds();
   ASSERT_LT(s.t, s.b);
   int x = -1;
   for (int xx = s.l; xx <= s.r && x < 0; ++xx)
@@ -133,7 +122,7 @@ TEST_F(Text, TopToBottomGradientRunsDownEachLineBox) {
 TEST_F(Text, GlyphByGlyphDrawingReturnsTheAdvance) {
   double adv = eng::draw_glyph(U'H', 50, 60, 2, 2, 0x0000FF, 1);
   EXPECT_EQ(adv, eng::glyph_width(U'H'));
-  Span s = lit_span();
+  gfxtest::Bounds s = gfxtest::lit_bounds();
   EXPECT_GE(s.l, 50);
   EXPECT_GE(s.t, 60);
   EXPECT_LE(s.r, 50 + 2 * adv);
