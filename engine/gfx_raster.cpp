@@ -60,6 +60,32 @@ struct Linear {
   Linear(double a, double b, double e) : at0(fixed(a * 0.5 + b * 0.5 + e)), dx(fixed(a)), dy(fixed(b)) {}
   int64_t at(int64_t px, int64_t py) const { return at0 + px * dx + py * dy; }
 };
+inline void blend(uint32_t& dst, uint32_t rgb, int sa) {
+  if (sa <= 0) return;
+  if (sa >= 255) {
+    dst = (rgb & 0xFFFFFF) | 0xFF000000u;
+    return;
+  }
+  int da = alpha_of(dst);
+  if (da == 255) {
+    auto ch = [&](int sh) {
+      int d = (dst >> sh) & 255, s = (rgb >> sh) & 255;
+      return uint32_t(div255(d * (255 - sa) + s * sa)) << sh;
+    };
+    dst = ch(0) | ch(8) | ch(16) | 0xFF000000u;
+    return;
+  }
+  // Over a translucent pixel (render surfaces): straight-alpha composition.
+  int keep = da * (255 - sa);            // destination weight, scaled by 255
+  int oa255 = sa * 255 + keep;           // result alpha, scaled by 255
+  auto ch = [&](int sh) {
+    int d = (dst >> sh) & 255, s = (rgb >> sh) & 255;
+    return uint32_t((s * sa * 255 + d * keep + oa255 / 2) / oa255) << sh;
+  };
+  int oa = (oa255 + 127) / 255;
+  dst = ch(0) | ch(8) | ch(16) | (uint32_t(oa) << 24);
+}
+
 }  // namespace
 
 Affine Affine::rotate(double deg) {
@@ -93,31 +119,7 @@ int alpha_255(double a) {
   return int(std::lround(a * 255));
 }
 
-void blend_pixel(uint32_t& dst, uint32_t rgb, int sa) {
-  if (sa <= 0) return;
-  if (sa >= 255) {
-    dst = (rgb & 0xFFFFFF) | 0xFF000000u;
-    return;
-  }
-  int da = alpha_of(dst);
-  if (da == 255) {
-    auto ch = [&](int sh) {
-      int d = (dst >> sh) & 255, s = (rgb >> sh) & 255;
-      return uint32_t(div255(d * (255 - sa) + s * sa)) << sh;
-    };
-    dst = ch(0) | ch(8) | ch(16) | 0xFF000000u;
-    return;
-  }
-  // Over a translucent pixel (render surfaces): straight-alpha composition.
-  int keep = da * (255 - sa);            // destination weight, scaled by 255
-  int oa255 = sa * 255 + keep;           // result alpha, scaled by 255
-  auto ch = [&](int sh) {
-    int d = (dst >> sh) & 255, s = (rgb >> sh) & 255;
-    return uint32_t((s * sa * 255 + d * keep + oa255 / 2) / oa255) << sh;
-  };
-  int oa = (oa255 + 127) / 255;
-  dst = ch(0) | ch(8) | ch(16) | (uint32_t(oa) << 24);
-}
+void blend_pixel(uint32_t& dst, uint32_t rgb, int sa) { blend(dst, rgb, sa); }
 
 void blit(Image& dst, const Image& src_in, int sx, int sy, int sw, int sh, const Affine& m, const Paint& p) {
   if (p.alpha <= 0 || sw <= 0 || sh <= 0 || dst.w <= 0 || dst.h <= 0) return;
@@ -169,8 +171,10 @@ void blit(Image& dst, const Image& src_in, int sx, int sy, int sw, int sh, const
     narrow(inv.d * cy + inv.f + inv.c * 0.5, inv.c, sh);
     if (hi < lo) continue;
     uint32_t* row = &dst.px[size_t(py) * size_t(dst.w)];
+    int64_t u = U.at(int64_t(lo), py) - U.dx, v = V.at(int64_t(lo), py) - V.dx;
     for (int px = int(lo); px <= int(hi); ++px) {
-      int64_t u = U.at(px, py), v = V.at(px, py);
+      u += U.dx;
+      v += V.dx;
       if (u < 0 || v < 0 || u >= uw || v >= vh) continue;
       int tu = int(u >> kFrac), tv = int(v >> kFrac);
       uint32_t texel = src->px[size_t(sy + tv) * size_t(src->w) + size_t(sx + tu)];
@@ -178,7 +182,7 @@ void blit(Image& dst, const Image& src_in, int sx, int sy, int sw, int sh, const
       if (!ta) continue;
       uint32_t colour = grad ? mix_colour(p.c, u / sw, v / sh) : one;
       uint32_t rgb = sil ? colour : modulate(texel, colour);
-      blend_pixel(row[px], rgb, mul255(ta, p.alpha));
+      blend(row[px], rgb, mul255(ta, p.alpha));
     }
   }
 }
@@ -224,10 +228,13 @@ void fill(Image& dst, const std::vector<Contour>& shape, const Paint& p, const A
       if (wind == 0) continue;
       int64_t a = std::max<int64_t>(0, ceil_div(xs[i].x - kHalf, kOne));
       int64_t b = std::min<int64_t>(dst.w, ceil_div(xs[i + 1].x - kHalf, kOne));
-      for (int64_t px = a; px < b; ++px) {
-        uint32_t colour = grad ? mix_colour(p.c, S.at(px, py), T.at(px, py)) : p.c[0];
-        blend_pixel(row[px], colour, p.alpha);
+      if (!grad) {
+        if (p.alpha >= 255) std::fill(row + a, row + b, (p.c[0] & 0xFFFFFF) | 0xFF000000u);
+        else for (int64_t px = a; px < b; ++px) blend(row[px], p.c[0], p.alpha);
+        continue;
       }
+      int64_t s = S.at(a, py), t = T.at(a, py);
+      for (int64_t px = a; px < b; ++px, s += S.dx, t += T.dx) blend(row[px], mix_colour(p.c, s, t), p.alpha);
     }
   }
 }
