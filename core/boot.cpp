@@ -4,9 +4,12 @@
 #include "core/globals.h"
 #include "core/load_config.h"
 #include "core/seams.h"
+#include "core/sound.h"
 #include "core/timekeeper.h"
+#include "engine/font.h"
 #include "engine/gfx.h"
 #include "engine/runtime.h"
+#include "engine/sprite.h"
 #include "engine/system.h"
 
 namespace core {
@@ -17,8 +20,8 @@ void Initializer2::on_create() {
   eng::randomize();
   Global& gl = g();
   gl.lang = "en";
-  gl.damagefont = seam::font_add_sprite("spr_damagefont", "0123456789", true, 0);
-  gl.hpfont = seam::font_add_sprite("spr_hpfont", "0123456789-+", false, 2);
+  gl.damagefont = eng::font_add_sprite(eng::sprite_find("spr_damagefont"), "0123456789", true, 0);
+  gl.hpfont = eng::font_add_sprite(eng::sprite_find("spr_hpfont"), "0123456789-+", false, 2);
   gamestart();
   gamemode();
   gl.tempflag.fill(0);
@@ -212,7 +215,7 @@ void zorbosetup() {
 double debug_on() { return g().debug; }
 
 void game_restart_true() {
-  seam::snd_free_all();
+  snd_free_all();
   eng::rt().game_restart();
 }
 

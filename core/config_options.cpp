@@ -1,7 +1,7 @@
 #include "core/config_options.h"
 
 #include "core/globals.h"
-#include "core/seams.h"
+#include "core/sound.h"
 #include "engine/ini.h"
 
 namespace core {
@@ -27,7 +27,7 @@ void read_config_options() {
   if (!ini.load("config_options.ini")) return;
   Global& gl = g();
   for (const OptionKey& k : kOptionKeys) gl.flag[k.flag] = ini.read_real(k.section, k.key, gl.flag[k.flag]);
-  seam::master_gain(gl.flag[17]);
+  snd_master_gain(gl.flag[17]);
 }
 
 }  // namespace core

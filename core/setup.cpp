@@ -2,8 +2,10 @@
 
 #include "core/assets.h"
 #include "core/boot.h"
+#include "core/effects/setup.h"
 #include "core/globals.h"
 #include "core/rooms.h"
+#include "core/sound.h"
 #include "core/timekeeper.h"
 #include "engine/runtime.h"
 
@@ -14,4 +16,6 @@ void core_setup() {
   core::register_sprites();
   core::add_rooms();
   core::register_global_dumper();
+  core_effects_setup();
+  core::sound_setup();
 }

@@ -6,7 +6,7 @@
 #include "core/controls.h"
 #include "core/globals.h"
 #include "core/input_slots.h"
-#include "core/seams.h"
+#include "core/sound.h"
 #include "core/window.h"
 #include "engine/gfx.h"
 #include "engine/input.h"
@@ -90,7 +90,7 @@ void TimeKeeper::on_step() {
     key_timer -= 1;
   } else {
     if (key_wrong == 0) {
-      seam::snd_play("snd_lapse");
+      snd_play(sound_index("snd_lapse"));
       key_wrong = 1;
     }
     key_con = 0;
@@ -102,10 +102,11 @@ void TimeKeeper::on_step() {
     if (stage == 0) key_wrong = 0;
     if (last) {
       eng::rt().create_by_name("WyndogSummon", 0, 0);
-      seam::snd_play("snd_success");
+      snd_play(sound_index("snd_success"));
     }
-    seam::snd_pitch("snd_chime", kSequence[stage].pitch);
-    seam::snd_play("snd_chime");
+    double chime = sound_index("snd_chime");
+    snd_pitch(chime, kSequence[stage].pitch);  // on the sound: it holds for later plays
+    snd_play(chime);
     key_con = last ? 0 : stage + 1;
     key_timer = kSequenceWindow;
   }

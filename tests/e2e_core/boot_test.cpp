@@ -95,6 +95,9 @@ TEST(Boot, StartValues) {
                            "f_timer_minutes", "firstreached", "bestreached", "equipped_done", "mode_done",
                            "yellowed"})
     expect_global(s, name, "0");
+  EXPECT_FALSE(gl["damagefont"].is_null());
+  EXPECT_FALSE(gl["hpfont"].is_null());
+  EXPECT_NE(gl["damagefont"].num(), gl["hpfont"].num());
   for (const char* name : {"charinstance", "monsterinstance", "cinstance"})
     for (const auto& h : gl[name].a) EXPECT_TRUE(h.is_null()) << name;
 }
