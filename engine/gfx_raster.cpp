@@ -128,6 +128,8 @@ void blit(Image& dst, const Image& src_in, int sx, int sy, int sw, int sh, const
   sw = std::min(sw, src_in.w - sx);
   sh = std::min(sh, src_in.h - sy);
   if (sw <= 0 || sh <= 0) return;
+  for (double k : {m.a, m.b, m.c, m.d, m.e, m.f})
+    if (!std::isfinite(k)) return;
   Affine inv;
   if (!m.invert(inv)) return;
   // Drawing an image onto itself reads a copy.
@@ -144,8 +146,8 @@ void blit(Image& dst, const Image& src_in, int sx, int sy, int sw, int sh, const
   double x0 = *std::min_element(xs, xs + 4), x1 = *std::max_element(xs, xs + 4);
   double y0 = *std::min_element(ys, ys + 4), y1 = *std::max_element(ys, ys + 4);
   if (!(x1 > 0 && y1 > 0 && x0 < dst.w && y0 < dst.h)) return;
-  int px0 = std::max(0, int(std::floor(x0))), px1 = std::min(dst.w - 1, int(std::ceil(x1)));
-  int py0 = std::max(0, int(std::floor(y0))), py1 = std::min(dst.h - 1, int(std::ceil(y1)));
+  int px0 = int(std::max(0.0, std::floor(x0))), px1 = int(std::min(dst.w - 1.0, std::ceil(x1)));
+  int py0 = int(std::max(0.0, std::floor(y0))), py1 = int(std::min(dst.h - 1.0, std::ceil(y1)));
 
   const Linear U(inv.a, inv.b, inv.e), V(inv.c, inv.d, inv.f);
   const int64_t uw = int64_t(sw) << kFrac, vh = int64_t(sh) << kFrac;
@@ -189,6 +191,9 @@ void blit(Image& dst, const Image& src_in, int sx, int sy, int sw, int sh, const
 
 void fill(Image& dst, const std::vector<Contour>& shape, const Paint& p, const Affine& local) {
   if (p.alpha <= 0 || dst.w <= 0 || dst.h <= 0) return;
+  for (const Contour& c : shape)
+    for (const Pt& v : c)
+      if (!std::isfinite(v.x) || !std::isfinite(v.y)) return;
   struct Edge { int64_t x0, y0, x1, y1; int dir; };
   std::vector<Edge> edges;
   int64_t ymin = INT64_MAX, ymax = INT64_MIN;
@@ -219,7 +224,7 @@ void fill(Image& dst, const std::vector<Contour>& shape, const Paint& p, const A
     xs.clear();
     for (const Edge& e : edges)
       if (e.y0 <= yc && yc < e.y1)
-        xs.push_back({e.x0 + (yc - e.y0) * (e.x1 - e.x0) / (e.y1 - e.y0), e.dir});
+        xs.push_back({e.x0 + int64_t(__int128(yc - e.y0) * (e.x1 - e.x0) / (e.y1 - e.y0)), e.dir});
     std::sort(xs.begin(), xs.end(), [](const Cross& a, const Cross& b) { return a.x < b.x || (a.x == b.x && a.dir < b.dir); });
     uint32_t* row = &dst.px[size_t(py) * size_t(dst.w)];
     int wind = 0;
@@ -228,13 +233,33 @@ void fill(Image& dst, const std::vector<Contour>& shape, const Paint& p, const A
       if (wind == 0) continue;
       int64_t a = std::max<int64_t>(0, ceil_div(xs[i].x - kHalf, kOne));
       int64_t b = std::min<int64_t>(dst.w, ceil_div(xs[i + 1].x - kHalf, kOne));
+      if (a >= b) continue;
       if (!grad) {
         if (p.alpha >= 255) std::fill(row + a, row + b, (p.c[0] & 0xFFFFFF) | 0xFF000000u);
         else for (int64_t px = a; px < b; ++px) blend(row[px], p.c[0], p.alpha);
         continue;
       }
       int64_t s = S.at(a, py), t = T.at(a, py);
-      for (int64_t px = a; px < b; ++px, s += S.dx, t += T.dx) blend(row[px], mix_colour(p.c, s, t), p.alpha);
+      if (T.dx != 0) {
+        for (int64_t px = a; px < b; ++px, s += S.dx, t += T.dx) blend(row[px], mix_colour(p.c, s, t), p.alpha);
+        continue;
+      }
+      // t is fixed along the row: mix the left and right edge once (the same sums, regrouped).
+      t = std::clamp<int64_t>(t, 0, kOne);
+      int64_t left[3], span[3];
+      for (int k = 0; k < 3; ++k) {
+        int sh = 8 * k;
+        int64_t tl = (p.c[0] >> sh) & 255, tr = (p.c[1] >> sh) & 255, br = (p.c[2] >> sh) & 255, bl = (p.c[3] >> sh) & 255;
+        left[k] = tl * kOne + (bl - tl) * t;
+        span[k] = tr * kOne + (br - tr) * t - left[k];
+      }
+      for (int64_t px = a; px < b; ++px, s += S.dx) {
+        int64_t sc = std::clamp<int64_t>(s, 0, kOne);
+        uint32_t colour = 0;
+        for (int k = 0; k < 3; ++k)
+          colour |= uint32_t((left[k] * kOne + span[k] * sc + (kOne * kOne) / 2) >> (2 * kFrac)) << (8 * k);
+        blend(row[px], colour, p.alpha);
+      }
     }
   }
 }
