@@ -1,6 +1,8 @@
 #pragma once
+#include "core/catalogue/fields.h"
+
 namespace core {
 // The start-time read of the stats file. For now: the starting gear and Tarn's configured
 // attack as a file without any key gives them.
-void load_config();
+void load_config(CatalogueFields& caller);
 }  // namespace core

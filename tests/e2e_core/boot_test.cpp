@@ -95,6 +95,26 @@ TEST(Boot, StartValues) {
                            "f_timer_minutes", "firstreached", "bestreached", "equipped_done", "mode_done",
                            "yellowed"})
     expect_global(s, name, "0");
+  // Spell and item tables as the boot builds them: before the starting items are filled in.
+  EXPECT_EQ(gl["spellname"][1][0].str(), "行动");
+  EXPECT_EQ(gl["spellnameb"][2][0].str(), "粗暴碎击");
+  EXPECT_EQ(gl["spellcost"][2][0].num(), 125);
+  EXPECT_EQ(gl["spelldescb"][3][1].str(), "治愈#队友");
+  EXPECT_EQ(gl["spelltarget"][3][0].num(), 2);
+  EXPECT_EQ(gl["spellusable"][3][1].num(), 1);
+  EXPECT_EQ(gl["spelldescb"][0][0].str(), "无");
+  EXPECT_EQ(gl["spellcost"][1][1].num(), -1);
+  for (size_t i = 0; i < 12; ++i) {
+    EXPECT_EQ(gl["itemnameb"][i].str(), " ");
+    EXPECT_EQ(gl["itemdescb"][i].str(), "---");
+    EXPECT_EQ(gl["itemusable"][i].num(), 0);
+  }
+  // The starting gear was appended through the boot object, whose list tables follow.
+  auto boot = testsupport::instances_of(s, "Initializer2");
+  ASSERT_EQ(boot.size(), 1u);
+  EXPECT_EQ(boot[0]["fields"]["weaponname"][2].str(), "劈巾");
+  EXPECT_EQ(boot[0]["fields"]["armorname"][3].str(), "铁制镣铐");
+  EXPECT_EQ(boot[0]["fields"]["noroom"].num(), 0);
   EXPECT_FALSE(gl["damagefont"].is_null());
   EXPECT_FALSE(gl["hpfont"].is_null());
   EXPECT_NE(gl["damagefont"].num(), gl["hpfont"].num());
