@@ -179,3 +179,26 @@ TEST(WriterRun, BadInputNeitherCrashesNorReadsPast) {
   EXPECT_EQ(WriterRun::writer(z.at(150))["msgno"].num() > 50, true);
   EXPECT_TRUE(instances_of(end, "Writer").empty());
 }
+
+TEST(WriterRun, SmallFaceArrivesHoldsTheWriterAndFliesOff) {
+  // Row 0 of the table: from (x + 100, y + 110), 2 px a frame upward, arriving after 20 frames.
+  WriterRun w("typer=5\nx=20\ny=20\nmsg0=\"\\f0*嗨\"\nmsg1=\"*好/%\"\n");
+  Json end = w.run(45, {{25, "tap Z"}, {35, "tap Z"}}, {1, 19, 20, 24, 25, 27, 36});
+  auto face = [&](long rel) {
+    auto v = instances_of(w.at(rel), "SmallFace");
+    return v.empty() ? Json() : v[0];
+  };
+  ASSERT_FALSE(face(1).is_null());
+  EXPECT_EQ(face(1)["x"].num(), 120);
+  EXPECT_EQ(face(1)["y"].num(), 130 - 2);
+  EXPECT_EQ(face(19)["y"].num(), 130 - 2 * 19);
+  EXPECT_EQ(face(20)["y"].num(), 130 - 2 * 19) << "it stops on arrival";
+  EXPECT_EQ(WriterRun::writer(w.at(19))["halt"].num(), 0);
+  EXPECT_EQ(WriterRun::writer(w.at(20))["halt"].num(), 1) << "the arrived face holds the writer";
+  EXPECT_EQ(WriterRun::writer(w.at(24))["halt"].num(), 1);
+  EXPECT_EQ(WriterRun::writer(w.at(25))["msgno"].num(), 1);
+  EXPECT_EQ(WriterRun::writer(w.at(25))["faced"].num(), 0);
+  EXPECT_EQ(face(27)["fields"]["dismissed"].num(), 1);
+  EXPECT_GT(face(27)["y"].num(), face(25)["y"].num()) << "dismissed, it flies back down, faster each frame";
+  EXPECT_TRUE(face(36).is_null()) << "gone with its writer";
+}
