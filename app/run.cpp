@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/audio_sdl.h"
 #include "app/game.h"
 #include "app/keyscript.h"
 #include "app/statedump.h"
@@ -40,6 +41,7 @@ int run(const Options& o) {
   eng::set_headless(o.headless);
   if (o.seed) eng::random_force_seed(*o.seed);
   if (!o.headless && !window_open()) return 1;
+  audio_open(o.headless);
 
   eng::Runtime& r = eng::rt();
   r.add_frame_hook([&o]() {
@@ -64,9 +66,11 @@ int run(const Options& o) {
     if (!o.headless && r.auto_present) window_present(eng::screen());
     double sec = o.headless ? 1.0 / (r.room_speed > 0 ? r.room_speed : 30) : window_pace(r.room_speed);
     eng::clock_frame(sec);
+    audio_frame(r.room_speed);
     if (r.ending() || (o.frames > 0 && static_cast<long>(r.frame()) >= o.frames)) break;
   }
   if (!o.state.empty() && !write_state(o.state)) status = 1;
+  audio_close();
   if (!o.headless) window_close();
   return status;
 }
