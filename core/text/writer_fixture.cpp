@@ -5,7 +5,8 @@
 //   typer=5  x=20  y=20  darkzone=1  fighting=0  fc=0  flag6=0  flag10=0  flag30=0
 //   msg0="* Hello/"  msg1=...        the buffer from slot 0
 //   dialoguer= facer= skippable= charline= shake= special= textsound=   set right after creation
-// A portrait stand-in, BlipLog, logs the frame of every voice blip and the room's making.
+// A portrait stand-in, BlipLog, logs the frame of every voice blip, the voice sound then
+// playing, and the frame the room was made in.
 #include "core/text/writer_fixture.h"
 
 #include <string>
@@ -13,6 +14,7 @@
 
 #include "core/fixtures.h"
 #include "core/globals.h"
+#include "core/sound.h"
 #include "core/text/face_parent.h"
 #include "core/text/writer.h"
 #include "engine/ini.h"
@@ -27,15 +29,21 @@ class BlipLog : public FaceParent {
   ENG_CLASS(BlipLog, FaceParent)
  public:
   std::vector<double> frames;
+  std::vector<double> voices;  // per blip: the writer's voice sound when it plays, else -1
   double born = 0;  // the frame in which the room was made; its first frame is the next
   void on_create() override { born = static_cast<double>(eng::rt().frame()); }
   void on_end_step() override {
-    if (mouthmove == 1) frames.push_back(static_cast<double>(eng::rt().frame()));
+    if (mouthmove == 1) {
+      frames.push_back(static_cast<double>(eng::rt().frame()));
+      const Writer* w = eng::rt().first<Writer>();
+      voices.push_back(w && core::snd_is_playing(w->textsound) ? w->textsound : -1);
+    }
     mouthmove = 0;
   }
   void on_draw() override {}
   void fields(eng::FieldSink& f) const override {
     f("frames", frames);
+    f("voices", voices);
     f("born", born);
   }
 };

@@ -92,6 +92,8 @@ TEST(WriterRun, TwoMessagesTypeWaitForConfirmAndClose) {
   // Blips: the first-frame blip, then each step but the pause's and the wait's; the second
   // message blips one frame after it starts and on its later steps.
   EXPECT_EQ(w.blips_rel(end), (std::vector<double>{0, 1, 8, 9, 21, 22, 23}));
+  EXPECT_EQ(instances_of(end, "BlipLog")[0]["fields"]["voices"].nums(), std::vector<double>(7, 3))
+      << "each blip plays the style's voice";
 }
 
 TEST(WriterRun, ConfirmInTheFirstFrameIsIgnored) {
@@ -144,6 +146,7 @@ TEST(WriterRun, FaceHeaderShowsNothingAndMovesOnAfterSixSteps) {
   std::vector<double> blips = w.blips_rel(end);
   ASSERT_FALSE(blips.empty());
   EXPECT_EQ(blips[0], 9) << "one blip, with the new voice, on the header's %";
+  EXPECT_EQ(instances_of(end, "BlipLog")[0]["fields"]["voices"][0].num(), 5);
 }
 
 TEST(WriterRun, CodesActOnTheRecord) {
