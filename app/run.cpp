@@ -47,7 +47,7 @@ int run(const Options& o) {
   r.add_frame_hook([&o]() {
     long f = static_cast<long>(eng::rt().frame());
     for (const FrameFile& s : o.shots)
-      if (s.frame == f && !eng::save_png(eng::screen(), s.path))
+      if (s.frame == f && !eng::save_png(eng::presented_picture(), s.path))
         std::fprintf(stderr, "could not write %s\n", s.path.c_str());
     for (const FrameFile& s : o.state_at)
       if (s.frame == f) write_state(s.path);
@@ -63,7 +63,7 @@ int run(const Options& o) {
     apply_key_events(events, cursor, next);
     eng::input_begin_frame();
     r.run_frame();
-    if (!o.headless && r.auto_present) window_present(eng::screen());
+    if (!o.headless) window_present(eng::presented_picture());
     double sec = o.headless ? 1.0 / (r.room_speed > 0 ? r.room_speed : 30) : window_pace(r.room_speed);
     eng::clock_frame(sec);
     audio_frame(r.room_speed);
