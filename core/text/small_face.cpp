@@ -77,7 +77,7 @@ void SmallFace::on_draw() {
   } else if (types_its_line(type) && active == 1) {
     std::u32string line = utf8_decode(mystring);
     if (typed < static_cast<double>(line.size())) typed += 1;
-    else finished = 1;
+    if (typed >= static_cast<double>(line.size())) finished = 1;
     double jx = eng::random(1), jy = eng::random(1);
     media::line("fnt_main", x + 70 + jx, y + 15 + jy, utf8_encode(line.substr(0, static_cast<size_t>(typed))),
                 colour, image_alpha);

@@ -17,8 +17,6 @@
 namespace text {
 
 namespace {
-constexpr double kFaceLine = 26;   // characters per line beside a face
-constexpr double kFaceIndent = 58; // text indent beside a face, times the world scale
 constexpr int kSlotsInBuffer = 100;
 
 RevealState reveal_of(const Writer& w) {

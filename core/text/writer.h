@@ -9,6 +9,9 @@
 
 namespace text {
 
+constexpr double kFaceLine = 26;    // characters per line beside a face
+constexpr double kFaceIndent = 58;  // the text's indent beside a face, times the world scale
+
 class Writer : public eng::Instance {
   ENG_CLASS(Writer, eng::Instance)
  public:

@@ -11,11 +11,6 @@
 
 namespace text {
 
-namespace {
-constexpr double kFaceLine = 26;
-constexpr double kFaceIndent = 58;
-}  // namespace
-
 void Writer::apply_face(double face, Pen& pen) {
   core::g().fc = face;
   if (dialoguer != 1) return;
