@@ -6,5 +6,6 @@ add_custom_command(
   OUTPUT ${ZORBO_SPRITE_CPP}
   COMMAND ${CMAKE_COMMAND} -DOUT=${ZORBO_SPRITE_CPP} "-DFILES=${ZORBO_SPRITE_FILES}" -P ${CMAKE_SOURCE_DIR}/tools/embed_texts.cmake
   DEPENDS ${ZORBO_SPRITE_FILES} ${CMAKE_SOURCE_DIR}/tools/embed_texts.cmake
-  COMMENT "Embedding sprite sources")
+  COMMENT "Embedding sprite sources"
+  VERBATIM)
 list(APPEND ZORBO_GENERATED ${ZORBO_SPRITE_CPP})

@@ -16,6 +16,8 @@ eng::RoomDef room(const char* name, std::vector<eng::Placement> placed, std::fun
 }  // namespace
 
 void frontend_fixture_rooms() {
+  // The warning screen after the stats-file check found the file edited in the players' favour.
+  core::add_fixture_room(room("fixture_warning_idiot_baby", {{"PROCESS_MESSAGE"}}, [] { core::g().idiot_baby_mode = 1; }));
   // The setup room with a page of the party menu open.
   core::add_fixture_room(room("fixture_setup_menu_open", {{"SetupRoom"}, {"PickMode", 540, 84}, {"Credits2"}}, [] {
     core::g().menuno = 1;

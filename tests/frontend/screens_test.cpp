@@ -34,6 +34,20 @@ TEST(WarningScreen, AnyKeyGoesOnAtOnce) {
   }
 }
 
+TEST(WarningScreen, LeadsToThePhoneCallWhenTheStatsFileWasEdited) {
+  // By the timer (warning frame 241) and by a key.
+  struct Case { std::string keys; long leaves; };
+  for (const Case& c : {Case{"", flow::kWarning + 240}, Case{std::to_string(flow::kWarning + 9) + " tap X\n", flow::kWarning + 9}}) {
+    Game g;
+    g.fixture("fixture_warning_idiot_baby");
+    if (!c.keys.empty()) g.keys(c.keys);
+    auto r = g.run(flow::frames_args(c.leaves + 1, {c.leaves, c.leaves + 1}, g));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(g.state_at(c.leaves)["room"].str(), "fixture_warning_idiot_baby");
+    EXPECT_EQ(g.state_at(c.leaves + 1)["room"].str(), "heh_idiot_baby") << c.leaves;
+  }
+}
+
 TEST(LogoScreen, PhasesAndTheEndAtHalfSpeed) {
   Game g;
   const long l = flow::kLogoNatural;  // logo frame n is global frame l + n - 1
@@ -78,7 +92,9 @@ TEST(LogoScreen, ConfirmSkipsOnceAndTakesThirtyFrames) {
     EXPECT_EQ(logo["skiptimer"].num(), 13) << "later presses do not restart the count, press at " << n;
     EXPECT_EQ(instances_of(g.state_at(press + 12), "FadeOut").size(), 1u) << n;
     EXPECT_EQ(flow::instance(g.state_at(press), "FadeOut")["fields"]["fadespeed"].num(), 0.04);
-    if (n < 150) EXPECT_EQ(g.state_at(press + 26)["room_speed"].num(), 15) << n;
+    if (n < 150) {
+      EXPECT_EQ(g.state_at(press + 26)["room_speed"].num(), 15) << n;
+    }
     EXPECT_EQ(g.state_at(press + 27)["room_speed"].num(), 30) << n;
     EXPECT_EQ(g.state_at(press + 29)["room"].str(), "PLACE_LOGO") << n;
     EXPECT_EQ(g.state_at(press + 30)["room"].str(), "room_DARKempty") << n;

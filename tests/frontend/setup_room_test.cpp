@@ -26,6 +26,7 @@ TEST(SetupRoom, StartsTheMenuFadesInAndFloatsItsCaptions) {
   EXPECT_EQ(flow::instance(st, "SetupWelcome")["fields"]["anchorY"].num(), 132);
   EXPECT_EQ(flow::instance(st, "SetupMessage")["fields"]["anchorY"].num(), 236);
   EXPECT_EQ(flow::instance(st, "SetupDone")["fields"]["anchorY"].num(), 360);
+  EXPECT_EQ(flow::instance(st, "SetupDone")["sprite"].str(), "spr_setup_done");
   // The music level: 0.02 a frame, past 1.15 to 1.16 for one frame, then 1.15.
   EXPECT_NEAR(setup_fields(st)["vol"].num(), 0.02, 1e-9);
   EXPECT_NEAR(setup_fields(g.state_at(s + 57))["vol"].num(), 1.16, 1e-9);
@@ -91,9 +92,10 @@ TEST(SetupRoom, AnOpenMenuPageBlocksBackspaceAndHidesHintAndCredits) {
 }
 
 TEST(SetupRoom, AfterTheFirstFightOneDepartureIn101GoesToTheMonologue) {
-  // Seeds found by running this fixture: with each the draw at Backspace comes out as named.
+  // Seeds found by running this fixture over seeds 1 to 400 (154 is the first that departs); a
+  // change to the draws made before the Backspace (boot, captions) moves them.
   struct Case { const char* seed; const char* room; };
-  for (Case c : {Case{"1", "room_cc_joker"}, Case{"0", "room_unused"}}) {
+  for (Case c : {Case{"1", "room_cc_joker"}, Case{"154", "room_unused"}}) {
     Game g;
     g.fixture("fixture_setup_after_fight");
     const long b = flow::kWarning + 20;
@@ -105,6 +107,8 @@ TEST(SetupRoom, AfterTheFirstFightOneDepartureIn101GoesToTheMonologue) {
     EXPECT_EQ(g.state_at(b)["global"]["first_time"].num(), 1);
     bool rare = std::string(c.room) == "room_unused";
     EXPECT_EQ(g.state_at(b + 1)["room"].str(), rare ? "room_unused" : "fixture_setup_after_fight") << c.seed;
-    if (!rare) EXPECT_EQ(g.state_at(b + 61)["room"].str(), "room_cc_joker") << c.seed;
+    if (!rare) {
+      EXPECT_EQ(g.state_at(b + 61)["room"].str(), "room_cc_joker") << c.seed;
+    }
   }
 }
