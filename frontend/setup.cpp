@@ -8,6 +8,7 @@
 #include "frontend/logo.h"
 #include "frontend/pick_mode.h"
 #include "frontend/setup_room.h"
+#include "frontend/sounds.h"
 #include "frontend/warning.h"
 
 void frontend_setup() {
@@ -24,5 +25,6 @@ void frontend_setup() {
   r.register_class<Credits>();
   r.register_class<Credits2>();
   r.register_class<ExitMessage>();
+  frontend_sounds();
   frontend_fixture_rooms();
 }
