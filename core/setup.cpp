@@ -2,11 +2,13 @@
 
 #include "core/effects/setup.h"
 #include "core/globals.h"
+#include "core/sound.h"
 #include "engine/runtime.h"
 
 void core_setup() {
   core::register_global_dumper();
   core_effects_setup();
+  core::sound_setup();
   eng::RoomDef boot;
   boot.name = "room_init";
   eng::rt().add_room(boot);
