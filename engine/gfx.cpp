@@ -41,7 +41,8 @@ double draw_get_alpha() { return st().alpha; }
 uint32_t merge_colour(uint32_t a, uint32_t b, double t) {
   auto ch = [&](int sh) {
     double x = (a >> sh) & 255, y = (b >> sh) & 255;
-    return uint32_t(std::clamp<long>(std::lround(x + (y - x) * t), 0, 255)) << sh;
+    double v = x + (y - x) * t;
+    return uint32_t(std::lround(std::isnan(v) ? x : std::clamp(v, 0.0, 255.0))) << sh;
   };
   return ch(0) | ch(8) | ch(16);
 }

@@ -60,6 +60,32 @@ struct Linear {
   Linear(double a, double b, double e) : at0(fixed(a * 0.5 + b * 0.5 + e)), dx(fixed(a)), dy(fixed(b)) {}
   int64_t at(int64_t px, int64_t py) const { return at0 + px * dx + py * dy; }
 };
+inline void blend(uint32_t& dst, uint32_t rgb, int sa) {
+  if (sa <= 0) return;
+  if (sa >= 255) {
+    dst = (rgb & 0xFFFFFF) | 0xFF000000u;
+    return;
+  }
+  int da = alpha_of(dst);
+  if (da == 255) {
+    auto ch = [&](int sh) {
+      int d = (dst >> sh) & 255, s = (rgb >> sh) & 255;
+      return uint32_t(div255(d * (255 - sa) + s * sa)) << sh;
+    };
+    dst = ch(0) | ch(8) | ch(16) | 0xFF000000u;
+    return;
+  }
+  // Over a translucent pixel (render surfaces): straight-alpha composition.
+  int keep = da * (255 - sa);            // destination weight, scaled by 255
+  int oa255 = sa * 255 + keep;           // result alpha, scaled by 255
+  auto ch = [&](int sh) {
+    int d = (dst >> sh) & 255, s = (rgb >> sh) & 255;
+    return uint32_t((s * sa * 255 + d * keep + oa255 / 2) / oa255) << sh;
+  };
+  int oa = (oa255 + 127) / 255;
+  dst = ch(0) | ch(8) | ch(16) | (uint32_t(oa) << 24);
+}
+
 }  // namespace
 
 Affine Affine::rotate(double deg) {
@@ -93,31 +119,7 @@ int alpha_255(double a) {
   return int(std::lround(a * 255));
 }
 
-void blend_pixel(uint32_t& dst, uint32_t rgb, int sa) {
-  if (sa <= 0) return;
-  if (sa >= 255) {
-    dst = (rgb & 0xFFFFFF) | 0xFF000000u;
-    return;
-  }
-  int da = alpha_of(dst);
-  if (da == 255) {
-    auto ch = [&](int sh) {
-      int d = (dst >> sh) & 255, s = (rgb >> sh) & 255;
-      return uint32_t(div255(d * (255 - sa) + s * sa)) << sh;
-    };
-    dst = ch(0) | ch(8) | ch(16) | 0xFF000000u;
-    return;
-  }
-  // Over a translucent pixel (render surfaces): straight-alpha composition.
-  int keep = da * (255 - sa);            // destination weight, scaled by 255
-  int oa255 = sa * 255 + keep;           // result alpha, scaled by 255
-  auto ch = [&](int sh) {
-    int d = (dst >> sh) & 255, s = (rgb >> sh) & 255;
-    return uint32_t((s * sa * 255 + d * keep + oa255 / 2) / oa255) << sh;
-  };
-  int oa = (oa255 + 127) / 255;
-  dst = ch(0) | ch(8) | ch(16) | (uint32_t(oa) << 24);
-}
+void blend_pixel(uint32_t& dst, uint32_t rgb, int sa) { blend(dst, rgb, sa); }
 
 void blit(Image& dst, const Image& src_in, int sx, int sy, int sw, int sh, const Affine& m, const Paint& p) {
   if (p.alpha <= 0 || sw <= 0 || sh <= 0 || dst.w <= 0 || dst.h <= 0) return;
@@ -126,6 +128,8 @@ void blit(Image& dst, const Image& src_in, int sx, int sy, int sw, int sh, const
   sw = std::min(sw, src_in.w - sx);
   sh = std::min(sh, src_in.h - sy);
   if (sw <= 0 || sh <= 0) return;
+  for (double k : {m.a, m.b, m.c, m.d, m.e, m.f})
+    if (!std::isfinite(k)) return;
   Affine inv;
   if (!m.invert(inv)) return;
   // Drawing an image onto itself reads a copy.
@@ -142,8 +146,8 @@ void blit(Image& dst, const Image& src_in, int sx, int sy, int sw, int sh, const
   double x0 = *std::min_element(xs, xs + 4), x1 = *std::max_element(xs, xs + 4);
   double y0 = *std::min_element(ys, ys + 4), y1 = *std::max_element(ys, ys + 4);
   if (!(x1 > 0 && y1 > 0 && x0 < dst.w && y0 < dst.h)) return;
-  int px0 = std::max(0, int(std::floor(x0))), px1 = std::min(dst.w - 1, int(std::ceil(x1)));
-  int py0 = std::max(0, int(std::floor(y0))), py1 = std::min(dst.h - 1, int(std::ceil(y1)));
+  int px0 = int(std::max(0.0, std::floor(x0))), px1 = int(std::min(dst.w - 1.0, std::ceil(x1)));
+  int py0 = int(std::max(0.0, std::floor(y0))), py1 = int(std::min(dst.h - 1.0, std::ceil(y1)));
 
   const Linear U(inv.a, inv.b, inv.e), V(inv.c, inv.d, inv.f);
   const int64_t uw = int64_t(sw) << kFrac, vh = int64_t(sh) << kFrac;
@@ -169,8 +173,10 @@ void blit(Image& dst, const Image& src_in, int sx, int sy, int sw, int sh, const
     narrow(inv.d * cy + inv.f + inv.c * 0.5, inv.c, sh);
     if (hi < lo) continue;
     uint32_t* row = &dst.px[size_t(py) * size_t(dst.w)];
+    int64_t u = U.at(int64_t(lo), py) - U.dx, v = V.at(int64_t(lo), py) - V.dx;
     for (int px = int(lo); px <= int(hi); ++px) {
-      int64_t u = U.at(px, py), v = V.at(px, py);
+      u += U.dx;
+      v += V.dx;
       if (u < 0 || v < 0 || u >= uw || v >= vh) continue;
       int tu = int(u >> kFrac), tv = int(v >> kFrac);
       uint32_t texel = src->px[size_t(sy + tv) * size_t(src->w) + size_t(sx + tu)];
@@ -178,13 +184,16 @@ void blit(Image& dst, const Image& src_in, int sx, int sy, int sw, int sh, const
       if (!ta) continue;
       uint32_t colour = grad ? mix_colour(p.c, u / sw, v / sh) : one;
       uint32_t rgb = sil ? colour : modulate(texel, colour);
-      blend_pixel(row[px], rgb, mul255(ta, p.alpha));
+      blend(row[px], rgb, mul255(ta, p.alpha));
     }
   }
 }
 
 void fill(Image& dst, const std::vector<Contour>& shape, const Paint& p, const Affine& local) {
   if (p.alpha <= 0 || dst.w <= 0 || dst.h <= 0) return;
+  for (const Contour& c : shape)
+    for (const Pt& v : c)
+      if (!std::isfinite(v.x) || !std::isfinite(v.y)) return;
   struct Edge { int64_t x0, y0, x1, y1; int dir; };
   std::vector<Edge> edges;
   int64_t ymin = INT64_MAX, ymax = INT64_MIN;
@@ -215,7 +224,7 @@ void fill(Image& dst, const std::vector<Contour>& shape, const Paint& p, const A
     xs.clear();
     for (const Edge& e : edges)
       if (e.y0 <= yc && yc < e.y1)
-        xs.push_back({e.x0 + (yc - e.y0) * (e.x1 - e.x0) / (e.y1 - e.y0), e.dir});
+        xs.push_back({e.x0 + int64_t(__int128(yc - e.y0) * (e.x1 - e.x0) / (e.y1 - e.y0)), e.dir});
     std::sort(xs.begin(), xs.end(), [](const Cross& a, const Cross& b) { return a.x < b.x || (a.x == b.x && a.dir < b.dir); });
     uint32_t* row = &dst.px[size_t(py) * size_t(dst.w)];
     int wind = 0;
@@ -224,9 +233,32 @@ void fill(Image& dst, const std::vector<Contour>& shape, const Paint& p, const A
       if (wind == 0) continue;
       int64_t a = std::max<int64_t>(0, ceil_div(xs[i].x - kHalf, kOne));
       int64_t b = std::min<int64_t>(dst.w, ceil_div(xs[i + 1].x - kHalf, kOne));
-      for (int64_t px = a; px < b; ++px) {
-        uint32_t colour = grad ? mix_colour(p.c, S.at(px, py), T.at(px, py)) : p.c[0];
-        blend_pixel(row[px], colour, p.alpha);
+      if (a >= b) continue;
+      if (!grad) {
+        if (p.alpha >= 255) std::fill(row + a, row + b, (p.c[0] & 0xFFFFFF) | 0xFF000000u);
+        else for (int64_t px = a; px < b; ++px) blend(row[px], p.c[0], p.alpha);
+        continue;
+      }
+      int64_t s = S.at(a, py), t = T.at(a, py);
+      if (T.dx != 0) {
+        for (int64_t px = a; px < b; ++px, s += S.dx, t += T.dx) blend(row[px], mix_colour(p.c, s, t), p.alpha);
+        continue;
+      }
+      // t is fixed along the row: mix the left and right edge once (the same sums, regrouped).
+      t = std::clamp<int64_t>(t, 0, kOne);
+      int64_t left[3], span[3];
+      for (int k = 0; k < 3; ++k) {
+        int sh = 8 * k;
+        int64_t tl = (p.c[0] >> sh) & 255, tr = (p.c[1] >> sh) & 255, br = (p.c[2] >> sh) & 255, bl = (p.c[3] >> sh) & 255;
+        left[k] = tl * kOne + (bl - tl) * t;
+        span[k] = tr * kOne + (br - tr) * t - left[k];
+      }
+      for (int64_t px = a; px < b; ++px, s += S.dx) {
+        int64_t sc = std::clamp<int64_t>(s, 0, kOne);
+        uint32_t colour = 0;
+        for (int k = 0; k < 3; ++k)
+          colour |= uint32_t((left[k] * kOne + span[k] * sc + (kOne * kOne) / 2) >> (2 * kFrac)) << (8 * k);
+        blend(row[px], colour, p.alpha);
       }
     }
   }

@@ -106,7 +106,7 @@ void draw_circle(double x, double y, double r, bool outline) {
   double px, py, qx, qy;
   transform_point(0, 0, px, py);
   transform_point(r, 0, qx, qy);
-  int n = std::clamp(int(std::hypot(qx - px, qy - py) * 4), 24, 360);
+  int n = int(std::clamp(std::hypot(qx - px, qy - py) * 4, 24.0, 360.0));
   std::vector<Contour> shape{circle(x + 0.5, y + 0.5, r + 0.5, n, true)};
   if (outline && r >= 1) shape.push_back(circle(x + 0.5, y + 0.5, r - 0.5, n, false));
   fill(shape, current_paint());

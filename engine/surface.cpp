@@ -110,16 +110,15 @@ const Image& presented_picture() {
   const Presentation& p = s.presentation;
   long ox = std::isfinite(p.x) ? std::lround(std::clamp(p.x, -1e6, 1e6)) : 0;
   long oy = std::isfinite(p.y) ? std::lround(std::clamp(p.y, -1e6, 1e6)) : 0;
-  for (int y = 0; y < out.h; ++y) {
+  const int w = out.w, h = out.h;
+  for (int y = 0; y < h; ++y) {
     long sy = y - oy;
-    if (sy < 0 || sy >= out.h) continue;
-    if (p.flip) sy = out.h - 1 - sy;
-    for (int x = 0; x < out.w; ++x) {
-      long sx = x - ox;
-      if (sx < 0 || sx >= out.w) continue;
-      if (p.mirror) sx = out.w - 1 - sx;
-      out.at(x, y) = s.screen.at(int(sx), int(sy)) | 0xFF000000u;
-    }
+    if (sy < 0 || sy >= h) continue;
+    const uint32_t* src = &s.screen.px[size_t(p.flip ? h - 1 - sy : sy) * size_t(w)];
+    uint32_t* dst = &out.px[size_t(y) * size_t(w)];
+    // Destination columns [x0, x1) show source columns x - ox (mirrored: w - 1 - (x - ox)).
+    long x0 = std::max(0L, ox), x1 = std::min(long(w), long(w) + ox);
+    for (long x = x0; x < x1; ++x) dst[x] = src[p.mirror ? w - 1 - (x - ox) : x - ox] | 0xFF000000u;
   }
   return out;
 }

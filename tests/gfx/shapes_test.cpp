@@ -1,4 +1,6 @@
 // Primitives: coverage rules, outlines blended once, gradients.
+#include <cmath>
+
 #include "tests/gfx/support.h"
 
 namespace {
@@ -80,6 +82,20 @@ TEST_F(GfxTest, RectangleGradientMixesTheCornerColours) {
   EXPECT_NEAR(eng::red(px(5, 2)), 127.5, 1);
   for (int x = 1; x <= 10; ++x) EXPECT_GE(eng::red(px(x, 1)), eng::red(px(x - 1, 1)));
   EXPECT_EQ(px(5, 0), px(5, 3));  // no change top to bottom
+}
+
+TEST_F(GfxTest, HugeAndNonsenseCoordinatesAreSafe) {
+  eng::draw_rectangle(-1e12, -1e12, 1e12, 1e12, false);
+  EXPECT_EQ(lit(), eng::kScreenW * eng::kScreenH);
+  SetUp();
+  eng::draw_line(-1e15, 5, 1e15, 5);
+  EXPECT_EQ(lit(), eng::kScreenW);
+  SetUp();
+  eng::draw_circle(320, 240, 1e9, true);
+  eng::draw_triangle(std::nan(""), 0, 5, 5, 0, 5, false);
+  eng::draw_rectangle(std::nan(""), 0, 5, 5, true);
+  eng::draw_circle(0, 0, std::nan(""), false);
+  EXPECT_EQ(lit(), 0);
 }
 
 TEST_F(GfxTest, ClearIgnoresAlphaAndView) {

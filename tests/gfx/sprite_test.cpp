@@ -111,6 +111,8 @@ TEST_F(GfxTest, UnknownSpritesAndDegenerateScalesDrawNothing) {
   eng::draw_sprite_ext(a, 0, 10, 10, 1e300, 1e300, 0, 0xFFFFFF, 1);
   eng::draw_sprite_ext(a, 0, 10, 10, 1, 1, 0, 0xFFFFFF, 0);
   eng::draw_sprite_ext(a, std::nan(""), 10, 10, std::nan(""), 1, 0, 0xFFFFFF, 1);
+  eng::draw_sprite(a, 0, std::nan(""), 10);
+  eng::draw_sprite_ext(a, 0, 1e300, -1e300, 1, 1, 1e300, 0xFFFFFF, 1);
   EXPECT_LE(lit(), eng::kScreenW * eng::kScreenH);  // no crash; huge scales may cover everything
 }
 
