@@ -83,6 +83,13 @@ void draw_logo_copies(int centre, double x, double y, double w, double h, const 
   }
 }
 
+void radiate_frame(int picture, int centre, double x, double y, double spread, LogoClock& c) {
+  c.radiate();
+  eng::draw_sprite_ext(picture, 0, x, y, 1, 1, 0, kWhite, c.AB);
+  c.factor2 += spread;
+  draw_logo_copies(centre, x, y, sprite_w(picture), sprite_h(picture), c);
+}
+
 // ---- the logo
 
 void PROCESS_LOGO::on_create() {
@@ -123,10 +130,7 @@ void PROCESS_LOGO::on_draw() {
     c.hold();
   }
   if (c.PHASE == 2) {
-    c.radiate();
-    eng::draw_sprite_ext(logo_, 0, x, y, 1, 1, 0, kWhite, c.AB);
-    c.factor2 += 0.05;
-    draw_logo_copies(centre_, x, y, sprite_w(logo_), sprite_h(logo_), c);
+    radiate_frame(logo_, centre_, x, y, 0.05, c);
     eng::draw_sprite_ext(heart_, 0, x, y, 1, 1, 0, kWhite, c.AA);
   }
   if (eng::approx_le(c.AA, -0.46)) eng::rt().room_speed = 30;
@@ -160,12 +164,7 @@ void PROCESS_CHAOS::on_draw() {
     eng::draw_sprite_ext(sprite_index, 0, x, y, 1, 1, image_angle, image_blend, logo_alpha);
     c.hold();
   }
-  if (c.PHASE == 2) {
-    c.radiate();
-    eng::draw_sprite_ext(sprite_index, 0, x, y, 1, 1, 0, kWhite, c.AB);
-    c.factor2 += 0.1;
-    draw_logo_copies(centre_, x, y, sprite_w(sprite_index), sprite_h(sprite_index), c);
-  }
+  if (c.PHASE == 2) radiate_frame(sprite_index, centre_, x, y, 0.1, c);
 }
 
 void PROCESS_CHAOS::fields(eng::FieldSink& f) const {

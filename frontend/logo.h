@@ -28,6 +28,8 @@ struct LogoClock {
 void draw_logo_strips(int sprite, double x, double y, const LogoClock& c);
 // Draws the radiating copies of `centre` around the middle of a w x h picture at (x, y).
 void draw_logo_copies(int centre, double x, double y, double w, double h, const LogoClock& c);
+// One radiate frame: the clocks, the fading picture, the spread growing by `spread`, the copies.
+void radiate_frame(int picture, int centre, double x, double y, double spread, LogoClock& c);
 
 class PROCESS_LOGO : public eng::Instance {
   ENG_CLASS(PROCESS_LOGO, eng::Instance)
