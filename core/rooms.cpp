@@ -1,5 +1,7 @@
 #include "core/rooms.h"
 
+#include <vector>
+
 #include "engine/runtime.h"
 
 namespace core {
@@ -7,23 +9,23 @@ namespace {
 
 struct RoomSpec {
   const char* name;
-  const char* holds;  // the class placed in it at (0, 0), or nullptr
+  std::vector<eng::Placement> holds;  // classes placed in it by name, created in this order
   int width = 640, height = 480;
 };
 
 // In room order: the boot room first, the warning room right after it.
 const RoomSpec kRooms[] = {
-    {"room_init", "Initializer2"},
-    {"room_warning", nullptr},      // the photosensitivity warning
-    {"heh_idiot_baby", nullptr},    // the phone call
-    {"PLACE_LOGO", nullptr},
-    {"room_DARKempty", nullptr},    // the setup room
-    {"room_cc_joker", nullptr},     // the battle room
-    {"room_gameover", nullptr},
-    {"room_unused", nullptr},       // the monologue; ends the program
-    {"room_test", nullptr},         // after the dog-mode ending
-    {"room_contact", nullptr, 320, 240},  // the questionnaire; no room change leads here
-    {"room_glitched", nullptr},     // the crash-like closing screen; no room change leads here
+    {"room_init", {{"Initializer2"}}},
+    {"room_warning", {{"PROCESS_MESSAGE"}}}, // the photosensitivity warning
+    {"heh_idiot_baby", {}},    // the phone call
+    {"PLACE_LOGO", {{"PROCESS_LOGO"}, {"Credits"}}},
+    {"room_DARKempty", {{"SetupRoom"}, {"PickMode", 540, 84}, {"Credits2"}}}, // the setup room
+    {"room_cc_joker", {}},     // the battle room
+    {"room_gameover", {}},
+    {"room_unused", {}},       // the monologue; ends the program
+    {"room_test", {}},         // after the dog-mode ending
+    {"room_contact", {}, 320, 240},  // the questionnaire; no room change leads here
+    {"room_glitched", {}},     // the crash-like closing screen; no room change leads here
 };
 
 }  // namespace
@@ -41,7 +43,7 @@ void add_rooms() {
       r.view.w = s.width;
       r.view.h = s.height;
     }
-    if (s.holds) r.instances.push_back({s.holds, 0, 0});
+    r.instances = s.holds;
     eng::rt().add_room(std::move(r));
   }
 }

@@ -40,6 +40,16 @@ TEST_F(GfxTest, ViewAngleTurnsThePictureAboutTheViewCentre) {
   EXPECT_EQ(px(420, 240), 0xFF000000u);
 }
 
+TEST_F(GfxTest, GradientsTurnWithTheView) {
+  // Black at the left, white at the right of the room; a quarter turn puts the left at the bottom.
+  eng::set_view_transform(view(0, 0, 640, 480, 90));
+  eng::draw_rectangle_colour(220, 140, 419, 339, 0, 0xFFFFFF, 0xFFFFFF, 0, false);
+  EXPECT_GT(eng::red(px(320, 150)), 240);
+  EXPECT_LT(eng::red(px(320, 330)), 15);
+  EXPECT_EQ(px(250, 240), px(390, 240));  // no change along the turned vertical
+  for (int y = 150; y < 330; y += 10) EXPECT_GE(eng::red(px(320, y)), eng::red(px(320, y + 10)));
+}
+
 TEST_F(GfxTest, AutomaticPresentationShowsTheFrameAsDrawn) {
   eng::draw_rectangle(0, 0, 0, 0, false);
   eng::present_frame({5, 5, true, true});  // ignored while auto_present is on
