@@ -143,8 +143,13 @@ void reset_globals();
 // Writes every global under its name into the state dump's "global" object.
 void register_global_dumper();
 
-// The element at an index that comes from outside the code (a file, a computed slot), or
-// nullptr when the index names no element (negative, past the end, not a number).
+// Bounds-checked element access for indices that come from outside the code (stats file,
+// catalogue ids, computed slots): out of range reads `fallback`; slot() gives nullptr.
+template <class A>
+auto at_or(const A& a, double i, typename A::value_type fallback) -> typename A::value_type {
+  if (!(i >= 0) || i >= static_cast<double>(a.size())) return fallback;
+  return a[static_cast<size_t>(i)];
+}
 template <class A>
 typename A::value_type* slot(A& a, double i) {
   if (!(i >= 0) || i >= static_cast<double>(a.size())) return nullptr;
