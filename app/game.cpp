@@ -1,7 +1,11 @@
 #include "app/game.h"
 
+#include "core/fixtures.h"
 #include "core/setup.h"
 
 namespace app {
-void setup_game() { core_setup(); }
+void setup_game() {
+  core_setup();
+  core::install_fixture_rooms();  // last: fixture rooms follow every real room
+}
 }  // namespace app

@@ -367,6 +367,7 @@ void Runtime::run_frame() {
   } else if (pending_room_ >= 0 && !end_requested_) {
     int next = pending_room_;
     pending_room_ = -1;
+    if (room_filter) next = room_filter(room_, next);
     leave_room();
     enter_room(next);
   }

@@ -159,6 +159,9 @@ class Runtime {
   // Switching off the automatic presentation: an object then presents the frame itself.
   bool auto_present = true;
 
+  // Sees every room change before it happens and may send it elsewhere (test fixtures).
+  std::function<int(int from, int to)> room_filter;
+
   // The game's global record in the state dump (set by the game at start-up).
   std::function<void(JsonWriter&)> global_dumper;
 

@@ -52,3 +52,11 @@ TEST(CommandLine, FramesStateAndShots) {
   EXPECT_TRUE(g.exists("f3.png"));
   EXPECT_EQ(g.read("f3.png").substr(1, 3), "PNG");
 }
+
+TEST(CommandLine, UnknownFixtureRoomIsANoteNotACrash) {
+  Game g;
+  g.fixture("no_such_fixture");
+  auto r = g.run({"--frames", "2"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.err.find("no fixture room named no_such_fixture"), std::string::npos);
+}

@@ -67,6 +67,8 @@ class Game {
   std::string read(const std::string& rel) const { return read_file(path(rel)); }
   bool exists(const std::string& rel) const { return std::filesystem::exists(path(rel)); }
   void keys(const std::string& script) { write("keys.txt", script); has_keys_ = true; }
+  // Starts in a fixture room (see core/fixtures.h) after the boot instead of the warning screen.
+  void fixture(const std::string& room) { fixture_ = room; }
 
   // Runs build/zorbo --headless --dir DIR [--keys DIR/keys.txt] --state DIR/state.json ARGS.
   RunResult run(const std::vector<std::string>& args) const {
@@ -98,6 +100,8 @@ class Game {
     std::remove(path("state.json").c_str());
     pid_t pid = ::fork();
     if (pid == 0) {
+      if (!fixture_.empty()) ::setenv("ZORBO_FIXTURE", fixture_.c_str(), 1);
+      else ::unsetenv("ZORBO_FIXTURE");
       FILE* e = std::freopen(errfile.c_str(), "w", stderr);
       (void)e;
       std::vector<char*> cargv;
@@ -114,6 +118,7 @@ class Game {
     return r;
   }
   std::string dir_;
+  std::string fixture_;
   bool has_keys_ = false;
 };
 
