@@ -1,0 +1,7 @@
+#include "core/effects/halt.h"
+
+void halt(eng::Instance& self) {
+  self.image_index = 0;
+  self.image_speed = 0;
+  self.set_speed(0);
+}

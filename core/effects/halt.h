@@ -1,0 +1,5 @@
+#pragma once
+#include "engine/instance.h"
+
+// Stops the calling actor: frame 0, no animation, no speed.
+void halt(eng::Instance& self);
