@@ -597,8 +597,6 @@ def hero_mask():
     for y in range(26, 38):
         for x in range(3, 17):
             g[y][x] = "ffffff"
-    for (x, y) in ((3, 26), (16, 26), (3, 37), (16, 37)):
-        g[y][x] = None
     return g
 
 
