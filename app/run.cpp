@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/audio_sdl.h"
 #include "app/game.h"
 #include "app/keyscript.h"
 #include "app/statedump.h"
@@ -40,12 +41,13 @@ int run(const Options& o) {
   eng::set_headless(o.headless);
   if (o.seed) eng::random_force_seed(*o.seed);
   if (!o.headless && !window_open()) return 1;
+  audio_open(o.headless);
 
   eng::Runtime& r = eng::rt();
   r.add_frame_hook([&o]() {
     long f = static_cast<long>(eng::rt().frame());
     for (const FrameFile& s : o.shots)
-      if (s.frame == f && !eng::save_png(eng::screen(), s.path))
+      if (s.frame == f && !eng::save_png(eng::presented_picture(), s.path))
         std::fprintf(stderr, "could not write %s\n", s.path.c_str());
     for (const FrameFile& s : o.state_at)
       if (s.frame == f) write_state(s.path);
@@ -61,12 +63,14 @@ int run(const Options& o) {
     apply_key_events(events, cursor, next);
     eng::input_begin_frame();
     r.run_frame();
-    if (!o.headless && r.auto_present) window_present(eng::screen());
+    if (!o.headless) window_present(eng::presented_picture());
     double sec = o.headless ? 1.0 / (r.room_speed > 0 ? r.room_speed : 30) : window_pace(r.room_speed);
     eng::clock_frame(sec);
+    audio_frame(r.room_speed);
     if (r.ending() || (o.frames > 0 && static_cast<long>(r.frame()) >= o.frames)) break;
   }
   if (!o.state.empty() && !write_state(o.state)) status = 1;
+  audio_close();
   if (!o.headless) window_close();
   return status;
 }

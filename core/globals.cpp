@@ -46,7 +46,7 @@ struct DumpValue {
 
 Global& g() { return *record(); }
 
-void reset_globals() { record() = std::make_unique<Global>(); }
+void reset_globals() { *record() = Global{}; }  // in place: references stay valid
 
 void register_global_dumper() {
   eng::rt().global_dumper = [](eng::JsonWriter& w) {

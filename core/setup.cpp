@@ -1,15 +1,25 @@
 #include "core/setup.h"
 
+#include "core/assets.h"
+#include "core/boot.h"
 #include "core/effects/setup.h"
 #include "core/field/setup.h"
 #include "core/globals.h"
+#include "core/rooms.h"
+#include "core/sound.h"
+#include "core/timekeeper.h"
 #include "engine/runtime.h"
+#include "fonts_baked.h"
 
 void core_setup() {
+  eng::Runtime& r = eng::rt();
+  r.register_class<core::Initializer2>();
+  r.register_class<core::TimeKeeper>();
+  assets::register_fonts();  // the text fonts first: they are fonts 0 to 5
+  core::register_sprites();
+  core::add_rooms();
   core::register_global_dumper();
   core_effects_setup();
+  core::sound_setup();
   core_field_setup();
-  eng::RoomDef boot;
-  boot.name = "room_init";
-  eng::rt().add_room(boot);
 }

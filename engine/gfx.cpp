@@ -1,4 +1,4 @@
-// Minimal software renderer: axis-aligned sprites and rectangles. Replaced by the full renderer.
+// Draw state, colours, the frame and its transforms.
 #include "engine/gfx.h"
 
 #include <algorithm>
@@ -6,92 +6,92 @@
 
 #include <stb/stb_image_write.h>
 
+#include "engine/gfx_state.h"
 #include "engine/runtime.h"
-#include "engine/sprite.h"
 
 namespace eng {
-namespace {
-struct State {
-  Image screen{kScreenW, kScreenH, 0xFF000000};
-  uint32_t colour = 0xFFFFFF;
-  double alpha = 1;
-  double ox = 0, oy = 0, sx = 1, sy = 1;
-};
+namespace gfx {
+
 State& st() {
   static State s;
   return s;
 }
 
-void blend(Image& img, int x, int y, uint32_t src, double a) {
-  if (!img.inside(x, y)) return;
-  a *= alpha_of(src) / 255.0;
-  if (a <= 0) return;
-  uint32_t& d = img.at(x, y);
-  if (a >= 1) { d = src | 0xFF000000; return; }
-  auto mix = [&](int sh) {
-    double s = (src >> sh) & 255, t = (d >> sh) & 255;
-    return uint32_t(std::lround(t + (s - t) * a)) << sh;
-  };
-  uint32_t da = alpha_of(d);
-  uint32_t na = std::min<uint32_t>(255, uint32_t(std::lround(da + (255 - da) * a)));
-  d = mix(0) | mix(8) | mix(16) | (na << 24);
+Image* target() {
+  State& s = st();
+  if (s.targets.empty()) return &s.screen;
+  auto it = s.surfaces.find(s.targets.back());
+  return it == s.surfaces.end() ? nullptr : &it->second;
 }
-}  // namespace
+
+raster::Affine to_target() {
+  State& s = st();
+  return s.targets.empty() ? s.phase : raster::Affine{};
+}
+
+}  // namespace gfx
+
+using gfx::st;
 
 void draw_set_colour(uint32_t c) { st().colour = c & 0xFFFFFF; }
 uint32_t draw_get_colour() { return st().colour; }
-void draw_set_alpha(double a) { st().alpha = a; }
+void draw_set_alpha(double a) { st().alpha = std::isnan(a) ? 0 : std::clamp(a, 0.0, 1.0); }
 double draw_get_alpha() { return st().alpha; }
+
+uint32_t merge_colour(uint32_t a, uint32_t b, double t) {
+  auto ch = [&](int sh) {
+    double x = (a >> sh) & 255, y = (b >> sh) & 255;
+    double v = x + (y - x) * t;
+    return uint32_t(std::lround(std::isnan(v) ? x : std::clamp(v, 0.0, 255.0))) << sh;
+  };
+  return ch(0) | ch(8) | ch(16);
+}
+
+uint32_t make_colour_hsv(double h, double s, double v) {
+  h = std::fmod(std::max(h, 0.0), 256.0) / 256.0 * 6.0;
+  s = std::clamp(s, 0.0, 255.0) / 255.0;
+  v = std::clamp(v, 0.0, 255.0) / 255.0;
+  int sector = std::min(5, int(h));
+  double f = h - sector;
+  double p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
+  double rgb[6][3] = {{v, t, p}, {q, v, p}, {p, v, t}, {p, q, v}, {t, p, v}, {v, p, q}};
+  auto c = [](double x) { return int(std::lround(x * 255)); };
+  return make_colour(c(rgb[sector][0]), c(rgb[sector][1]), c(rgb[sector][2]));
+}
+
 Image& screen() { return st().screen; }
 
 void frame_begin(uint32_t background, bool clear) {
-  if (clear) std::fill(st().screen.px.begin(), st().screen.px.end(), rgba(background, 255));
+  gfx::State& s = st();
+  s.targets.clear();
+  s.presented = false;
+  if (clear) std::fill(s.screen.px.begin(), s.screen.px.end(), rgba(background, 255));
 }
 
 void set_view_transform(const View& v) {
-  State& s = st();
-  if (v.enabled) {
-    s.ox = v.x; s.oy = v.y; s.sx = kScreenW / v.w; s.sy = kScreenH / v.h;
-  } else {
-    s.ox = 0; s.oy = 0; s.sx = 1; s.sy = 1;
+  using raster::Affine;
+  gfx::State& s = st();
+  if (!v.enabled || v.w == 0 || v.h == 0) {
+    s.phase = Affine{};
+    return;
   }
-}
-void set_gui_transform() { State& s = st(); s.ox = 0; s.oy = 0; s.sx = 1; s.sy = 1; }
-
-void draw_sprite(int spr, double subimg, double x, double y) {
-  draw_sprite_ext(spr, subimg, x, y, 1, 1, 0, 0xFFFFFF, draw_get_alpha());
+  s.phase = Affine::translate(kScreenW / 2.0, kScreenH / 2.0) * Affine::scale(kScreenW / v.w, kScreenH / v.h) *
+            Affine::rotate(v.angle) * Affine::translate(-(v.x + v.w / 2), -(v.y + v.h / 2));
 }
 
-void draw_sprite_ext(int spr, double subimg, double x, double y, double xs, double ys, double,
-                     uint32_t colour, double alpha) {
-  const Sprite* s = sprite_get(spr);
-  if (!s || s->frames.empty() || xs == 0 || ys == 0) return;
-  int n = s->frame_count();
-  int f = ((int(std::floor(subimg)) % n) + n) % n;
-  const Image& im = s->frames[f];
-  State& g = st();
-  for (int py = 0; py < im.h; ++py)
-    for (int px = 0; px < im.w; ++px) {
-      uint32_t p = im.at(px, py);
-      if (!alpha_of(p)) continue;
-      uint32_t c = make_colour(red(p) * red(colour) / 255, green(p) * green(colour) / 255,
-                               blue(p) * blue(colour) / 255) | (p & 0xFF000000);
-      double wx0 = x + (px - s->xorigin) * xs, wy0 = y + (py - s->yorigin) * ys;
-      double wx1 = wx0 + xs, wy1 = wy0 + ys;
-      int x0 = int(std::floor((std::min(wx0, wx1) - g.ox) * g.sx)), x1 = int(std::floor((std::max(wx0, wx1) - g.ox) * g.sx));
-      int y0 = int(std::floor((std::min(wy0, wy1) - g.oy) * g.sy)), y1 = int(std::floor((std::max(wy0, wy1) - g.oy) * g.sy));
-      for (int yy = y0; yy < y1; ++yy)
-        for (int xx = x0; xx < x1; ++xx) blend(g.screen, xx, yy, c, alpha);
-    }
+void set_gui_transform() { st().phase = raster::Affine{}; }
+
+void transform_point(double x, double y, double& tx, double& ty) {
+  raster::Affine m = gfx::to_target();
+  tx = m.x(x, y);
+  ty = m.y(x, y);
 }
 
-void draw_rectangle(double x1, double y1, double x2, double y2, bool outline) {
-  State& g = st();
-  int l = int(std::floor((std::min(x1, x2) - g.ox) * g.sx)), r = int(std::floor((std::max(x1, x2) - g.ox) * g.sx));
-  int t = int(std::floor((std::min(y1, y2) - g.oy) * g.sy)), b = int(std::floor((std::max(y1, y2) - g.oy) * g.sy));
-  for (int yy = t; yy <= b; ++yy)
-    for (int xx = l; xx <= r; ++xx)
-      if (!outline || yy == t || yy == b || xx == l || xx == r) blend(g.screen, xx, yy, rgba(g.colour, 255), g.alpha);
+void draw_clear(uint32_t colour) { draw_clear_alpha(colour, 1); }
+
+void draw_clear_alpha(uint32_t colour, double alpha) {
+  Image* t = gfx::target();
+  if (t) std::fill(t->px.begin(), t->px.end(), rgba(colour, uint8_t(raster::alpha_255(alpha))));
 }
 
 bool save_png(const Image& img, const std::string& path) {

@@ -6,6 +6,7 @@ namespace eng {
 namespace {
 struct Registry {
   std::vector<Sprite> list;
+  std::vector<bool> deleted;
   std::map<std::string, int> by_name;
 };
 Registry& reg() {
@@ -49,13 +50,22 @@ int sprite_add(Sprite s) {
   int idx = static_cast<int>(r.list.size());
   r.by_name[s.name] = idx;
   r.list.push_back(std::move(s));
+  r.deleted.push_back(false);
   return idx;
 }
 
 const Sprite* sprite_get(int index) {
   Registry& r = reg();
-  if (index < 0 || index >= static_cast<int>(r.list.size())) return nullptr;
+  if (index < 0 || index >= static_cast<int>(r.list.size()) || r.deleted[index]) return nullptr;
   return &r.list[index];
+}
+
+void sprite_delete(int index) {
+  Registry& r = reg();
+  if (!sprite_get(index)) return;
+  r.by_name.erase(r.list[index].name);
+  r.list[index] = Sprite{};
+  r.deleted[index] = true;
 }
 
 int sprite_find(const std::string& name) {

@@ -23,7 +23,9 @@ struct Sprite {
 // Adds a sprite; when masks or the box are left empty they are computed from the frames'
 // alpha. Returns its number. A sprite of the same name replaces the old one in place.
 int sprite_add(Sprite s);
-const Sprite* sprite_get(int index);  // nullptr for an unknown number
+const Sprite* sprite_get(int index);  // nullptr for an unknown or deleted number
+// Frees a sprite (a captured picture); its number is not reused and looks up as nothing.
+void sprite_delete(int index);
 int sprite_find(const std::string& name);  // -1 when unknown
 int sprite_count();
 const std::string& sprite_name(int index);  // "" for an unknown number

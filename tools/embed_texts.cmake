@@ -1,6 +1,7 @@
-# cmake -DOUT=file.cpp -DFILES="a;b;c" -P embed_texts.cmake
+# cmake -DOUT=file.cpp -DFILES="a|b|c" -P embed_texts.cmake
 # Writes the files' contents as raw string literals: assets::sprite_sources[] / sprite_source_count.
 set(body "// Generated from assets/sprites. Do not edit.\n#include <cstddef>\nnamespace assets {\nextern const char* const sprite_sources[];\nextern const size_t sprite_source_count;\nconst char* const sprite_sources[] = {\n")
+string(REPLACE "|" ";" FILES "${FILES}")
 set(n 0)
 foreach(f ${FILES})
   file(READ ${f} content)

@@ -404,6 +404,13 @@ def wenda(direction, frame):
 
 
 # ----------------------------------------------------------------- Oberin
+def lens(c, x, y):
+    """One round lens of Oberin's glasses, 3 px wide, its top-left rim at (x, y)."""
+    for (dx, dy) in ((0, 0), (1, 0), (2, 0), (0, 1), (2, 1), (1, 2)):
+        c.dot(x + dx, y + dy, "rim")
+    c.dot(x + 1, y + 1, "lens")
+
+
 def oberin(direction, frame, blush=False):
     """Third hero: round mage in a floppy blue hat and a long robe, round glasses. 24x44."""
     c = Canvas(24, 44)
@@ -434,13 +441,7 @@ def oberin(direction, frame, blush=False):
             c.rows(15 + b, [(17, 18), (17, 18)], "o_hair")
             # glasses
             for gx in (8, 13):
-                c.dot(gx, 15 + b, "rim")
-                c.dot(gx + 1, 15 + b, "rim")
-                c.dot(gx + 2, 15 + b, "rim")
-                c.dot(gx, 16 + b, "rim")
-                c.dot(gx + 1, 16 + b, "lens")
-                c.dot(gx + 2, 16 + b, "rim")
-                c.dot(gx + 1, 17 + b, "rim")
+                lens(c, gx, 15 + b)
             c.dot(9, 15 + b, "glint")
             c.dot(14, 15 + b, "glint")
             c.dot(11, 16 + b, "rim")
@@ -485,14 +486,7 @@ def oberin(direction, frame, blush=False):
             c.rect(5, 36 + b, 5, 37 + b, "o_band", c.part[36 + b][6])
         c.ellipse(12, 15.5 + b, 5.5, 5, "o_skin")
         c.rows(14 + b, [(6, 9), (6, 9), (6, 9), (7, 9), (8, 9)], "o_hair")
-        for gx in (14,):
-            c.dot(gx, 15 + b, "rim")
-            c.dot(gx + 1, 15 + b, "rim")
-            c.dot(gx + 2, 15 + b, "rim")
-            c.dot(gx, 16 + b, "rim")
-            c.dot(gx + 1, 16 + b, "lens")
-            c.dot(gx + 2, 16 + b, "rim")
-            c.dot(gx + 1, 17 + b, "rim")
+        lens(c, 14, 15 + b)
         c.dot(13, 16 + b, "rim")
         c.dot(15, 15 + b, "glint")
         c.dot(16, 18 + b, "mouth")

@@ -1,5 +1,6 @@
 #include "core/effects/draw_routines.h"
 
+#include "engine/font.h"
 #include "engine/gfx.h"
 
 void draw_background_ext(int sprite, double x, double y, double xscale, double yscale,
@@ -9,6 +10,6 @@ void draw_background_ext(int sprite, double x, double y, double xscale, double y
 
 void draw_text_shadow(double x, double y, std::string_view value, uint32_t colour,
                       uint32_t shadow, double offset) {
-  // Text drawing arrives with the fonts; until then this draws nothing.
-  (void)x, (void)y, (void)value, (void)colour, (void)shadow, (void)offset;
+  eng::draw_text_colour(x + offset, y + offset, value, shadow, shadow, shadow, shadow, 1);
+  eng::draw_text_colour(x, y, value, colour, colour, colour, colour, 1);
 }

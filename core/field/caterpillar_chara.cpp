@@ -41,7 +41,7 @@ double CaterpillarChara::offset_y() const {
 void CaterpillarChara::on_create() {
   sprites = walk_sprites(2);
   blush = blush_sprites();
-  sprite_index = dsprite();
+  sprite_index = sprites.dsprite();
   set_depth(*this);
   image_speed = 0;
   if (g().darkzone == 1) image_xscale = image_yscale = 2;
@@ -114,10 +114,7 @@ void CaterpillarChara::fields(eng::FieldSink& f) const {
   f("remx", remx);
   f("remy", remy);
   f("facing", facing);
-  f("dsprite", eng::sprite_name(sprites[0]));
-  f("rsprite", eng::sprite_name(sprites[1]));
-  f("usprite", eng::sprite_name(sprites[2]));
-  f("lsprite", eng::sprite_name(sprites[3]));
+  sprites.dump(f);
   f("walkbuffer", walk.walkbuffer);
   f("walktimer", walk.walktimer);
   f("runmove", runmove);
@@ -150,7 +147,10 @@ CaterpillarChara* makecaterpillar(double x, double y, double hero, int n) {
   if (!c) return nullptr;
   if (auto* slot_id = slot(g().cinstance, n)) *slot_id = c->id;
   c->target = kTrailSpacing + kTrailSpacing * n;
-  if (hero == 3) c->sprites = walk_sprites(3);
+  if (hero == 3) {
+    c->sprites = walk_sprites(3);
+    c->sprite_index = c->sprites.dsprite();
+  }
   return c;
 }
 

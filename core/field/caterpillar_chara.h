@@ -15,16 +15,12 @@ class CaterpillarChara : public eng::Instance {
  public:
   double target = 12;  // the trail entry it stands at
   std::array<double, kTrail> remx{}, remy{}, facing{};
-  FacingSprites sprites{-1, -1, -1, -1};  // by facing: dsprite, rsprite, usprite, lsprite
-  FacingSprites blush{-1, -1, -1, -1};    // the third hero's, by facing
+  FacingSprites sprites;  // walking pictures by facing
+  FacingSprites blush;    // the third hero's, by facing
   WalkAnim walk;
   double runmove = 0;
   double blushtimer = 0;
 
-  int& dsprite() { return sprites[0]; }
-  int& rsprite() { return sprites[1]; }
-  int& usprite() { return sprites[2]; }
-  int& lsprite() { return sprites[3]; }
 
   void on_create() override;
   void on_end_step() override;

@@ -6,6 +6,7 @@
 #include "core/field/caterpillar_chara.h"
 #include "core/field/main_chara.h"
 #include "core/field/props.h"
+#include "core/field/set_depth.h"
 #include "core/fixtures.h"
 #include "core/globals.h"
 #include "engine/image.h"
@@ -25,6 +26,7 @@ struct FieldRoom {
   int width = 640, height = 480;
   double darkzone = 1;
   double interact = 0;
+  double entrance = 0;
   double lx = 0, ly = 0;      // the leader
   // behind: the party-menu rule (slots 1 and 2 at the leader less (6, 16) and (4, 12));
   // apart: the second hero 200 px left of the leader, her trail rebuilt toward her.
@@ -33,6 +35,7 @@ struct FieldRoom {
   std::vector<Tile> walls = {};  // further tiles
   bool props = false;         // a sign to the leader's right, a talking lantern below it
   bool shake = false;         // a view shake running from the start
+  bool marker = false;        // the room's entry point, at (300, 200)
 };
 
 const std::vector<FieldRoom>& rooms() {
@@ -52,6 +55,9 @@ const std::vector<FieldRoom>& rooms() {
       {.name = "room_field_interp", .width = 1280, .height = 960, .lx = 600, .ly = 440, .party = Party::apart},
       // The leader held still, as in the setup room.
       {.name = "room_field_held", .width = 1280, .height = 960, .interact = 5, .lx = 600, .ly = 440},
+      // Entering by a mark: the leader starts at the room's entry point.
+      {.name = "room_field_entrance", .width = 1280, .height = 960, .interact = 3, .entrance = 1, .lx = 600,
+       .ly = 440, .marker = true},
   };
   return kRooms;
 }
@@ -66,6 +72,8 @@ void populate(const FieldRoom& r) {
   eng::Runtime& rt = eng::rt();
   g().darkzone = r.darkzone;
   g().interact = r.interact;
+  g().entrance = r.entrance;
+  if (r.marker) rt.create<MarkerA>(300, 200);
   if (r.border) {
     for (double x = 0; x < r.width; x += kTile) {
       wall(x, 0);
@@ -79,9 +87,11 @@ void populate(const FieldRoom& r) {
   for (const Tile& t : r.walls) wall(t.x, t.y);
   if (r.props) {
     Interactable* sign = rt.create<Interactable>(r.lx + 80, r.ly + 10);
-    sign->image_xscale = sign->image_yscale = 2;
     InteractableSolid* lantern = rt.create<InteractableSolid>(r.lx, r.ly + 120);
-    lantern->image_xscale = lantern->image_yscale = 2;
+    for (eng::Instance* prop : {static_cast<eng::Instance*>(sign), static_cast<eng::Instance*>(lantern)}) {
+      prop->image_xscale = prop->image_yscale = 2;
+      set_depth(*prop);
+    }
   }
   MainChara* leader = rt.create<MainChara>(r.lx, r.ly);
   if (r.party == Party::behind) {

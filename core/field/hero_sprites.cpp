@@ -17,12 +17,17 @@ constexpr std::array<Names, 4> kWalk = {{
 constexpr Names kBlush = {"spr_oberind", "spr_oberinr_blush", "spr_oberinu", "spr_oberinl_blush"};
 
 FacingSprites lookup(const Names& n) {
-  FacingSprites out{};
+  FacingSprites out;
   for (size_t i = 0; i < n.size(); ++i) out[i] = eng::sprite_find(n[i]);
   return out;
 }
 
 }  // namespace
+
+void FacingSprites::dump(eng::FieldSink& f) const {
+  static constexpr const char* kNames[] = {"dsprite", "rsprite", "usprite", "lsprite"};
+  for (size_t i = 0; i < size(); ++i) f(kNames[i], eng::sprite_name((*this)[i]));
+}
 
 FacingSprites walk_sprites(double hero) {
   size_t h = hero >= 1 && hero <= 3 ? static_cast<size_t>(hero) : 1;

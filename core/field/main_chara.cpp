@@ -10,7 +10,6 @@
 #include "core/globals.h"
 #include "core/input_slots.h"
 #include "engine/runtime.h"
-#include "engine/sprite.h"
 
 namespace core {
 
@@ -56,7 +55,7 @@ void MainChara::on_create() {
   Global& gl = g();
   eng::Runtime& rt = eng::rt();
   sprites = walk_sprites(1);
-  sprite_index = dsprite();
+  sprite_index = sprites.dsprite();
   mask_index = leader_mask();
   set_depth(*this);
   alarm[2] = 2;
@@ -156,24 +155,21 @@ void MainChara::free_play_move() {
 }
 
 // A held key keeps its facing; the opposite key turns at once; otherwise the step's direction.
+// The rules run in this order, each seeing the facing the ones before it left.
 void MainChara::turn(bool any, double step_dir) {
+  struct Rule { double facing, opposite; double MainChara::*own_key, MainChara::*opposite_key; };
+  static constexpr Rule kRules[] = {
+      {kFacingUp, kFacingDown, &MainChara::up, &MainChara::down},
+      {kFacingDown, kFacingUp, &MainChara::down, &MainChara::up},
+      {kFacingLeft, kFacingRight, &MainChara::left, &MainChara::right},
+      {kFacingRight, kFacingLeft, &MainChara::right, &MainChara::left},
+  };
   double& f = g().facing;
   if (nopress == 1 && any) f = step_dir;
-  if (f == kFacingUp) {
-    if (down) f = kFacingDown;
-    if (!up && any) f = step_dir;
-  }
-  if (f == kFacingDown) {
-    if (up) f = kFacingUp;
-    if (!down && any) f = step_dir;
-  }
-  if (f == kFacingLeft) {
-    if (right) f = kFacingRight;
-    if (!left && any) f = step_dir;
-  }
-  if (f == kFacingRight) {
-    if (left) f = kFacingLeft;
-    if (!right && any) f = step_dir;
+  for (const Rule& r : kRules) {
+    if (f != r.facing) continue;
+    if (this->*r.opposite_key) f = r.opposite;
+    if (!(this->*r.own_key) && any) f = step_dir;
   }
 }
 
@@ -245,10 +241,7 @@ void MainChara::fields(eng::FieldSink& f) const {
   f("nopress", nopress);
   f("walkbuffer", walk.walkbuffer);
   f("walktimer", walk.walktimer);
-  f("dsprite", eng::sprite_name(sprites[0]));
-  f("rsprite", eng::sprite_name(sprites[1]));
-  f("usprite", eng::sprite_name(sprites[2]));
-  f("lsprite", eng::sprite_name(sprites[3]));
+  sprites.dump(f);
   f("cutscene", cutscene);
   f("onebuffer", onebuffer);
   f("twobuffer", twobuffer);

@@ -18,17 +18,13 @@ class MainChara : public eng::Instance {
   double left = 0, right = 0, up = 0, down = 0;  // directions held in this step
   double nopress = 0;
   WalkAnim walk;
-  FacingSprites sprites{-1, -1, -1, -1};  // by facing: dsprite, rsprite, usprite, lsprite
+  FacingSprites sprites;  // walking pictures by facing
   double cutscene = 0;
   double onebuffer = 0, twobuffer = 0;
   double initwd = 0, initht = 0;
   double bg = 0;
   eng::Id battleheart = eng::noone;
 
-  int& dsprite() { return sprites[0]; }
-  int& rsprite() { return sprites[1]; }
-  int& usprite() { return sprites[2]; }
-  int& lsprite() { return sprites[3]; }
 
   void on_create() override;
   void on_step() override;

@@ -1,6 +1,7 @@
 // The full-screen fades and the drawing routines, read back from the picture.
 #include "core/effects/draw_routines.h"
 #include "core/effects/fade.h"
+#include "engine/font.h"
 #include "tests/effects/fixture.h"
 
 namespace {
@@ -79,6 +80,29 @@ TEST_F(Effects, DrawBackgroundExtDrawsFrameZeroScaledAndTinted) {
   EXPECT_EQ(pixel(50, 10), 0u);
   draw_background_ext(spr, 100, 100, 1, 1, 0, 0x0000FF, 0.5);
   EXPECT_EQ(pixel(100, 100), 0x000080u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Effects, DrawTextShadowDrawsTheShadowUnderTheTextBothOpaque) {
+  eng::Font f;
+  f.name = "fnt_fxtest";
+  f.line_height = 3;
+  f.glyphs[U'A'] = eng::Glyph{eng::Image(3, 3, 0xFFFFFFFF), 0, 0, 4};
+  eng::draw_set_font(eng::font_add(f));
+  eng::draw_set_halign(eng::fa_left);
+  eng::draw_set_valign(eng::fa_top);
+  eng::draw_set_alpha(0.25);
+  eng::set_gui_transform();
+  eng::frame_begin(0, true);
+  draw_text_shadow(10, 10, "A", 0x0000FF, 0xFF0000, 2);
+  eng::draw_set_alpha(1);
+  EXPECT_EQ(pixel(10, 10), 0x0000FFu);  // the text
+  EXPECT_EQ(pixel(12, 12), 0x0000FFu);  // the text over its shadow
+  EXPECT_EQ(pixel(14, 14), 0xFF0000u);  // the shadow, 2 px down and right
+  EXPECT_EQ(pixel(15, 15), 0u);
 }
 
 }  // namespace

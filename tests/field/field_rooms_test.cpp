@@ -22,6 +22,13 @@ struct Dumps {
   const Json& operator[](long f) const { return at.at(f); }
 };
 
+std::string dump_name(long f) {
+  std::string n = "s";
+  n += std::to_string(f);
+  n += ".json";
+  return n;
+}
+
 // Runs a fixture room with a key script and dumps the state after each listed frame.
 Dumps run_room(Game& g, const std::string& room, const std::string& keys, std::vector<long> frames) {
   g.fixture(room);
@@ -29,12 +36,15 @@ Dumps run_room(Game& g, const std::string& room, const std::string& keys, std::v
   std::vector<std::string> args = {"--seed", "1", "--frames", std::to_string(frames.back() + 1)};
   for (long f : frames) {
     args.push_back("--state-at");
-    args.push_back(std::to_string(f) + ":" + g.path("s" + std::to_string(f) + ".json"));
+    std::string at = std::to_string(f);
+    at += ":";
+    at += g.path(dump_name(f));
+    args.push_back(at);
   }
   auto r = g.run(args);
   EXPECT_EQ(r.status, 0) << r.err;
   Dumps d;
-  for (long f : frames) d.at[f] = g.json("s" + std::to_string(f) + ".json");
+  for (long f : frames) d.at[f] = g.json(dump_name(f));
   return d;
 }
 
@@ -277,6 +287,13 @@ TEST(FieldRoom, OutsideFreePlayTheLeaderStandsStill) {
   EXPECT_EQ(global(s, "facing"), 1);
   EXPECT_EQ(field(leader(s), "nopress"), 1);
   EXPECT_EQ(global(s, "interact"), 5);
+}
+
+TEST(FieldRoom, EnteringByAMarkStartsAtTheEntryPoint) {
+  Game g;
+  Dumps d = run_room(g, "room_field_entrance", "", {F0});
+  EXPECT_EQ(leader(d[F0])["x"].num(), 300);
+  EXPECT_EQ(leader(d[F0])["y"].num(), 200);
 }
 
 TEST(FieldRoom, ConfirmAddressesThePropInFront) {

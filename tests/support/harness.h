@@ -71,8 +71,10 @@ class Game {
   void fixture(const std::string& room) { fixture_ = room; }
 
   // Runs build/zorbo --headless --dir DIR [--keys DIR/keys.txt] --state DIR/state.json ARGS.
-  RunResult run(const std::vector<std::string>& args) const {
-    std::vector<std::string> argv = {ZORBO_BIN, "--headless", "--dir", dir_, "--state", path("state.json")};
+  RunResult run(const std::vector<std::string>& args) const { return run_bin(ZORBO_BIN, args); }
+  // The same with another build of the game.
+  RunResult run_bin(const std::string& bin, const std::vector<std::string>& args) const {
+    std::vector<std::string> argv = {bin, "--headless", "--dir", dir_, "--state", path("state.json")};
     if (has_keys_) { argv.push_back("--keys"); argv.push_back(path("keys.txt")); }
     argv.insert(argv.end(), args.begin(), args.end());
     return exec(argv);

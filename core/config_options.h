@@ -1,0 +1,6 @@
+#pragma once
+namespace core {
+// Reads "config_options.ini" into the volume and option flags, when the file exists, and then
+// applies the master volume. Values are taken as read.
+void read_config_options();
+}  // namespace core

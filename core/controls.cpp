@@ -1,0 +1,50 @@
+#include "core/controls.h"
+
+#include <string>
+
+#include "engine/ini.h"
+
+namespace core {
+
+void controls_default() {
+  Global& gl = g();
+  gl.input_k = kDefaultKeys;
+  gl.input_g = kDefaultButtons;
+  eng::IniFile ini;
+  if (!ini.load("controls.ini")) return;
+  for (int i = 0; i < kSlots; ++i) {
+    std::string key = std::to_string(i);
+    gl.input_k[i] = ini.read_real("KEYBOARD_CONTROLS", key, gl.input_k[i]);
+    gl.input_g[i] = ini.read_real("GAMEPAD_CONTROLS", key, gl.input_g[i]);
+  }
+}
+
+namespace {
+struct KeyName {
+  int code;
+  const char* name;
+};
+// Codes whose names are not made by the ranges in ascii_input_names().
+constexpr KeyName kKeyNames[] = {
+    {8, "退格"}, {9, "Tab"}, {12, "小键盘 5 (nmlk off)"}, {13, "Enter"}, {16, "Shift"},
+    {17, "Control"}, {18, "Alt"}, {19, "Pause"}, {20, "Caps lock"}, {27, "Escape"},
+    {32, "Space"}, {33, "Page up"}, {34, "Page down"}, {35, "End"}, {36, "Home"},
+    {37, "左"}, {38, "上"}, {39, "右"}, {40, "下"}, {45, "Insert"}, {46, "Delete"},
+    {91, "Windows"}, {106, "小键盘 *"}, {107, "小键盘 +"}, {109, "小键盘 -"},
+    {110, "小键盘 ."}, {111, "小键盘 /"}, {144, "大写锁定"}, {145, "Scroll lock"},
+    {160, "Shift (左)"}, {161, "Shift (右))"}, {162, "Ctrl (左)"}, {163, "Ctrl (右))"},
+    {164, "Alt (左)"}, {165, "Alt (右)"}, {186, ";"}, {187, "="}, {188, ","}, {189, "-"},
+    {190, "."}, {191, "?"}, {192, "~"}, {219, "["}, {220, "\\"}, {221, "]"}, {222, "'"},
+};
+}  // namespace
+
+void ascii_input_names() {
+  auto& names = g().asc_def;
+  for (int c = 0; c < 10; ++c) names[48 + c] = std::string(1, char('0' + c));
+  for (int c = 0; c < 26; ++c) names[65 + c] = std::string(1, char('A' + c));
+  for (int c = 0; c < 10; ++c) names[96 + c] = std::string("小键盘 ").append(1, char('0' + c));
+  for (int c = 0; c < 12; ++c) names[112 + c] = std::string("F").append(std::to_string(c + 1));
+  for (const KeyName& k : kKeyNames) names[k.code] = k.name;
+}
+
+}  // namespace core

@@ -1,0 +1,15 @@
+#include "core/lists.h"
+
+namespace core {
+
+bool list_append(List& list, double id) {
+  list[12] = kStopMark;
+  for (size_t i = 0; i < 12; ++i)
+    if (list[i] == 0) {
+      list[i] = id;
+      return true;
+    }
+  return false;
+}
+
+}  // namespace core

@@ -1,0 +1,51 @@
+#include "core/rooms.h"
+
+#include <vector>
+
+#include "engine/runtime.h"
+
+namespace core {
+namespace {
+
+struct RoomSpec {
+  const char* name;
+  std::vector<eng::Placement> holds;  // classes placed in it by name, created in this order
+  int width = 640, height = 480;
+};
+
+// In room order: the boot room first, the warning room right after it.
+const RoomSpec kRooms[] = {
+    {"room_init", {{"Initializer2"}}},
+    {"room_warning", {{"PROCESS_MESSAGE"}}}, // the photosensitivity warning
+    {"heh_idiot_baby", {}},    // the phone call
+    {"PLACE_LOGO", {{"PROCESS_LOGO"}, {"Credits"}}},
+    {"room_DARKempty", {{"SetupRoom"}, {"PickMode", 540, 84}, {"Credits2"}}}, // the setup room
+    {"room_cc_joker", {}},     // the battle room
+    {"room_gameover", {}},
+    {"room_unused", {}},       // the monologue; ends the program
+    {"room_test", {}},         // after the dog-mode ending
+    {"room_contact", {}, 320, 240},  // the questionnaire; no room change leads here
+    {"room_glitched", {}},     // the crash-like closing screen; no room change leads here
+};
+
+}  // namespace
+
+void add_rooms() {
+  for (const RoomSpec& s : kRooms) {
+    eng::RoomDef r;
+    r.name = s.name;
+    r.width = s.width;
+    r.height = s.height;
+    r.speed = 30;
+    r.background = 0x000000;
+    if (s.width != 640 || s.height != 480) {
+      r.view.enabled = true;
+      r.view.w = s.width;
+      r.view.h = s.height;
+    }
+    r.instances = s.holds;
+    eng::rt().add_room(std::move(r));
+  }
+}
+
+}  // namespace core

@@ -1,0 +1,509 @@
+#include "engine/audio.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+#define STB_VORBIS_HEADER_ONLY
+#include <stb/stb_vorbis.h>
+
+namespace eng {
+
+void Ramp::set(double v, double ms) {
+  int64_t n = ms > 0 ? static_cast<int64_t>(std::llround(ms * kAudioRate / 1000.0)) : 0;
+  if (n <= 0) {
+    value = target = v;
+    step = 0;
+    left = 0;
+    return;
+  }
+  target = v;
+  left = n;
+  step = (v - value) / static_cast<double>(n);
+}
+
+void Ramp::advance(int64_t n) {
+  if (n >= left) {
+    value = target;
+    left = 0;
+    step = 0;
+  } else {
+    value += step * static_cast<double>(n);
+    left -= n;
+  }
+}
+
+struct Mixer::Sound {
+  SoundId id = -1;
+  int group = 0;
+  Ramp gain;
+  double pitch = 1;
+  std::shared_ptr<const Pcm> pcm;                    // an effect
+  std::shared_ptr<const std::vector<uint8_t>> ogg;  // a stream
+  std::string name;
+};
+
+// One play of a stream: its own decoder over the stream's bytes, and the decoded frames
+// around the play position. Frames are numbered from the start of the play, on and on
+// across loops, so interpolation runs through the loop seam.
+struct Mixer::Decoder {
+  stb_vorbis* v = nullptr;
+  std::shared_ptr<const std::vector<uint8_t>> bytes;
+  int channels = 2;
+  int rate = kAudioRate;
+  bool loop = false;
+  std::vector<float> buf;  // stereo frames from `start`
+  int64_t start = 0;
+  int64_t end_frame = -1;  // known once the data ran out
+  int64_t since_seek = 0;
+  bool dead = false;
+
+  ~Decoder() {
+    if (v) stb_vorbis_close(v);
+  }
+  int64_t buffered_end() const { return start + static_cast<int64_t>(buf.size() / 2); }
+  void fill(int64_t last) {
+    float tmp[1024 * 2];
+    while (!dead && buffered_end() <= last) {
+      int n = stb_vorbis_get_samples_float_interleaved(v, channels, tmp, 1024 * channels);
+      if (n > 0) {
+        for (int i = 0; i < n; ++i) {
+          float l = tmp[i * channels];
+          buf.push_back(l);
+          buf.push_back(channels > 1 ? tmp[i * channels + 1] : l);
+        }
+        since_seek += n;
+      } else if (loop && since_seek > 0 && stb_vorbis_seek_start(v)) {
+        since_seek = 0;
+      } else {
+        // The end, or data that no longer decodes: stop here rather than spin.
+        dead = true;
+        end_frame = buffered_end();
+      }
+    }
+  }
+  void drop_before(int64_t f) {
+    int64_t n = f - start;
+    if (n > 8192) {
+      buf.erase(buf.begin(), buf.begin() + n * 2);
+      start = f;
+    }
+  }
+  void frame(int64_t i, float& l, float& r) const {
+    if (i < start || i >= buffered_end()) {
+      l = r = 0;
+      return;
+    }
+    size_t k = static_cast<size_t>(i - start) * 2;
+    l = buf[k];
+    r = buf[k + 1];
+  }
+};
+
+struct Mixer::Voice {
+  VoiceId id = -1;  // -1: free
+  SoundId sound = -1;
+  Sound* snd = nullptr;
+  int priority = 0;
+  bool loop = false, paused = false;
+  Ramp gain;
+  double pitch = 1;
+  double pos = 0;
+  std::unique_ptr<Decoder> dec;
+};
+
+namespace {
+stb_vorbis* open_ogg(const std::vector<uint8_t>& bytes) {
+  if (bytes.empty()) return nullptr;
+  int err = 0;
+  return stb_vorbis_open_memory(bytes.data(), static_cast<int>(bytes.size()), &err, nullptr);
+}
+}  // namespace
+
+Mixer::Mixer(int voices) { set_voice_count(voices); }
+Mixer::~Mixer() = default;
+
+Mixer::Sound* Mixer::sound_(SoundId s) const {
+  auto it = sounds_.find(s);
+  return it == sounds_.end() ? nullptr : it->second.get();
+}
+
+Mixer::Voice* Mixer::voice_(VoiceId v) const {
+  if (v < 0) return nullptr;
+  for (const auto& p : voices_)
+    if (p->id == v) return p.get();
+  return nullptr;
+}
+
+void Mixer::stop_(Voice& v) {
+  v.id = -1;
+  v.sound = -1;
+  v.snd = nullptr;
+  v.dec.reset();
+}
+
+SoundId Mixer::add_pcm(std::shared_ptr<const Pcm> pcm, int group) {
+  std::lock_guard<std::mutex> l(m_);
+  auto s = std::make_unique<Sound>();
+  s->id = next_sound_++;
+  s->group = std::clamp(group, 0, kAudioGroups - 1);
+  s->pcm = std::move(pcm);
+  SoundId id = s->id;
+  sounds_[id] = std::move(s);
+  return id;
+}
+
+SoundId Mixer::open_stream(const std::string& path, int group) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    std::fprintf(stderr, "music file %s is missing; playing silence\n", path.c_str());
+    return -1;
+  }
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return open_stream_bytes(std::move(bytes), path, group);
+}
+
+SoundId Mixer::open_stream_bytes(std::vector<uint8_t> bytes, const std::string& name, int group) {
+  stb_vorbis* v = open_ogg(bytes);
+  if (!v) {
+    std::fprintf(stderr, "music file %s cannot be decoded; playing silence\n", name.c_str());
+    return -1;
+  }
+  stb_vorbis_close(v);
+  std::lock_guard<std::mutex> l(m_);
+  auto s = std::make_unique<Sound>();
+  s->id = next_sound_++;
+  s->group = std::clamp(group, 0, kAudioGroups - 1);
+  s->ogg = std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
+  s->name = name;
+  SoundId id = s->id;
+  sounds_[id] = std::move(s);
+  return id;
+}
+
+void Mixer::free_sound(SoundId s) {
+  std::lock_guard<std::mutex> l(m_);
+  if (!sound_(s)) return;
+  for (auto& v : voices_)
+    if (v->id >= 0 && v->sound == s) stop_(*v);
+  sounds_.erase(s);
+}
+
+bool Mixer::sound_exists(SoundId s) const {
+  std::lock_guard<std::mutex> l(m_);
+  return sound_(s) != nullptr;
+}
+
+bool Mixer::is_stream(SoundId s) const {
+  std::lock_guard<std::mutex> l(m_);
+  Sound* p = sound_(s);
+  return p && p->ogg;
+}
+
+void Mixer::set_sound_gain(SoundId s, double gain, double ms) {
+  std::lock_guard<std::mutex> l(m_);
+  if (Sound* p = sound_(s)) p->gain.set(gain, ms);
+}
+
+double Mixer::sound_gain(SoundId s) const {
+  std::lock_guard<std::mutex> l(m_);
+  Sound* p = sound_(s);
+  return p ? p->gain.value : 0;
+}
+
+void Mixer::set_sound_pitch(SoundId s, double pitch) {
+  std::lock_guard<std::mutex> l(m_);
+  if (Sound* p = sound_(s)) p->pitch = std::max(0.0, pitch);
+}
+
+double Mixer::sound_pitch(SoundId s) const {
+  std::lock_guard<std::mutex> l(m_);
+  Sound* p = sound_(s);
+  return p ? p->pitch : 1;
+}
+
+int Mixer::sound_group(SoundId s) const {
+  std::lock_guard<std::mutex> l(m_);
+  Sound* p = sound_(s);
+  return p ? p->group : 0;
+}
+
+VoiceId Mixer::play(SoundId s, int priority, bool loop) {
+  std::shared_ptr<const std::vector<uint8_t>> ogg;
+  {
+    std::lock_guard<std::mutex> l(m_);
+    Sound* p = sound_(s);
+    if (!p) return -1;
+    ogg = p->ogg;
+  }
+  // Opening a decoder parses the stream's set-up; do it without holding up the device.
+  std::unique_ptr<Decoder> dec;
+  if (ogg) {
+    dec = std::make_unique<Decoder>();
+    dec->v = open_ogg(*ogg);
+    dec->bytes = ogg;
+    dec->loop = loop;
+    if (dec->v) {
+      stb_vorbis_info info = stb_vorbis_get_info(dec->v);
+      dec->channels = std::clamp(info.channels, 1, 2);
+      dec->rate = static_cast<int>(info.sample_rate);
+    } else {
+      dec->dead = true;
+      dec->end_frame = 0;
+    }
+  }
+  std::lock_guard<std::mutex> l(m_);
+  VoiceId id = next_voice_++;
+  Sound* p = sound_(s);
+  if (!p) return id;  // freed meanwhile
+  Voice* slot = nullptr;
+  for (auto& v : voices_)
+    if (v->id < 0) {
+      slot = v.get();
+      break;
+    }
+  if (!slot) {
+    for (auto& v : voices_)
+      if (!slot || v->priority < slot->priority || (v->priority == slot->priority && v->id < slot->id))
+        slot = v.get();
+    if (!slot || slot->priority > priority) return id;  // everything playing matters more
+    stop_(*slot);
+  }
+  slot->id = id;
+  slot->sound = s;
+  slot->snd = p;
+  slot->priority = priority;
+  slot->loop = loop;
+  slot->paused = false;
+  slot->gain = Ramp{};
+  slot->pitch = 1;
+  slot->pos = 0;
+  slot->dec = std::move(dec);
+  return id;
+}
+
+bool Mixer::voice_active(VoiceId v) const {
+  std::lock_guard<std::mutex> l(m_);
+  return voice_(v) != nullptr;
+}
+
+bool Mixer::sound_active(SoundId s) const {
+  std::lock_guard<std::mutex> l(m_);
+  for (const auto& v : voices_)
+    if (v->id >= 0 && v->sound == s) return true;
+  return false;
+}
+
+void Mixer::stop(VoiceId v) {
+  std::lock_guard<std::mutex> l(m_);
+  if (Voice* p = voice_(v)) stop_(*p);
+}
+
+void Mixer::stop_sound(SoundId s) {
+  std::lock_guard<std::mutex> l(m_);
+  for (auto& v : voices_)
+    if (v->id >= 0 && v->sound == s) stop_(*v);
+}
+
+void Mixer::stop_all() {
+  std::lock_guard<std::mutex> l(m_);
+  for (auto& v : voices_)
+    if (v->id >= 0) stop_(*v);
+}
+
+void Mixer::pause(VoiceId v, bool paused) {
+  std::lock_guard<std::mutex> l(m_);
+  if (Voice* p = voice_(v)) p->paused = paused;
+}
+
+void Mixer::pause_sound(SoundId s, bool paused) {
+  std::lock_guard<std::mutex> l(m_);
+  for (auto& v : voices_)
+    if (v->id >= 0 && v->sound == s) v->paused = paused;
+}
+
+bool Mixer::voice_paused(VoiceId v) const {
+  std::lock_guard<std::mutex> l(m_);
+  Voice* p = voice_(v);
+  return p && p->paused;
+}
+
+void Mixer::set_voice_gain(VoiceId v, double gain, double ms) {
+  std::lock_guard<std::mutex> l(m_);
+  if (Voice* p = voice_(v)) p->gain.set(gain, ms);
+}
+
+double Mixer::voice_gain(VoiceId v) const {
+  std::lock_guard<std::mutex> l(m_);
+  Voice* p = voice_(v);
+  return p ? p->gain.value : 0;
+}
+
+void Mixer::set_voice_pitch(VoiceId v, double pitch) {
+  std::lock_guard<std::mutex> l(m_);
+  if (Voice* p = voice_(v)) p->pitch = std::max(0.0, pitch);
+}
+
+double Mixer::voice_pitch(VoiceId v) const {
+  std::lock_guard<std::mutex> l(m_);
+  Voice* p = voice_(v);
+  return p ? p->pitch : 1;
+}
+
+double Mixer::voice_position(VoiceId v) const {
+  std::lock_guard<std::mutex> l(m_);
+  Voice* p = voice_(v);
+  return p ? p->pos : 0;
+}
+
+SoundId Mixer::voice_sound(VoiceId v) const {
+  std::lock_guard<std::mutex> l(m_);
+  Voice* p = voice_(v);
+  return p ? p->sound : -1;
+}
+
+void Mixer::set_group_gain(int group, double gain, double ms) {
+  if (group < 0 || group >= kAudioGroups) return;
+  std::lock_guard<std::mutex> l(m_);
+  groups_[group].set(gain, ms);
+}
+
+double Mixer::group_gain(int group) const {
+  if (group < 0 || group >= kAudioGroups) return 0;
+  std::lock_guard<std::mutex> l(m_);
+  return groups_[group].value;
+}
+
+void Mixer::set_master_gain(double gain, double ms) {
+  std::lock_guard<std::mutex> l(m_);
+  master_.set(gain, ms);
+}
+
+double Mixer::master_gain() const {
+  std::lock_guard<std::mutex> l(m_);
+  return master_.value;
+}
+
+int Mixer::active_voices() const {
+  std::lock_guard<std::mutex> l(m_);
+  int n = 0;
+  for (const auto& v : voices_)
+    if (v->id >= 0) ++n;
+  return n;
+}
+
+void Mixer::set_voice_count(int n) {
+  std::lock_guard<std::mutex> l(m_);
+  voices_.clear();
+  for (int i = 0; i < std::max(1, n); ++i) voices_.push_back(std::make_unique<Voice>());
+}
+
+void Mixer::reset() {
+  std::lock_guard<std::mutex> l(m_);
+  for (auto& v : voices_) stop_(*v);
+  sounds_.clear();
+  for (Ramp& g : groups_) g = Ramp{};
+  master_ = Ramp{};
+}
+
+// Adds one voice into `out` for `frames` frames; `bus` holds group x master per frame.
+void Mixer::mix_voice_(Voice& v, float* out, int frames, const float* bus) {
+  Sound& s = *v.snd;
+  if (v.paused) {
+    v.gain.advance(frames);
+    return;
+  }
+  Decoder* d = v.dec.get();
+  const Pcm* pcm = s.pcm.get();
+  int rate = d ? d->rate : (pcm ? pcm->rate : kAudioRate);
+  double step = s.pitch * v.pitch * rate / static_cast<double>(kAudioRate);
+  int64_t len = pcm ? static_cast<int64_t>(pcm->frames()) : 0;
+  int ch = pcm ? pcm->channels : 2;
+  const float* data = pcm ? pcm->data.data() : nullptr;
+  bool ended = false;
+  for (int k = 0; k < frames; ++k) {
+    int64_t i = static_cast<int64_t>(v.pos);
+    float fr = static_cast<float>(v.pos - static_cast<double>(i));
+    float al, ar, bl, br;
+    if (d) {
+      d->fill(i + 1);
+      if (d->dead && i >= d->end_frame) {
+        ended = true;
+        break;
+      }
+      d->frame(i, al, ar);
+      d->frame(i + 1, bl, br);
+    } else {
+      if (len <= 0) {
+        ended = true;
+        break;
+      }
+      int64_t j = i + 1 < len ? i + 1 : (v.loop ? 0 : -1);
+      al = data[i * ch];
+      ar = data[i * ch + ch - 1];
+      bl = j >= 0 ? data[j * ch] : 0.f;
+      br = j >= 0 ? data[j * ch + ch - 1] : 0.f;
+    }
+    float g = static_cast<float>(s.gain.at(k) * v.gain.at(k)) * bus[k];
+    out[2 * k] += (al + (bl - al) * fr) * g;
+    out[2 * k + 1] += (ar + (br - ar) * fr) * g;
+    v.pos += step;
+    if (!d && v.pos >= static_cast<double>(len)) {
+      if (v.loop) {
+        v.pos = std::fmod(v.pos, static_cast<double>(len));
+      } else {
+        ended = true;
+        break;
+      }
+    }
+  }
+  if (d && !ended) d->drop_before(static_cast<int64_t>(v.pos) - 1);
+  if (ended) stop_(v);
+  else v.gain.advance(frames);
+}
+
+void Mixer::mix(float* out, int frames) {
+  std::lock_guard<std::mutex> l(m_);
+  while (frames > 0) {
+    int n = std::min(frames, kAudioBlock);
+    std::fill(out, out + 2 * n, 0.f);
+    // Group x master, frame by frame, for each group in use.
+    scratch_.resize(static_cast<size_t>(kAudioGroups) * kAudioBlock);
+    std::array<bool, kAudioGroups> used{};
+    for (auto& v : voices_)
+      if (v->id >= 0) used[v->snd->group] = true;
+    for (int gi = 0; gi < kAudioGroups; ++gi) {
+      if (!used[gi]) continue;
+      float* b = &scratch_[static_cast<size_t>(gi) * kAudioBlock];
+      for (int k = 0; k < n; ++k) b[k] = static_cast<float>(groups_[gi].at(k) * master_.at(k));
+    }
+    for (auto& v : voices_)
+      if (v->id >= 0)
+        mix_voice_(*v, out, n, &scratch_[static_cast<size_t>(v->snd->group) * kAudioBlock]);
+    for (auto& [id, s] : sounds_) s->gain.advance(n);
+    for (Ramp& g : groups_) g.advance(n);
+    master_.advance(n);
+    for (int k = 0; k < 2 * n; ++k) out[k] = std::clamp(out[k], -1.f, 1.f);
+    out += 2 * n;
+    frames -= n;
+  }
+}
+
+void Mixer::mix_silent(int frames) {
+  float buf[kAudioBlock * 2];
+  while (frames > 0) {
+    int n = std::min(frames, kAudioBlock);
+    mix(buf, n);
+    frames -= n;
+  }
+}
+
+Mixer& audio() {
+  // Immortal on purpose: instances destroyed during static destruction free their streams here.
+  static Mixer* m = new Mixer();
+  return *m;
+}
+
+}  // namespace eng

@@ -1,0 +1,267 @@
+#include "engine/gfx_raster.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/mathx.h"
+
+namespace eng::raster {
+namespace {
+constexpr int kFrac = 16;
+constexpr int64_t kOne = int64_t(1) << kFrac;
+constexpr int64_t kHalf = kOne / 2;
+// Far beyond any picture; keeps fixed-point products inside 64 bits.
+constexpr double kLimit = double(int64_t(1) << 30);
+
+int64_t fixed(double v) {
+  if (!(v > -kLimit)) v = -kLimit;  // also catches NaN
+  if (v > kLimit) v = kLimit;
+  return std::llround(v * double(kOne));
+}
+
+// round(v / 255) for v in 0..65025
+inline int div255(int v) {
+  int t = v + 128;
+  return (t + (t >> 8)) >> 8;
+}
+inline int mul255(int a, int b) { return div255(a * b); }
+
+inline int64_t floor_div(int64_t a, int64_t b) {
+  int64_t q = a / b;
+  return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
+}
+inline int64_t ceil_div(int64_t a, int64_t b) { return -floor_div(-a, b); }
+
+// Channel of a bilinear mix of four corner colours; s, t in 0..kOne.
+inline int mix_channel(uint32_t c0, uint32_t c1, uint32_t c2, uint32_t c3, int sh, int64_t s, int64_t t) {
+  int64_t tl = (c0 >> sh) & 255, tr = (c1 >> sh) & 255, br = (c2 >> sh) & 255, bl = (c3 >> sh) & 255;
+  int64_t top = tl * kOne + (tr - tl) * s;
+  int64_t bot = bl * kOne + (br - bl) * s;
+  int64_t v = top * kOne + (bot - top) * t;  // scaled by kOne^2
+  return int((v + (kOne * kOne) / 2) >> (2 * kFrac));
+}
+
+inline uint32_t mix_colour(const uint32_t c[4], int64_t s, int64_t t) {
+  s = std::clamp<int64_t>(s, 0, kOne);
+  t = std::clamp<int64_t>(t, 0, kOne);
+  return uint32_t(mix_channel(c[0], c[1], c[2], c[3], 0, s, t)) |
+         uint32_t(mix_channel(c[0], c[1], c[2], c[3], 8, s, t)) << 8 |
+         uint32_t(mix_channel(c[0], c[1], c[2], c[3], 16, s, t)) << 16;
+}
+
+inline uint32_t modulate(uint32_t texel, uint32_t colour) {
+  return uint32_t(mul255(red(texel), red(colour))) | uint32_t(mul255(green(texel), green(colour))) << 8 |
+         uint32_t(mul255(blue(texel), blue(colour))) << 16;
+}
+
+// Per-pixel linear function of the target position, in fixed point.
+struct Linear {
+  int64_t at0, dx, dy;  // value at the centre of pixel (0, 0) and its steps
+  Linear(double a, double b, double e) : at0(fixed(a * 0.5 + b * 0.5 + e)), dx(fixed(a)), dy(fixed(b)) {}
+  int64_t at(int64_t px, int64_t py) const { return at0 + px * dx + py * dy; }
+};
+inline void blend(uint32_t& dst, uint32_t rgb, int sa) {
+  if (sa <= 0) return;
+  if (sa >= 255) {
+    dst = (rgb & 0xFFFFFF) | 0xFF000000u;
+    return;
+  }
+  int da = alpha_of(dst);
+  if (da == 255) {
+    auto ch = [&](int sh) {
+      int d = (dst >> sh) & 255, s = (rgb >> sh) & 255;
+      return uint32_t(div255(d * (255 - sa) + s * sa)) << sh;
+    };
+    dst = ch(0) | ch(8) | ch(16) | 0xFF000000u;
+    return;
+  }
+  // Over a translucent pixel (render surfaces): straight-alpha composition.
+  int keep = da * (255 - sa);            // destination weight, scaled by 255
+  int oa255 = sa * 255 + keep;           // result alpha, scaled by 255
+  auto ch = [&](int sh) {
+    int d = (dst >> sh) & 255, s = (rgb >> sh) & 255;
+    return uint32_t((s * sa * 255 + d * keep + oa255 / 2) / oa255) << sh;
+  };
+  int oa = (oa255 + 127) / 255;
+  dst = ch(0) | ch(8) | ch(16) | (uint32_t(oa) << 24);
+}
+
+}  // namespace
+
+Affine Affine::rotate(double deg) {
+  double r = degtorad(deg);
+  double cs = std::cos(r), sn = std::sin(r);
+  if (std::fabs(cs) < 1e-12) cs = 0;
+  if (std::fabs(sn) < 1e-12) sn = 0;
+  return {cs, sn, -sn, cs, 0, 0};
+}
+
+Affine Affine::operator*(const Affine& m) const {
+  return {a * m.a + b * m.c, a * m.b + b * m.d, c * m.a + d * m.c, c * m.b + d * m.d,
+          a * m.e + b * m.f + e, c * m.e + d * m.f + f};
+}
+
+bool Affine::invert(Affine& o) const {
+  double det = a * d - b * c;
+  if (!(std::fabs(det) > 1e-12)) return false;
+  o.a = d / det;
+  o.b = -b / det;
+  o.c = -c / det;
+  o.d = a / det;
+  o.e = -(o.a * e + o.b * f);
+  o.f = -(o.c * e + o.d * f);
+  return true;
+}
+
+int alpha_255(double a) {
+  if (!(a > 0)) return 0;
+  if (a >= 1) return 255;
+  return int(std::lround(a * 255));
+}
+
+void blend_pixel(uint32_t& dst, uint32_t rgb, int sa) { blend(dst, rgb, sa); }
+
+void blit(Image& dst, const Image& src_in, int sx, int sy, int sw, int sh, const Affine& m, const Paint& p) {
+  if (p.alpha <= 0 || sw <= 0 || sh <= 0 || dst.w <= 0 || dst.h <= 0) return;
+  sx = std::max(sx, 0);
+  sy = std::max(sy, 0);
+  sw = std::min(sw, src_in.w - sx);
+  sh = std::min(sh, src_in.h - sy);
+  if (sw <= 0 || sh <= 0) return;
+  for (double k : {m.a, m.b, m.c, m.d, m.e, m.f})
+    if (!std::isfinite(k)) return;
+  Affine inv;
+  if (!m.invert(inv)) return;
+  // Drawing an image onto itself reads a copy.
+  Image copy;
+  const Image* src = &src_in;
+  if (&src_in == &dst) {
+    copy = src_in;
+    src = &copy;
+  }
+
+  // Bounding box of the quad in target pixels.
+  double xs[4] = {m.x(0, 0), m.x(sw, 0), m.x(sw, sh), m.x(0, sh)};
+  double ys[4] = {m.y(0, 0), m.y(sw, 0), m.y(sw, sh), m.y(0, sh)};
+  double x0 = *std::min_element(xs, xs + 4), x1 = *std::max_element(xs, xs + 4);
+  double y0 = *std::min_element(ys, ys + 4), y1 = *std::max_element(ys, ys + 4);
+  if (!(x1 > 0 && y1 > 0 && x0 < dst.w && y0 < dst.h)) return;
+  int px0 = int(std::max(0.0, std::floor(x0))), px1 = int(std::min(dst.w - 1.0, std::ceil(x1)));
+  int py0 = int(std::max(0.0, std::floor(y0))), py1 = int(std::min(dst.h - 1.0, std::ceil(y1)));
+
+  const Linear U(inv.a, inv.b, inv.e), V(inv.c, inv.d, inv.f);
+  const int64_t uw = int64_t(sw) << kFrac, vh = int64_t(sh) << kFrac;
+  const bool grad = p.gradient();
+  const uint32_t one = p.c[0];
+  const bool sil = p.mode == Paint::silhouette;
+
+  for (int py = py0; py <= py1; ++py) {
+    // Conservative span of this row inside the quad (the exact test is per pixel).
+    double lo = px0, hi = px1;
+    auto narrow = [&](double base, double step, double limit) {
+      if (step == 0) {
+        if (base < -1 || base > limit + 1) hi = lo - 1;
+        return;
+      }
+      double a = (0 - base) / step, b = (limit - base) / step;
+      if (a > b) std::swap(a, b);
+      lo = std::max(lo, std::floor(a) - 1);
+      hi = std::min(hi, std::ceil(b) + 1);
+    };
+    double cy = py + 0.5;
+    narrow(inv.b * cy + inv.e + inv.a * 0.5, inv.a, sw);
+    narrow(inv.d * cy + inv.f + inv.c * 0.5, inv.c, sh);
+    if (hi < lo) continue;
+    uint32_t* row = &dst.px[size_t(py) * size_t(dst.w)];
+    int64_t u = U.at(int64_t(lo), py) - U.dx, v = V.at(int64_t(lo), py) - V.dx;
+    for (int px = int(lo); px <= int(hi); ++px) {
+      u += U.dx;
+      v += V.dx;
+      if (u < 0 || v < 0 || u >= uw || v >= vh) continue;
+      int tu = int(u >> kFrac), tv = int(v >> kFrac);
+      uint32_t texel = src->px[size_t(sy + tv) * size_t(src->w) + size_t(sx + tu)];
+      int ta = alpha_of(texel);
+      if (!ta) continue;
+      uint32_t colour = grad ? mix_colour(p.c, u / sw, v / sh) : one;
+      uint32_t rgb = sil ? colour : modulate(texel, colour);
+      blend(row[px], rgb, mul255(ta, p.alpha));
+    }
+  }
+}
+
+void fill(Image& dst, const std::vector<Contour>& shape, const Paint& p, const Affine& local) {
+  if (p.alpha <= 0 || dst.w <= 0 || dst.h <= 0) return;
+  for (const Contour& c : shape)
+    for (const Pt& v : c)
+      if (!std::isfinite(v.x) || !std::isfinite(v.y)) return;
+  struct Edge { int64_t x0, y0, x1, y1; int dir; };
+  std::vector<Edge> edges;
+  int64_t ymin = INT64_MAX, ymax = INT64_MIN;
+  for (const Contour& c : shape) {
+    size_t n = c.size();
+    if (n < 3) continue;
+    for (size_t i = 0; i < n; ++i) {
+      const Pt& a = c[i];
+      const Pt& b = c[(i + 1) % n];
+      int64_t ax = fixed(a.x), ay = fixed(a.y), bx = fixed(b.x), by = fixed(b.y);
+      if (ay == by) continue;
+      if (ay < by) edges.push_back({ax, ay, bx, by, 1});
+      else edges.push_back({bx, by, ax, ay, -1});
+      ymin = std::min({ymin, ay, by});
+      ymax = std::max({ymax, ay, by});
+    }
+  }
+  if (edges.empty()) return;
+  // Rows whose centre lies in [ymin, ymax).
+  int64_t r0 = std::max<int64_t>(0, ceil_div(ymin - kHalf, kOne));
+  int64_t r1 = std::min<int64_t>(dst.h, ceil_div(ymax - kHalf, kOne));
+  const bool grad = p.gradient();
+  const Linear S(local.a, local.b, local.e), T(local.c, local.d, local.f);
+  struct Cross { int64_t x; int dir; };
+  std::vector<Cross> xs;
+  for (int64_t py = r0; py < r1; ++py) {
+    int64_t yc = (py << kFrac) + kHalf;
+    xs.clear();
+    for (const Edge& e : edges)
+      if (e.y0 <= yc && yc < e.y1)
+        xs.push_back({e.x0 + int64_t(__int128(yc - e.y0) * (e.x1 - e.x0) / (e.y1 - e.y0)), e.dir});
+    std::sort(xs.begin(), xs.end(), [](const Cross& a, const Cross& b) { return a.x < b.x || (a.x == b.x && a.dir < b.dir); });
+    uint32_t* row = &dst.px[size_t(py) * size_t(dst.w)];
+    int wind = 0;
+    for (size_t i = 0; i + 1 < xs.size(); ++i) {
+      wind += xs[i].dir;
+      if (wind == 0) continue;
+      int64_t a = std::max<int64_t>(0, ceil_div(xs[i].x - kHalf, kOne));
+      int64_t b = std::min<int64_t>(dst.w, ceil_div(xs[i + 1].x - kHalf, kOne));
+      if (a >= b) continue;
+      if (!grad) {
+        if (p.alpha >= 255) std::fill(row + a, row + b, (p.c[0] & 0xFFFFFF) | 0xFF000000u);
+        else for (int64_t px = a; px < b; ++px) blend(row[px], p.c[0], p.alpha);
+        continue;
+      }
+      int64_t s = S.at(a, py), t = T.at(a, py);
+      if (T.dx != 0) {
+        for (int64_t px = a; px < b; ++px, s += S.dx, t += T.dx) blend(row[px], mix_colour(p.c, s, t), p.alpha);
+        continue;
+      }
+      // t is fixed along the row: mix the left and right edge once (the same sums, regrouped).
+      t = std::clamp<int64_t>(t, 0, kOne);
+      int64_t left[3], span[3];
+      for (int k = 0; k < 3; ++k) {
+        int sh = 8 * k;
+        int64_t tl = (p.c[0] >> sh) & 255, tr = (p.c[1] >> sh) & 255, br = (p.c[2] >> sh) & 255, bl = (p.c[3] >> sh) & 255;
+        left[k] = tl * kOne + (bl - tl) * t;
+        span[k] = tr * kOne + (br - tr) * t - left[k];
+      }
+      for (int64_t px = a; px < b; ++px, s += S.dx) {
+        int64_t sc = std::clamp<int64_t>(s, 0, kOne);
+        uint32_t colour = 0;
+        for (int k = 0; k < 3; ++k)
+          colour |= uint32_t((left[k] * kOne + span[k] * sc + (kOne * kOne) / 2) >> (2 * kFrac)) << (8 * k);
+        blend(row[px], colour, p.alpha);
+      }
+    }
+  }
+}
+
+}  // namespace eng::raster

@@ -1,0 +1,59 @@
+#pragma once
+// The software rasteriser under the drawing API: a textured affine quad and a filled
+// polygon set, both in target pixels. Coordinates are turned into 16.16 fixed point before
+// any per-pixel work, and every per-pixel rule is integer arithmetic, so a picture is the
+// same byte for byte in every build type.
+//
+// Pixel rule: target pixel (px, py) is covered when its centre (px + 0.5, py + 0.5) lies
+// inside the shape (left and top edges inside, right and bottom edges outside).
+#include <cstdint>
+#include <vector>
+
+#include "engine/image.h"
+
+namespace eng::raster {
+
+// x' = a*x + b*y + e, y' = c*x + d*y + f
+struct Affine {
+  double a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;
+  static Affine translate(double x, double y) { return {1, 0, 0, 1, x, y}; }
+  static Affine scale(double sx, double sy) { return {sx, 0, 0, sy, 0, 0}; }
+  // Counterclockwise on screen (y grows downward), in degrees.
+  static Affine rotate(double deg);
+  // (*this) after m: first m, then this.
+  Affine operator*(const Affine& m) const;
+  double x(double px, double py) const { return a * px + b * py + e; }
+  double y(double px, double py) const { return c * px + d * py + f; }
+  bool invert(Affine& out) const;
+};
+
+// How a shape's pixels get their colour. Colours are 0xBBGGRR.
+struct Paint {
+  enum Mode { tint, silhouette } mode = tint;
+  // Corner colours: top-left, top-right, bottom-right, bottom-left of the shape's local
+  // unit square; all four equal means one colour.
+  uint32_t c[4] = {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
+  int alpha = 255;  // 0..255
+  static Paint solid(uint32_t colour, int alpha) { return {tint, {colour, colour, colour, colour}, alpha}; }
+  bool gradient() const { return c[0] != c[1] || c[0] != c[2] || c[0] != c[3]; }
+};
+
+int alpha_255(double a);  // an opacity 0..1 (clamped) as 0..255, rounded
+
+// Straight-alpha "over" of one pixel; `sa` already includes every opacity factor.
+void blend_pixel(uint32_t& dst, uint32_t rgb, int sa);
+
+// Draws the part (sx, sy, sw, sh) of `src`: local (u, v) in [0, sw] x [0, sh] maps to target
+// pixels through `m`; nearest texel; texel colours are multiplied by the paint's colour
+// (or replaced by it for a silhouette) and texel alpha by the paint's alpha.
+void blit(Image& dst, const Image& src, int sx, int sy, int sw, int sh, const Affine& m, const Paint& p);
+
+// A set of closed contours filled with the non-zero winding rule, so a ring is an outer
+// contour and an inner one of the other orientation, and overlapping parts of one shape
+// (the lines of an outline) are blended once. `local` maps target pixels back into the
+// shape's unit square for a gradient paint (unused for one colour).
+struct Pt { double x, y; };
+using Contour = std::vector<Pt>;
+void fill(Image& dst, const std::vector<Contour>& shape, const Paint& p, const Affine& local = {});
+
+}  // namespace eng::raster

@@ -1,0 +1,112 @@
+// Sprites: every form goes through draw_sprite_opts.
+#include <cmath>
+
+#include "engine/gfx.h"
+#include "engine/gfx_state.h"
+#include "engine/sprite.h"
+
+namespace eng {
+namespace {
+using raster::Affine;
+
+int frame_of(const Sprite& s, double subimg) {
+  int n = s.frame_count();
+  if (!std::isfinite(subimg)) return 0;
+  double f = std::fmod(std::floor(subimg), double(n));
+  if (f < 0) f += n;
+  return int(f);
+}
+
+SpriteDraw tinted(double xs, double ys, double angle, uint32_t colour, double alpha) {
+  SpriteDraw d;
+  d.xscale = xs;
+  d.yscale = ys;
+  d.angle = angle;
+  d.set_colour(colour);
+  d.alpha = alpha;
+  return d;
+}
+}  // namespace
+
+void draw_sprite_opts(int spr, double subimg, double x, double y, const SpriteDraw& d) {
+  const Sprite* s = sprite_get(spr);
+  Image* dst = gfx::target();
+  if (!s || s->frames.empty() || !dst) return;
+  const Image& im = s->frames[frame_of(*s, subimg)];
+  int l = std::max(0, d.left), t = std::max(0, d.top);
+  int w = d.width < 0 ? im.w - l : std::min(d.width, im.w - l);
+  int h = d.height < 0 ? im.h - t : std::min(d.height, im.h - t);
+  if (w <= 0 || h <= 0) return;
+  double ox = d.use_origin ? s->xorigin - l : 0, oy = d.use_origin ? s->yorigin - t : 0;
+  Affine m = gfx::to_target() * Affine::translate(x, y) * Affine::rotate(d.angle) *
+             Affine::scale(d.xscale, d.yscale) * Affine::translate(-ox, -oy);
+  raster::Paint p;
+  p.mode = d.silhouette ? raster::Paint::silhouette : raster::Paint::tint;
+  for (int i = 0; i < 4; ++i) p.c[i] = d.colour[i] & 0xFFFFFF;
+  p.alpha = raster::alpha_255(d.alpha);
+  raster::blit(*dst, im, l, t, w, h, m, p);
+}
+
+void draw_sprite(int spr, double subimg, double x, double y) {
+  draw_sprite_opts(spr, subimg, x, y, tinted(1, 1, 0, 0xFFFFFF, draw_get_alpha()));
+}
+
+void draw_sprite_ext(int spr, double subimg, double x, double y, double xs, double ys, double angle,
+                     uint32_t colour, double alpha) {
+  draw_sprite_opts(spr, subimg, x, y, tinted(xs, ys, angle, colour, alpha));
+}
+
+void draw_sprite_silhouette(int spr, double subimg, double x, double y, double xs, double ys,
+                            double angle, uint32_t colour, double alpha) {
+  SpriteDraw d = tinted(xs, ys, angle, colour, alpha);
+  d.silhouette = true;
+  draw_sprite_opts(spr, subimg, x, y, d);
+}
+
+void draw_sprite_stretched(int spr, double subimg, double x, double y, double w, double h) {
+  draw_sprite_stretched_ext(spr, subimg, x, y, w, h, 0xFFFFFF, draw_get_alpha());
+}
+
+void draw_sprite_stretched_ext(int spr, double subimg, double x, double y, double w, double h,
+                               uint32_t colour, double alpha) {
+  const Sprite* s = sprite_get(spr);
+  if (!s || s->frames.empty()) return;
+  const Image& im = s->frames[frame_of(*s, subimg)];
+  if (im.w <= 0 || im.h <= 0) return;
+  SpriteDraw d = tinted(w / im.w, h / im.h, 0, colour, alpha);
+  d.use_origin = false;
+  draw_sprite_opts(spr, subimg, x, y, d);
+}
+
+void draw_sprite_part(int spr, double subimg, int left, int top, int w, int h, double x, double y) {
+  draw_sprite_part_ext(spr, subimg, left, top, w, h, x, y, 1, 1, 0xFFFFFF, draw_get_alpha());
+}
+
+void draw_sprite_part_ext(int spr, double subimg, int left, int top, int w, int h, double x, double y,
+                          double xs, double ys, uint32_t colour, double alpha) {
+  SpriteDraw d = tinted(xs, ys, 0, colour, alpha);
+  d.left = left;
+  d.top = top;
+  d.width = std::max(0, w);
+  d.height = std::max(0, h);
+  d.use_origin = false;
+  draw_sprite_opts(spr, subimg, x, y, d);
+}
+
+void draw_sprite_general(int spr, double subimg, int left, int top, int w, int h, double x, double y,
+                         double xs, double ys, double angle, uint32_t c1, uint32_t c2, uint32_t c3,
+                         uint32_t c4, double alpha) {
+  SpriteDraw d = tinted(xs, ys, angle, 0xFFFFFF, alpha);
+  d.left = left;
+  d.top = top;
+  d.width = std::max(0, w);
+  d.height = std::max(0, h);
+  d.use_origin = false;
+  d.colour[0] = c1;
+  d.colour[1] = c2;
+  d.colour[2] = c3;
+  d.colour[3] = c4;
+  draw_sprite_opts(spr, subimg, x, y, d);
+}
+
+}  // namespace eng

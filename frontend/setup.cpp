@@ -1,0 +1,30 @@
+#include "frontend/setup.h"
+
+#include "engine/runtime.h"
+#include "frontend/captions.h"
+#include "frontend/credits.h"
+#include "frontend/exit_message.h"
+#include "frontend/fixtures.h"
+#include "frontend/logo.h"
+#include "frontend/pick_mode.h"
+#include "frontend/setup_room.h"
+#include "frontend/sounds.h"
+#include "frontend/warning.h"
+
+void frontend_setup() {
+  eng::Runtime& r = eng::rt();
+  r.register_class<PROCESS_MESSAGE>();
+  r.register_class<PROCESS_LOGO>();
+  r.register_class<PROCESS_CHAOS>();
+  r.register_class<SetupRoom>();
+  r.register_class<FloatingCaption>();
+  r.register_class<SetupWelcome>();
+  r.register_class<SetupMessage>();
+  r.register_class<SetupDone>();
+  r.register_class<PickMode>();
+  r.register_class<Credits>();
+  r.register_class<Credits2>();
+  r.register_class<ExitMessage>();
+  frontend_sounds();
+  frontend_fixture_rooms();
+}

@@ -1,0 +1,3 @@
+#pragma once
+// The front end's sound effects: the logo's chime and the banner's swish.
+void frontend_sounds();
