@@ -12,7 +12,9 @@
 namespace eng {
 
 void Ramp::set(double v, double ms) {
-  int64_t n = ms > 0 ? static_cast<int64_t>(std::llround(ms * kAudioRate / 1000.0)) : 0;
+  if (!std::isfinite(v)) return;
+  v = std::max(0.0, v);
+  int64_t n = ms > 0 && ms < 1e9 ? static_cast<int64_t>(std::llround(ms * kAudioRate / 1000.0)) : 0;
   if (n <= 0) {
     value = target = v;
     step = 0;
@@ -115,6 +117,9 @@ struct Mixer::Voice {
 };
 
 namespace {
+// Pitch 0 holds a voice; past 64 a stream would have to decode whole files per frame.
+double sane_pitch(double p) { return p >= 0 ? std::min(p, 64.0) : 0.0; }
+
 stb_vorbis* open_ogg(const std::vector<uint8_t>& bytes) {
   if (bytes.empty()) return nullptr;
   int err = 0;
@@ -215,7 +220,7 @@ double Mixer::sound_gain(SoundId s) const {
 
 void Mixer::set_sound_pitch(SoundId s, double pitch) {
   std::lock_guard<std::mutex> l(m_);
-  if (Sound* p = sound_(s)) p->pitch = std::max(0.0, pitch);
+  if (Sound* p = sound_(s)) p->pitch = sane_pitch(pitch);
 }
 
 double Mixer::sound_pitch(SoundId s) const {
@@ -343,7 +348,7 @@ double Mixer::voice_gain(VoiceId v) const {
 
 void Mixer::set_voice_pitch(VoiceId v, double pitch) {
   std::lock_guard<std::mutex> l(m_);
-  if (Voice* p = voice_(v)) p->pitch = std::max(0.0, pitch);
+  if (Voice* p = voice_(v)) p->pitch = sane_pitch(pitch);
 }
 
 double Mixer::voice_pitch(VoiceId v) const {

@@ -7,7 +7,9 @@
 //
 // Loudness of a voice = sound gain x voice gain x group gain x master gain, each of which can
 // move linearly to a target over a time in milliseconds (a Ramp), sample by sample.
-// Rate of a voice = sound pitch x voice pitch x (source rate / output rate); pitch 0 holds.
+// Rate of a voice = sound pitch x voice pitch x (source rate / output rate); pitch 0 holds,
+// pitches are kept within 0 to 64. Gains are kept at 0 or above; a gain or pitch that is not
+// a number is ignored.
 // A voice of a freed sound stops; ids of sounds and voices are never reused, so a stale id
 // names nothing and every operation on it does nothing.
 #include <array>

@@ -74,6 +74,12 @@ void draw_sprite_general(int spr, double subimg, int left, int top, int w, int h
                          double y, double xscale, double yscale, double angle, uint32_t c1,
                          uint32_t c2, uint32_t c3, uint32_t c4, double alpha);
 
+// The frame repeated over the whole room (top-left corners, origin ignored), one copy with
+// its top-left corner at (x, y).
+void draw_sprite_tiled(int spr, double subimg, double x, double y);
+void draw_sprite_tiled_ext(int spr, double subimg, double x, double y, double xscale, double yscale,
+                           uint32_t colour, double alpha);
+
 // ---- Primitives (current colour and alpha unless given) ----
 void draw_point(double x, double y);
 void draw_line(double x1, double y1, double x2, double y2);

@@ -3,6 +3,7 @@
 
 #include "engine/gfx.h"
 #include "engine/gfx_state.h"
+#include "engine/runtime.h"
 #include "engine/sprite.h"
 
 namespace eng {
@@ -107,6 +108,27 @@ void draw_sprite_general(int spr, double subimg, int left, int top, int w, int h
   d.colour[2] = c3;
   d.colour[3] = c4;
   draw_sprite_opts(spr, subimg, x, y, d);
+}
+
+void draw_sprite_tiled(int spr, double subimg, double x, double y) {
+  draw_sprite_tiled_ext(spr, subimg, x, y, 1, 1, 0xFFFFFF, draw_get_alpha());
+}
+
+void draw_sprite_tiled_ext(int spr, double subimg, double x, double y, double xs, double ys, uint32_t colour,
+                           double alpha) {
+  const Sprite* s = sprite_get(spr);
+  if (!s || s->frames.empty()) return;
+  const Image& im = s->frames[frame_of(*s, subimg)];
+  double tw = std::fabs(im.w * xs), th = std::fabs(im.h * ys);
+  // Tiles smaller than a pixel would be uncountable; such a picture draws nothing.
+  if (!(tw >= 1 && th >= 1) || !std::isfinite(x) || !std::isfinite(y)) return;
+  const Runtime& r = rt();
+  double x0 = x - std::ceil(x / tw) * tw, y0 = y - std::ceil(y / th) * th;
+  SpriteDraw d = tinted(xs, ys, 0, colour, alpha);
+  d.use_origin = false;
+  for (double ty = y0; ty < r.room_height; ty += th)
+    for (double tx = x0; tx < r.room_width; tx += tw)
+      draw_sprite_opts(spr, subimg, xs < 0 ? tx + tw : tx, ys < 0 ? ty + th : ty, d);
 }
 
 }  // namespace eng

@@ -93,6 +93,20 @@ TEST_F(GfxTest, GeneralMixesCornerColoursAcrossThePart) {
   EXPECT_EQ(px(2, 0) & 0xFFFFFF, eng::make_colour(eng::red(px(2, 0)), eng::red(px(2, 0)), eng::red(px(2, 0))));
 }
 
+TEST_F(GfxTest, TiledRepeatsThePictureOverTheRoom) {
+  int t = gfxtest::sprite_from_text("sprite test_tile\nsize 4 2\norigin 2 1\npalette\nW ffffff\nframe\nW...\n....\n");
+  eng::rt().room_width = 640;
+  eng::rt().room_height = 480;
+  eng::draw_sprite_tiled(t, 0, -7, 3);  // copies at x = 1, 5, 9 ... and y = 1, 3, 5 ...
+  EXPECT_EQ(lit(), 160 * 240);
+  EXPECT_EQ(px(1, 1), opaque(0xFFFFFF));
+  EXPECT_EQ(px(637, 479), opaque(0xFFFFFF));
+  EXPECT_EQ(px(0, 0), 0xFF000000u);
+  SetUp();
+  eng::draw_sprite_tiled_ext(t, 0, 0, 0, 2, 2, 0xFFFFFF, 1);  // 8x4 tiles, each a 2x2 block
+  EXPECT_EQ(lit(), 80 * 120 * 4);
+}
+
 TEST_F(GfxTest, FrameIndexWrapsBothWays) {
   int two = gfxtest::sprite_from_text("sprite test_two\nsize 1 1\npalette\nA ff0000\nB 00ff00\nframe\nA\nframe\nB\n");
   eng::draw_sprite(two, 3.7, 0, 0);

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <thread>
 
 #include "engine/audio.h"
@@ -146,6 +147,25 @@ TEST(Mixer, PitchZeroHoldsTheVoice) {
   render(m, 5000);
   EXPECT_TRUE(m.voice_active(v));
   EXPECT_EQ(m.voice_position(v), 0);
+}
+
+TEST(Mixer, GainsAndPitchesThatAreNotNumbersOrOutOfRangeAreTamed) {
+  eng::Mixer m;
+  eng::SoundId s = m.add_pcm(constant(0.5f, 1000));
+  eng::VoiceId v = m.play(s, 50, true);
+  m.set_voice_gain(v, std::nan(""));
+  m.set_sound_gain(s, -3);
+  m.set_master_gain(std::numeric_limits<double>::infinity());
+  m.set_voice_pitch(v, std::nan(""));
+  m.set_sound_pitch(s, 1e12);
+  EXPECT_DOUBLE_EQ(m.voice_gain(v), 1);
+  EXPECT_DOUBLE_EQ(m.sound_gain(s), 0);
+  EXPECT_DOUBLE_EQ(m.master_gain(), 1);
+  EXPECT_DOUBLE_EQ(m.voice_pitch(v), 0);
+  EXPECT_DOUBLE_EQ(m.sound_pitch(s), 64);
+  m.set_voice_gain(v, 1, std::nan(""));  // a time that is not a number: at once
+  EXPECT_DOUBLE_EQ(m.voice_gain(v), 1);
+  for (float x : render(m, 100)) EXPECT_TRUE(std::isfinite(x));
 }
 
 TEST(Mixer, AHigherPriorityPlaySurvivesALowerOne) {

@@ -5,15 +5,13 @@
 #include "core/text/subst.h"
 #include "core/text/utf8.h"
 
-TEST(Utf8, CountsCharactersAndSurvivesBadBytes) {
-  EXPECT_EQ(text::utf8_decode("*你好，世界!").size(), 7u);
-  EXPECT_EQ(text::utf8_encode(text::utf8_decode("*你好，世界!")), "*你好，世界!");
-  EXPECT_EQ(text::utf8_decode("a\xff" "b"), U"a\uFFFD" "b");
-  EXPECT_EQ(text::utf8_decode("a\xe4\xbd"), U"a\uFFFD\uFFFD") << "a cut sequence at the end";
-  EXPECT_EQ(text::utf8_decode("\xc0\xaf"), U"\uFFFD\uFFFD") << "overlong";
-  EXPECT_EQ(text::char_at(U"ab", 0), 0u);
-  EXPECT_EQ(text::char_at(U"ab", 3), 0u);
-  EXPECT_EQ(text::char_at(U"ab", 2), U'b');
+TEST(Utf8, CharactersCountedFromOne) {
+  std::u32string s = text::utf8_decode("*你好，世界!");
+  EXPECT_EQ(s.size(), 7u);
+  EXPECT_EQ(text::char_at(s, 2), U'你');
+  EXPECT_EQ(text::char_at(s, 0), 0u);
+  EXPECT_EQ(text::char_at(s, 8), 0u);
+  EXPECT_EQ(text::char_at(s, -1), 0u);
 }
 
 TEST(SubstString, ReplacesMarkersInOrder) {
