@@ -3,6 +3,7 @@
 #include "core/assets.h"
 #include "core/boot.h"
 #include "core/effects/setup.h"
+#include "core/field/setup.h"
 #include "core/globals.h"
 #include "core/rooms.h"
 #include "core/sound.h"
@@ -16,12 +17,11 @@ void core_setup() {
   eng::Runtime& r = eng::rt();
   r.register_class<core::Initializer2>();
   r.register_class<core::TimeKeeper>();
-  assets::register_fonts();  // the text fonts first: they are fonts 0 to 5
   core::register_sprites();
-  assets::register_fonts();  // text fonts 0 to 5 come before the digit fonts the boot builds
   core::add_rooms();
   core::register_global_dumper();
   core_effects_setup();
   core::sound_setup();
   text::text_setup();
+  core_field_setup();
 }

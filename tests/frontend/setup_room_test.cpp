@@ -112,3 +112,19 @@ TEST(SetupRoom, AfterTheFirstFightOneDepartureIn101GoesToTheMonologue) {
     }
   }
 }
+
+TEST(SetupRoom, OpensItsMusicAndFreesItOnLeaving) {
+  Game g(true);
+  const long b = flow::kSetupFast + 20;
+  g.keys(flow::fast_keys() + std::to_string(b) + " tap Backspace\n");
+  auto r = g.run(flow::frames_args(b + 61, {flow::kSetupFast, b + 60, b + 61}, g));
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err.find("setup_room.ogg"), std::string::npos) << r.err;
+  auto st = g.state_at(flow::kSetupFast);
+  double mus = setup_fields(st)["mus"].num();
+  EXPECT_GE(mus, 100000) << "an open stream";
+  auto holders = instances_of(st, "AStream");
+  ASSERT_EQ(holders.size(), 1u);
+  EXPECT_EQ(holders[0]["fields"]["mystream"].num(), mus);
+  EXPECT_TRUE(instances_of(g.state_at(b + 61), "AStream").empty()) << "every stream freed before the battle room";
+}
