@@ -3,6 +3,7 @@
 #include "core/assets.h"
 #include "core/boot.h"
 #include "core/effects/setup.h"
+#include "core/field/setup.h"
 #include "core/globals.h"
 #include "core/rooms.h"
 #include "core/sound.h"
@@ -22,4 +23,5 @@ void core_setup() {
   core_effects_setup();
   core::sound_setup();
   text::text_setup();
+  core_field_setup();
 }

@@ -9,7 +9,7 @@
 
 namespace {
 constexpr const char* kWarning = "警告：# #此游戏包含#可能引发光敏性癫痫#或晕动病的图像。";
-constexpr const char* kAuthor = "Mod by Quillmark7";
+constexpr const char* kAuthor = "Made by Quillmark7";
 }  // namespace
 
 const char* warning_next_room() { return core::g().idiot_baby_mode == 1 ? "heh_idiot_baby" : "PLACE_LOGO"; }

@@ -159,6 +159,14 @@ TEST(WriterRun, CodesActOnTheRecord) {
   EXPECT_EQ(wr["skippable"].num(), 0);
   EXPECT_EQ(wr["halt"].num(), 5) << "a choice box takes over";
   EXPECT_EQ(wr["xcolor"].num(), 16777215) << "\\c0 is the style colour";
+
+  // "\E" takes one digit; after a choice code confirm does nothing in the writer.
+  WriterRun c("typer=5\nmsg0=\"\\E12\\C3 \"\n");
+  Json end = c.run(20, {{10, "tap Z"}, {12, "tap Z"}}, {8});
+  EXPECT_EQ(c.at(8)["global"]["fe"].num(), 1);
+  Json cw = WriterRun::writer(end);
+  ASSERT_FALSE(cw.is_null()) << "the writer waits for the choice box";
+  EXPECT_EQ(cw["halt"].num(), 5);
 }
 
 TEST(WriterRun, BadInputNeitherCrashesNorReadsPast) {

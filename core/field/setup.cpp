@@ -1,0 +1,20 @@
+#include "core/field/setup.h"
+
+#include "core/field/caterpillar_chara.h"
+#include "core/field/field_fixtures.h"
+#include "core/field/main_chara.h"
+#include "core/field/props.h"
+#include "engine/runtime.h"
+
+void core_field_setup() {
+  eng::Runtime& r = eng::rt();
+  r.register_class<core::MainChara>();
+  r.register_class<core::CaterpillarChara>();
+  r.register_class<core::SolidBlock>();
+  r.register_class<core::Interactable>();
+  r.register_class<core::InteractableSolid>();
+  r.register_class<core::BackgrounderParent>();
+  r.register_class<core::OverworldHeart>();
+  r.register_class<core::MarkerA>();
+  core::add_field_fixture_rooms();
+}
