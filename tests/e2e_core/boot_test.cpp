@@ -136,3 +136,29 @@ TEST(Boot, SameSeedAndKeysGiveTheSameStateAndPicture) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Boot, RestartBootsAgainOnAFreshRecord) {
+  testsupport::Game game;
+  game.fixture("fixture_restart");
+  auto r = core_e2e::run_frames(game, 64, {32, 33, 63, 64});
+  ASSERT_EQ(r.status, 0) << r.err;
+  // Frame 32 runs in the fixture room, which marks the record and asks for the restart.
+  auto s32 = game.state_at(32);
+  EXPECT_EQ(s32["room"].str(), "fixture_restart");
+  core_e2e::expect_global(s32, "flag", R"({"15": 1, "16": 1, "17": 1, "241": 6})");
+  auto s33 = game.state_at(33);
+  EXPECT_EQ(s33["room"].str(), "room_init");
+  core_e2e::expect_global(s33, "time", "1");
+  core_e2e::expect_global(s33, "flag", R"({"15": 1, "16": 1, "17": 1})");
+  core_e2e::expect_global(s33, "tarn_solo", "0");
+  core_e2e::expect_global(s33, "char", "[1, 2, 3]");
+  EXPECT_EQ(testsupport::instances_of(s33, "TimeKeeper").size(), 1u);
+  EXPECT_EQ(testsupport::instances_of(s33, "Initializer2")[0]["fields"]["counter"].num(), 1);
+  // The second boot takes its 31 frames too, then leaves for the warning room.
+  EXPECT_EQ(game.state_at(63)["room"].str(), "room_init");
+  EXPECT_EQ(game.state_at(64)["room"].str(), "room_warning");
+}
+
+}  // namespace
