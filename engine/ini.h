@@ -23,13 +23,18 @@ class IniFile {
   bool save(const std::string& path) const;  // atomic
 
  private:
+  // Sections and keys keep the file's order; the indexes keep a file of many keys fast.
   struct Section {
     std::string name;
     std::vector<std::pair<std::string, std::string>> keys;
+    std::map<std::string, size_t> index;
+    const std::string* find(const std::string& key) const;
+    void set(const std::string& key, std::string value);
   };
   Section* section(const std::string& name, bool make);
   const Section* section(const std::string& name) const;
   std::vector<Section> sections_;
+  std::map<std::string, size_t> section_index_;
 };
 
 // Parses a whole number or decimal (optional sign, optional exponent, surrounding blanks);

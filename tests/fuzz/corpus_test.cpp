@@ -1,6 +1,7 @@
 // Runs every fuzz target over its corpus of odd inputs, and pins what the readers make of some.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -62,6 +63,17 @@ TEST(IniReader, ToleratesWhatEditorsProduce) {
     eng::IniFile f = eng::IniFile::parse(c.bytes);
     EXPECT_EQ(f.read_real("KEYBOARD_CONTROLS", "4", 90), c.want) << c.name;
   }
+}
+
+TEST(IniReader, AFileOfManyKeysAndSectionsReadsQuickly) {
+  std::string bytes;
+  for (int i = 0; i < 100000; ++i) bytes += "[s" + std::to_string(i % 5000) + "]\nk" + std::to_string(i) + "=" + std::to_string(i) + "\n";
+  auto start = std::chrono::steady_clock::now();
+  eng::IniFile f = eng::IniFile::parse(bytes);
+  EXPECT_EQ(f.read_real("s4999", "k99999", -1), 99999);
+  EXPECT_EQ(f.read_real("s0", "k5000", -1), 5000);
+  EXPECT_EQ(f.read_real("s1", "k5000", -1), -1);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
 }
 
 TEST(IniReader, WritesAtomicallyAndReadsBack) {
