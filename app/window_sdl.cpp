@@ -138,6 +138,8 @@ bool window_poll() {
           w.pad = nullptr;
           w.pad_instance = -1;
           eng::input_set_pad_connected(0, false);
+          // Another pad still plugged in takes over as the first one.
+          for (int i = 0; i < SDL_NumJoysticks() && !w.pad; ++i) open_pad(i);
         }
         break;
       case SDL_CONTROLLERBUTTONDOWN:

@@ -211,7 +211,8 @@ int vk_from_sdl_name(const std::string& name) {
 }
 
 // Raw button indices follow the XInput order: 0-3 d-pad up, down, left, right; 4 start,
-// 5 back, 6/7 stick presses, 8/9 shoulders, 12 A, 13 B, 14 X, 15 Y, 16 guide.
+// 5 back, 6/7 stick presses, 8/9 shoulders, 12 A, 13 B, 14 X, 15 Y, 16 guide; the buttons
+// newer pads add come after them: 17 share, 18-21 paddles, 22 touchpad press.
 int pad_button_from_sdl_button(int b) {
   switch (b) {
     case SDL_CONTROLLER_BUTTON_DPAD_UP: return 0;
@@ -229,6 +230,12 @@ int pad_button_from_sdl_button(int b) {
     case SDL_CONTROLLER_BUTTON_X: return 14;
     case SDL_CONTROLLER_BUTTON_Y: return 15;
     case SDL_CONTROLLER_BUTTON_GUIDE: return 16;
+    case SDL_CONTROLLER_BUTTON_MISC1: return 17;
+    case SDL_CONTROLLER_BUTTON_PADDLE1: return 18;
+    case SDL_CONTROLLER_BUTTON_PADDLE2: return 19;
+    case SDL_CONTROLLER_BUTTON_PADDLE3: return 20;
+    case SDL_CONTROLLER_BUTTON_PADDLE4: return 21;
+    case SDL_CONTROLLER_BUTTON_TOUCHPAD: return 22;
     default: return -1;
   }
 }

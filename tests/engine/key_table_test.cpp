@@ -32,6 +32,20 @@ TEST(KeyTable, SdlNamesGiveTheirKeyCodes) {
   for (const Case& c : cases) EXPECT_EQ(eng::vk_from_sdl_name(c.name), c.vk) << c.name;
 }
 
+TEST(KeyTable, PadButtonNamesFollowTheXInputOrder) {
+  struct Case {
+    const char* name;
+    int button;
+  };
+  const Case cases[] = {{"dpup", 0},         {"dpdown", 1},         {"dpleft", 2},    {"dpright", 3},
+                        {"start", 4},        {"back", 5},           {"leftstick", 6}, {"rightstick", 7},
+                        {"leftshoulder", 8}, {"rightshoulder", 9},  {"a", 12},        {"b", 13},
+                        {"x", 14},           {"y", 15},             {"guide", 16},    {"misc1", 17},
+                        {"paddle1", 18},     {"paddle4", 21},       {"touchpad", 22}, {"lefttrigger", -1},
+                        {"", -1},            {"nobutton", -1}};
+  for (const Case& c : cases) EXPECT_EQ(eng::pad_button_from_sdl_name(c.name), c.button) << c.name;
+}
+
 TEST(KeyTable, KeypadWithoutNumLockGivesTheNavigationKeys) {
   struct Case {
     SDL_Keycode key;
