@@ -450,6 +450,24 @@ TEST_F(Catalogue, EquippedGearBonuses) {
   EXPECT_EQ(self.chararmor2desc[1], " ");
 }
 
+TEST_F(Catalogue, EquippedArmorIsLookedUpHeroByHero) {
+  // Each hero's first armor, then his second: an unknown second armor repeats his first.
+  g().chararmor1 = {0, 5, 0, 0};
+  g().chararmor2 = {0, 8, 0, 0};
+  core::armorinfo_mine(self);
+  EXPECT_EQ(self.chararmor2name[1], "铁制镣铐");
+  EXPECT_EQ(g().itemat[1][2], 1);
+  EXPECT_EQ(g().itemdf[1][2], 2);
+  EXPECT_EQ(self.chararmor1name[2], " ");  // the next hero starts from his own lookups
+  EXPECT_EQ(g().itemdf[2][1], 0);
+  // A weapon id outside the table repeats the previous hero's weapon.
+  g().charweapon = {0, 4, 11, 0};
+  core::weaponinfo_mine(self);
+  EXPECT_EQ(self.charweaponname[2], "大家武器");
+  EXPECT_EQ(g().itemat[2][0], 12);
+  EXPECT_EQ(g().itemat[3][0], 0);
+}
+
 TEST_F(Catalogue, GearAppend) {
   using List = core::List;
   struct Case {
