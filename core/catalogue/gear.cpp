@@ -49,10 +49,10 @@ void gear_get(const GearKind& k, CatalogueFields& self, double id) {
 
 bool carried_or_worn(const List& list, std::initializer_list<const Arr<double, kHeroes>*> worn, double id) {
   for (int s = 0; s < 12; ++s)
-    if (list[s] == id) return true;
+    if (eng::approx_eq(list[s], id)) return true;
   for (const auto* w : worn)
     for (int h = 1; h < kHeroes; ++h)
-      if ((*w)[h] == id) return true;
+      if (eng::approx_eq((*w)[h], id)) return true;
   return false;
 }
 

@@ -118,6 +118,22 @@ TEST_F(Catalogue, SpellTablesFollowTheKnownSpells) {
   EXPECT_EQ(g().spellusable[2][2], 1);
 }
 
+TEST_F(Catalogue, IdsCompareWithTheGameTolerance) {
+  const double near = 1e-12;  // what a sum of fractions leaves of a whole number
+  g().charweapon[2] = 7 + near;
+  core::spellinfo(self, 4 - near);
+  EXPECT_EQ(self.spellname, "粗暴碎击");
+  EXPECT_EQ(self.cost, 100);
+  core::iteminfo(self, 6 + near);
+  EXPECT_EQ(self.itemnameb, "顶尖蛋糕");
+  core::weaponinfo(self, 10 - near);
+  EXPECT_EQ(self.weaponnametemp, "精致围巾");
+  EXPECT_EQ(core::weaponcheck_inventory(7), 1);
+  g().weapon = {5, near, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  core::weaponget(self, 9);
+  EXPECT_EQ(g().weapon[1], 9);  // a slot holding next to nothing is empty
+}
+
 struct ItemCase {
   double id;
   const char *name, *descb;
