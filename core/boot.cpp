@@ -3,7 +3,8 @@
 #include "core/config_options.h"
 #include "core/globals.h"
 #include "core/load_config.h"
-#include "core/seams.h"
+#include "core/catalogue/items.h"
+#include "core/catalogue/spells.h"
 #include "core/sound.h"
 #include "core/timekeeper.h"
 #include "engine/font.h"
@@ -22,14 +23,14 @@ void Initializer2::on_create() {
   gl.lang = "en";
   gl.damagefont = eng::font_add_sprite(eng::sprite_find("spr_damagefont"), "0123456789", true, 0);
   gl.hpfont = eng::font_add_sprite(eng::sprite_find("spr_hpfont"), "0123456789-+", false, 2);
-  gamestart();
+  gamestart(*this);
   gamemode();
   gl.tempflag.fill(0);
   gl.heartx = 300;
   gl.hearty = 220;
   gl.first_time = 0;
   if (!eng::rt().exists<TimeKeeper>()) eng::rt().create<TimeKeeper>(0, 0);
-  zorbosetup();
+  zorbosetup(*this);
   counter = 0;
   eng::rt().create_by_name("mb_cont_mobile", 0, 0);
 }
@@ -39,7 +40,10 @@ void Initializer2::on_step() {
   if (counter > kBootSteps) eng::rt().room_goto(1);
 }
 
-void Initializer2::fields(eng::FieldSink& f) const { f("counter", counter); }
+void Initializer2::fields(eng::FieldSink& f) const {
+  f("counter", counter);
+  list_catalogue_fields(f);
+}
 
 namespace {
 
@@ -142,7 +146,7 @@ void start_text(Global& gl) {
 
 }  // namespace
 
-void gamestart() {
+void gamestart(CatalogueFields& caller) {
   Global& gl = g();
   gl.debug = 0;
   gl.time = 0;
@@ -159,8 +163,8 @@ void gamestart() {
   gl.keyitem.fill(0);
   gl.weapon.fill(0);
   gl.armor.fill(0);
-  seam::spellinfo_all();
-  seam::iteminfo_all();
+  spellinfo_all(caller);
+  iteminfo_all(caller);
   start_battle(gl);
   start_text(gl);
   gl.menucoord.fill(0);
@@ -186,7 +190,7 @@ void gamemode() {
     *m = 0;
 }
 
-void zorbosetup() {
+void zorbosetup(CatalogueFields& caller) {
   Global& gl = g();
   gl.char_ = {1, 0, 0};
   if (gl.tarn_solo == 0) gl.char_ = {1, 2, 3};
@@ -209,7 +213,7 @@ void zorbosetup() {
   gl.facing = 1;
   constexpr double kStartItems[12] = {1, 1, 8, 8, 8, 8, 6, 2, 15, 15, 15, 11};
   for (int i = 0; i < 12; ++i) gl.item[i] = kStartItems[i];
-  load_config();
+  load_config(caller);
 }
 
 double debug_on() { return g().debug; }

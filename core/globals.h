@@ -144,7 +144,7 @@ void reset_globals();
 void register_global_dumper();
 
 // Bounds-checked element access for indices that come from outside the code (stats file,
-// catalogue ids, computed slots): out of range reads `fallback`, writes go nowhere.
+// catalogue ids, computed slots): out of range reads `fallback`; slot() gives nullptr.
 template <class A>
 auto at_or(const A& a, double i, typename A::value_type fallback) -> typename A::value_type {
   if (!(i >= 0) || i >= static_cast<double>(a.size())) return fallback;

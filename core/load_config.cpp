@@ -1,7 +1,8 @@
 #include "core/load_config.h"
 
+#include "core/catalogue/gear.h"
+#include "core/catalogue/items.h"
 #include "core/globals.h"
-#include "core/lists.h"
 #include "core/stats/stats_file.h"
 #include "core/stats/stats_values.h"
 #include "engine/ini.h"
@@ -49,21 +50,31 @@ bool read_numbers(const eng::IniFile& ini, const Fighter& f, const FighterRef& t
   return easier_fight;
 }
 
-void read_items(const eng::IniFile& ini, Global& gl) {
-  for (int i = 0; i < kItems.count; ++i) gl.item[i] = ini.read_real(kItems.section, id_key(kItems, i), kItems.ids[i]);
+double read_id(const eng::IniFile& ini, const IdKeys& keys, int i) {
+  return ini.read_real(keys.section, id_key(keys, i), keys.ids[i]);
 }
 
-// Every id of the list is read before the first is appended; 0 appends nothing.
-void append_ids(const eng::IniFile& ini, const IdKeys& keys, List& list) {
+// An id that names no item leaves its slot empty.
+void read_items(const eng::IniFile& ini, Global& gl) {
+  for (int i = 0; i < kItems.count; ++i) {
+    const double id = read_id(ini, kItems, i);
+    gl.item[i] = item_row(id) ? id : 0;
+  }
+}
+
+// Every id of the list is read before the first is appended; 0, and an id that names no piece
+// of that kind, append nothing.
+void append_gear(const eng::IniFile& ini, const IdKeys& keys, const GearRow* (*row)(double),
+                 void (*get)(CatalogueFields&, double), CatalogueFields& caller) {
   double ids[12] = {};
-  for (int i = 0; i < keys.count; ++i) ids[i] = ini.read_real(keys.section, id_key(keys, i), keys.ids[i]);
+  for (int i = 0; i < keys.count; ++i) ids[i] = read_id(ini, keys, i);
   for (int i = 0; i < keys.count; ++i)
-    if (ids[i] != 0) list_append(list, ids[i]);
+    if (ids[i] != 0 && row(ids[i])) get(caller, ids[i]);
 }
 
 }  // namespace
 
-void load_config() {
+void load_config(CatalogueFields& caller) {
   Global& gl = g();
   const StatsSource src = open_stats();
   for (const Fighter& f : kFighters) {
@@ -73,8 +84,8 @@ void load_config() {
     if (f.hero == 1) gl.init_tarn_at = gl.at[1];
   }
   read_items(src.ini, gl);
-  append_ids(src.ini, kWeapons, gl.weapon);
-  append_ids(src.ini, kArmors, gl.armor);
+  append_gear(src.ini, kWeapons, weapon_row, weaponget, caller);
+  append_gear(src.ini, kArmors, armor_row, armorget, caller);
   if (!src.found) eng::show_message(kMissingText);
 }
 

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include <vector>
+
 #include "engine/runtime.h"
 
 namespace core {
@@ -9,23 +11,23 @@ namespace {
 
 struct RoomSpec {
   const char* name;
-  std::vector<eng::Placement> holds;  // classes placed in it by name, created in this order
+  std::vector<eng::Placement> holds;  // by class name; a class not in the game yet is skipped
   int width = 640, height = 480;
 };
 
 // In room order: the boot room first, the warning room right after it.
 const RoomSpec kRooms[] = {
     {"room_init", {{"Initializer2"}}},
-    {"room_warning", {{"PROCESS_MESSAGE"}}}, // the photosensitivity warning
-    {"heh_idiot_baby", {}},    // the phone call
-    {"PLACE_LOGO", {{"PROCESS_LOGO"}, {"Credits"}}},
-    {"room_DARKempty", {{"SetupRoom"}, {"PickMode", 540, 84}, {"Credits2"}}}, // the setup room
-    {"room_cc_joker", {}},     // the battle room
-    {"room_gameover", {}},
-    {"room_unused", {}},       // the monologue; ends the program
-    {"room_test", {}},         // after the dog-mode ending
-    {"room_contact", {}, 320, 240},  // the questionnaire; no room change leads here
-    {"room_glitched", {}},     // the crash-like closing screen; no room change leads here
+    {"room_warning", {{"PROCESS_MESSAGE"}}},  // the photosensitivity warning
+    {"heh_idiot_baby", {{"IdiotBabyEvent"}}},  // the phone call
+    {"PLACE_LOGO", {{"PROCESS_LOGO"}}},
+    {"room_DARKempty", {{"SetupRoom"}, {"PickMode", 540, 84}, {"Credits2"}}},  // the setup room
+    {"room_cc_joker", {{"JokerBattleEvent"}}},  // the battle room
+    {"room_gameover", {{"GameOverInit"}}},
+    {"room_unused", {{"PROCESS_UNUSED"}}},  // the monologue; ends the program
+    {"room_test", {}},                      // after the dog-mode ending
+    {"room_contact", {{"DEVICE_CONTACT"}}, 320, 240},  // the questionnaire; no room change leads here
+    {"room_glitched", {{"Glitched"}}},      // the crash-like closing screen; no room change leads here
 };
 
 }  // namespace

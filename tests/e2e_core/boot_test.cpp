@@ -95,6 +95,26 @@ TEST(Boot, StartValues) {
                            "f_timer_minutes", "firstreached", "bestreached", "equipped_done", "mode_done",
                            "yellowed"})
     expect_global(s, name, "0");
+  // Spell and item tables as the boot builds them: before the starting items are filled in.
+  EXPECT_EQ(gl["spellname"][1][0].str(), "行动");
+  EXPECT_EQ(gl["spellnameb"][2][0].str(), "粗暴碎击");
+  EXPECT_EQ(gl["spellcost"][2][0].num(), 125);
+  EXPECT_EQ(gl["spelldescb"][3][1].str(), "治愈#队友");
+  EXPECT_EQ(gl["spelltarget"][3][0].num(), 2);
+  EXPECT_EQ(gl["spellusable"][3][1].num(), 1);
+  EXPECT_EQ(gl["spelldescb"][0][0].str(), "无");
+  EXPECT_EQ(gl["spellcost"][1][1].num(), -1);
+  for (size_t i = 0; i < 12; ++i) {
+    EXPECT_EQ(gl["itemnameb"][i].str(), " ");
+    EXPECT_EQ(gl["itemdescb"][i].str(), "---");
+    EXPECT_EQ(gl["itemusable"][i].num(), 0);
+  }
+  // The starting gear was appended through the boot object, whose list tables follow.
+  auto boot = testsupport::instances_of(s, "Initializer2");
+  ASSERT_EQ(boot.size(), 1u);
+  EXPECT_EQ(boot[0]["fields"]["weaponname"][2].str(), "劈巾");
+  EXPECT_EQ(boot[0]["fields"]["armorname"][3].str(), "铁制镣铐");
+  EXPECT_EQ(boot[0]["fields"]["noroom"].num(), 0);
   EXPECT_FALSE(gl["damagefont"].is_null());
   EXPECT_FALSE(gl["hpfont"].is_null());
   EXPECT_NE(gl["damagefont"].num(), gl["hpfont"].num());
@@ -113,6 +133,32 @@ TEST(Boot, SameSeedAndKeysGiveTheSameStateAndPicture) {
   }
   EXPECT_EQ(a.read("state.json"), b.read("state.json"));
   EXPECT_EQ(a.read("shot.png"), b.read("shot.png"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Boot, RestartBootsAgainOnAFreshRecord) {
+  testsupport::Game game;
+  game.fixture("fixture_restart");
+  auto r = core_e2e::run_frames(game, 64, {32, 33, 63, 64});
+  ASSERT_EQ(r.status, 0) << r.err;
+  // Frame 32 runs in the fixture room, which marks the record and asks for the restart.
+  auto s32 = game.state_at(32);
+  EXPECT_EQ(s32["room"].str(), "fixture_restart");
+  core_e2e::expect_global(s32, "flag", R"({"15": 1, "16": 1, "17": 1, "241": 6})");
+  auto s33 = game.state_at(33);
+  EXPECT_EQ(s33["room"].str(), "room_init");
+  core_e2e::expect_global(s33, "time", "1");
+  core_e2e::expect_global(s33, "flag", R"({"15": 1, "16": 1, "17": 1})");
+  core_e2e::expect_global(s33, "tarn_solo", "0");
+  core_e2e::expect_global(s33, "char", "[1, 2, 3]");
+  EXPECT_EQ(testsupport::instances_of(s33, "TimeKeeper").size(), 1u);
+  EXPECT_EQ(testsupport::instances_of(s33, "Initializer2")[0]["fields"]["counter"].num(), 1);
+  // The second boot takes its 31 frames too, then leaves for the warning room.
+  EXPECT_EQ(game.state_at(63)["room"].str(), "room_init");
+  EXPECT_EQ(game.state_at(64)["room"].str(), "room_warning");
 }
 
 }  // namespace

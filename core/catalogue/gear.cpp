@@ -1,0 +1,59 @@
+#include "core/catalogue/gear_kind.h"
+
+#include "core/catalogue/rows.h"
+
+namespace core {
+
+void gear_info(const GearKind& k, CatalogueFields& self, double id) {
+  const GearRow* r = find_row(k.rows, id);
+  if (!r) return;
+  GearRef to = k.record(self);
+  for (int i = 0; i < kGearTexts; ++i) *to.text[i] = r->text[i];
+  for (int i = 0; i < kGearNums; ++i) *to.num[i] = r->num[i];
+}
+
+void gear_info_all(const GearKind& k, CatalogueFields& self) {
+  const List& list = k.carried();
+  for (int s = 0; s < 12; ++s) {
+    gear_info(k, self, list[s]);
+    GearRef from = k.record(self), to = k.list_entry(self, s);
+    for (int i = 0; i < kGearTexts; ++i) *to.text[i] = *from.text[i];
+    for (int i = 0; i < kGearNums; ++i) *to.num[i] = *from.num[i];
+  }
+}
+
+void gear_mine(const GearKind& k, CatalogueFields& self, const Arr<double, kHeroes>& worn,
+               MineRef (*mine)(CatalogueFields& self, int hero), int bonus_slot) {
+  Global& gl = g();
+  for (int h = 0; h < kHeroes; ++h) {
+    gear_info(k, self, worn[h]);
+    GearRef r = k.record(self);
+    MineRef m = mine(self, h);
+    *m.name = *r.text[gear_name];
+    *m.desc = *r.text[gear_desc];
+    *m.ability = *r.text[gear_ability];
+    *m.abilityicon = *r.num[gear_abilityicon];
+    *m.icon = *r.num[gear_icon];
+    gl.itemat[h][bonus_slot] = *r.num[gear_at];
+    gl.itemdf[h][bonus_slot] = *r.num[gear_df];
+    gl.itemmag[h][bonus_slot] = *r.num[gear_mag];
+    gl.itemgrazeamt[h][bonus_slot] = *r.num[gear_grazeamt];
+    gl.itemgrazesize[h][bonus_slot] = *r.num[gear_grazesize];
+  }
+}
+
+void gear_get(const GearKind& k, CatalogueFields& self, double id) {
+  if (!list_append(k.carried(), id)) self.noroom = 1;
+  gear_info_all(k, self);
+}
+
+bool carried_or_worn(const List& list, std::initializer_list<const Arr<double, kHeroes>*> worn, double id) {
+  for (int s = 0; s < 12; ++s)
+    if (list[s] == id) return true;
+  for (const auto* w : worn)
+    for (int h = 1; h < kHeroes; ++h)
+      if ((*w)[h] == id) return true;
+  return false;
+}
+
+}  // namespace core

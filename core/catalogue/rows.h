@@ -1,0 +1,20 @@
+#pragma once
+// Catalogue tables are arrays of rows keyed by `id`; a lookup is a search, so an id from a
+// file or a computation (negative, fractional, huge) finds nothing rather than reading past.
+#include <cstddef>
+#include <span>
+#include <string>
+
+namespace core {
+
+// The blank text of an empty answer.
+inline const std::string kBlank = " ";
+
+template <class Row>
+const Row* find_row(std::span<const Row> rows, double id) {
+  for (const Row& r : rows)
+    if (r.id == id) return &r;
+  return nullptr;
+}
+
+}  // namespace core
