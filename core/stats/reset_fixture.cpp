@@ -44,7 +44,7 @@ void leave_as_a_lost_fight(Global& gl, double solo) {
   gl.item.fill(0);
   // Kept.
   for (double* mode : {&gl.hard_mode, &gl.chaos_mode, &gl.speedrun_mode, &gl.silly_mode, &gl.zorbo_mod,
-                       &gl.fast_mode, &gl.triple_zorbo, &gl.dodiz_mode, &gl.idiot_baby_mode, &gl.firstreached,
+                       &gl.fast_mode, &gl.triple_zorbo, &gl.dodiz_mode, &gl.firstreached,
                        &gl.equipped_done, &gl.mode_done, &gl.first_time})
     *mode = 1;
   gl.tarn_solo = solo;
@@ -57,8 +57,8 @@ void leave_as_a_lost_fight(Global& gl, double solo) {
   gl.charweapon = {0, 5, 6, 9};
   gl.chararmor1 = {0, 1, 1, 1};
   gl.chararmor2 = {0, 5, 4, 2};
-  gl.weapon.fill(0);
-  gl.armor.fill(0);
+  gl.weapon = {2, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 999};
+  gl.armor = {6, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 999};
 }
 
 class ResetFixture : public eng::Instance {

@@ -15,10 +15,11 @@
 //                        bestreached 1; you_killed_him 1
 //   from the stats file: hp 0, maxhp 1, at 1, df 0 and charname "X" for heroes 1-3;
 //                        zorbo_name "GUSK", zorbo_hp/maxhp/attack/defence 1; item all 0
-//   kept:                every mode switch but solo 1; firstreached, equipped_done, mode_done,
-//                        first_time 1; init_tarn_at 77; flag[8] 1, flag[241] 6, flag[7243] 2;
-//                        mag 5, 6, 7; spell[1][1] 95; charweapon 0, 5, 6, 9 with weapon emptied;
-//                        chararmor1 0, 1, 1, 1; chararmor2 0, 5, 4, 2 with armor emptied
+//   kept:                every mode switch but solo and idiot_baby_mode 1; firstreached,
+//                        equipped_done, mode_done, first_time 1; init_tarn_at 77;
+//                        flag[8] 1, flag[241] 6, flag[7243] 2; mag 5, 6, 7; spell[1][1] 95;
+//                        charweapon 0, 5, 6, 9, chararmor1 0, 1, 1, 1 and chararmor2 0, 5, 4, 2
+//                        worn; weapon 2, 3 and armor 6, 7 carried
 namespace core {
 void add_reset_fixture();
 }
