@@ -106,6 +106,8 @@ const IniFile::Section* IniFile::section(const std::string& name) const {
   return nullptr;
 }
 
+bool IniFile::has_section(const std::string& sec) const { return section(sec) != nullptr; }
+
 bool IniFile::has(const std::string& sec, const std::string& key) const {
   const Section* s = section(sec);
   if (!s) return false;
@@ -235,10 +237,7 @@ void ini_write_string(const std::string& s, const std::string& k, const std::str
   cur().file.write_string(s, k, v);
   cur().dirty = true;
 }
-bool ini_section_exists(const std::string& s) {
-  if (!cur().open) return false;
-  return cur().file.serialize().find("[" + s + "]") != std::string::npos;
-}
+bool ini_section_exists(const std::string& s) { return cur().open && cur().file.has_section(s); }
 bool ini_key_exists(const std::string& s, const std::string& k) { return cur().open && cur().file.has(s, k); }
 void ini_close() {
   OpenIni& o = cur();

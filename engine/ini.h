@@ -13,6 +13,7 @@ class IniFile {
  public:
   static IniFile parse(std::string_view bytes);
   bool load(const std::string& path);  // false when the file is missing or unreadable
+  bool has_section(const std::string& section) const;
   bool has(const std::string& section, const std::string& key) const;
   double read_real(const std::string& section, const std::string& key, double def) const;
   std::string read_string(const std::string& section, const std::string& key, const std::string& def) const;

@@ -79,6 +79,9 @@ TEST(IniReader, WritesAtomicallyAndReadsBack) {
   eng::ini_open(path);
   EXPECT_EQ(eng::ini_read_real("KEYBOARD_CONTROLS", "0", -1), 40);
   EXPECT_EQ(eng::ini_read_string("Tarn_Stats", "tarn_name_", ""), "塔恩");
+  EXPECT_TRUE(eng::ini_section_exists("Tarn_Stats"));
+  eng::ini_write_string("Notes", "0", "[GAMEPAD_CONTROLS]");  // a value that looks like a section
+  EXPECT_FALSE(eng::ini_section_exists("GAMEPAD_CONTROLS"));
   eng::ini_close();
   fs::remove_all(dir);
 }
