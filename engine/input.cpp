@@ -29,6 +29,7 @@ struct Touch {
 
 struct InputState {
   std::array<bool, kKeys> physical{}, simulated{}, cur{}, prev{};
+  bool any_went_down = false, any_went_up = false;  // some real key, this frame
   int lastkey = 0;
   std::array<Pad, kPads> pads;
   std::array<Touch, kTouchPoints> touch;
@@ -94,9 +95,14 @@ void input_begin_frame() {
                                                  {vk_alt, vk_lalt, vk_ralt}}};
   for (const auto& p : pairs) now[p[0]] = now[p[0]] || now[p[1]] || now[p[2]];
   bool any = false;
+  s.any_went_down = s.any_went_up = false;
   for (int k = 2; k < kKeys; ++k) {
     bool sided = k >= vk_lshift && k <= vk_ralt;
-    if (now[k] && !s.prev[k] && !sided) s.lastkey = k;
+    if (now[k] && !s.prev[k]) {
+      if (!sided) s.lastkey = k;
+      s.any_went_down = true;
+    }
+    if (!now[k] && s.prev[k]) s.any_went_up = true;
     any = any || now[k];
   }
   now[vk_anykey] = any;
@@ -109,8 +115,15 @@ void input_begin_frame() {
 }
 
 bool keyboard_check(int vk) { return valid_vk(vk) && in().cur[vk]; }
-bool keyboard_check_pressed(int vk) { return valid_vk(vk) && in().cur[vk] && !in().prev[vk]; }
-bool keyboard_check_released(int vk) { return valid_vk(vk) && !in().cur[vk] && in().prev[vk]; }
+// vk_anykey went down (up) when any one key did, even while others stay held.
+bool keyboard_check_pressed(int vk) {
+  if (vk == vk_anykey) return in().any_went_down;
+  return valid_vk(vk) && in().cur[vk] && !in().prev[vk];
+}
+bool keyboard_check_released(int vk) {
+  if (vk == vk_anykey) return in().any_went_up;
+  return valid_vk(vk) && !in().cur[vk] && in().prev[vk];
+}
 int keyboard_lastkey() { return in().lastkey; }
 void keyboard_set_lastkey(int vk) { in().lastkey = vk; }
 void keyboard_key_press(int vk) {

@@ -26,7 +26,8 @@ void input_clear_all();  // everything up (window focus lost)
 // Samples the sources into this frame's state (down, went down, went up).
 void input_begin_frame();
 
-// Keyboard queries: physical keys, simulated presses and virtual keys all count.
+// Keyboard queries: physical keys, simulated presses and virtual keys all count. vk_anykey is
+// down while any key is; it went down (up) in a frame in which any one key did.
 bool keyboard_check(int vk);
 bool keyboard_check_pressed(int vk);
 bool keyboard_check_released(int vk);

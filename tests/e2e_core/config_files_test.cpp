@@ -36,7 +36,8 @@ TEST(ConfigOptions, TableOfFiles) {
     auto r = core_e2e::run_frames(game, 1, {});
     ASSERT_EQ(r.status, 0) << r.err;
     expect_global(r.state, "flag", c.want);
-    EXPECT_TRUE(r.state["messages"].a.empty());
+    // Nothing about this file is reported; the one message is the missing stats file's.
+    EXPECT_EQ(r.state["messages"].a.size(), 1u);
     if (c.file) {
       EXPECT_EQ(game.read("config_options.ini"), c.file);  // never written
     }
