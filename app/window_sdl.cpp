@@ -19,6 +19,8 @@ struct Win {
   Uint64 last = 0;
   std::array<int, SDL_NUM_SCANCODES> key_codes{};  // the code each held key went down as
   unsigned centred = 0;                            // centring requests carried out
+  std::array<SDL_FingerID, eng::kTouchPoints> finger{};  // the finger on each touch point
+  std::array<bool, eng::kTouchPoints> finger_down{};
 };
 Win& win() {
   static Win w;
@@ -129,6 +131,7 @@ bool window_poll() {
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
           eng::input_clear_all();
           w.key_codes.fill(0);
+          w.finger_down.fill(false);
         }
         break;
       case SDL_CONTROLLERDEVICEADDED: open_pad(e.cdevice.which); break;
@@ -158,7 +161,16 @@ bool window_poll() {
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:
       case SDL_FINGERUP: {
-        int n = static_cast<int>(e.tfinger.fingerId % eng::kTouchPoints);
+        // Each finger keeps the touch point it landed on; a fifth finger is not seen.
+        int n = -1;
+        for (int i = 0; i < eng::kTouchPoints; ++i)
+          if (w.finger_down[i] && w.finger[i] == e.tfinger.fingerId) n = i;
+        if (n < 0 && e.type == SDL_FINGERDOWN)
+          for (int i = eng::kTouchPoints - 1; i >= 0; --i)
+            if (!w.finger_down[i]) n = i;
+        if (n < 0) break;
+        w.finger[n] = e.tfinger.fingerId;
+        w.finger_down[n] = e.type != SDL_FINGERUP;
         eng::input_set_touch(n, e.type != SDL_FINGERUP, e.tfinger.x * 640.0, e.tfinger.y * 480.0);
         break;
       }
