@@ -166,3 +166,22 @@ TEST(KeyNames, TableHoldsEveryNamedCode) {
 }
 
 }  // namespace
+
+#include "core/timekeeper.h"
+#include "engine/runtime.h"
+
+namespace {
+
+TEST(TimeKeeperCreation, ASecondOneDestroysItselfAndTheFirstLivesOn) {
+  eng::Runtime& r = eng::rt();
+  r.register_class<core::TimeKeeper>();
+  auto* first = r.create<core::TimeKeeper>(0, 0);
+  eng::Id id = first->id;
+  r.create<core::TimeKeeper>(0, 0);
+  EXPECT_EQ(r.count<core::TimeKeeper>(), 1);
+  ASSERT_NE(r.find_as<core::TimeKeeper>(id), nullptr);
+  EXPECT_TRUE(r.find_as<core::TimeKeeper>(id)->persistent);
+  r.destroy_all<core::TimeKeeper>();
+}
+
+}  // namespace
