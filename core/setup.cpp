@@ -8,6 +8,7 @@
 #include "core/globals.h"
 #include "core/rooms.h"
 #include "core/sound.h"
+#include "core/stats/reset_fixture.h"
 #include "core/text/text_setup.h"
 #include "core/timekeeper.h"
 #include "engine/runtime.h"
@@ -26,4 +27,5 @@ void core_setup() {
   core::core_fixture_rooms();
   text::text_setup();
   core_field_setup();
+  core::add_reset_fixture();
 }

@@ -5,6 +5,7 @@
 #include "core/controls.h"
 #include "core/globals.h"
 #include "core/input_slots.h"
+#include "engine/input.h"
 
 namespace {
 
@@ -119,6 +120,30 @@ TEST_F(SlotPolling, UnboundAndOddBindingsMatchNothing) {
   frame();
   for (int s = 7; s <= 9; ++s) EXPECT_EQ(gl().input_held[s], 0) << s;
   EXPECT_EQ(gl().input_held[4], 1);
+}
+
+TEST(GamepadAxisCheck, DirectionsAndTheThresholdItself) {
+  struct Case {
+    double h, v;  // left stick, upward positive
+    int down, right, up, left;
+  };
+  const Case cases[] = {
+      {0, 0, 0, 0, 0, 0},         {0.4, 0, 0, 1, 0, 0},        {0.39, 0, 0, 0, 0, 0},
+      {-0.4, 0, 0, 0, 0, 1},      {0, 0.4, 0, 0, 1, 0},        {0, -0.4, 1, 0, 0, 0},
+      {0.5, -0.5, 1, 1, 0, 0},    {-1, 1, 0, 0, 1, 1},         {0, -0.399, 0, 0, 0, 0},
+  };
+  eng::input_set_pad_connected(0, true);
+  for (const Case& c : cases) {
+    eng::input_set_pad_axis(0, 0, c.h);
+    eng::input_set_pad_axis(0, 1, c.v);
+    eng::input_begin_frame();
+    const int want[4] = {c.down, c.right, c.up, c.left};
+    for (int dir = 0; dir < 4; ++dir)
+      EXPECT_EQ(core::gamepad_axis_check(0.4, 0, dir), want[dir]) << c.h << ", " << c.v << " dir " << dir;
+    EXPECT_EQ(core::gamepad_axis_check(0.4, 1, 0) + core::gamepad_axis_check(0.4, 0, 4), 0);  // no pad 1, no slot 4
+  }
+  eng::input_set_pad_connected(0, false);
+  eng::input_begin_frame();
 }
 
 TEST(KeyNames, TableHoldsEveryNamedCode) {

@@ -30,7 +30,9 @@ TEST(Boot, StartValues) {
   auto r = core_e2e::run_frames(game, 1, {});
   ASSERT_EQ(r.status, 0) << r.err;
   const auto& s = r.state;
-  EXPECT_TRUE(s["messages"].a.empty());
+  // An empty folder has no stats file: its message is the only one.
+  ASSERT_EQ(s["messages"].a.size(), 1u);
+  EXPECT_EQ(s["messages"][0].str(), "错误: 不能找到 'zorbo_config.ini'， 将使用默认值。");
   // Name and value as the boot leaves them (after the first frame's time step).
   const std::pair<const char*, const char*> values[] = {
       {"debug", "0"}, {"lang", "\"en\""}, {"time", "1"}, {"darkzone", "1"}, {"plot", "165"},
