@@ -2,6 +2,7 @@
 
 #include "core/assets.h"
 #include "core/boot.h"
+#include "core/dialogue/setup.h"
 #include "core/effects/setup.h"
 #include "core/field/setup.h"
 #include "core/globals.h"
@@ -23,5 +24,6 @@ void core_setup() {
   core_effects_setup();
   core::sound_setup();
   text::text_setup();
+  core_dialogue_setup();
   core_field_setup();
 }
