@@ -18,7 +18,21 @@
 
 namespace app {
 
-int run(const Options& o) {
+namespace {
+// The harness's own files are named from where it was started, not from --dir.
+std::string from_start_dir(const std::string& path) {
+  if (path.empty() || path[0] == '/') return path;
+  char buf[4096];
+  if (!::getcwd(buf, sizeof buf)) return path;
+  return std::string(buf) + "/" + path;
+}
+}  // namespace
+
+int run(const Options& given) {
+  Options o = given;
+  o.state = from_start_dir(o.state);
+  for (auto* list : {&o.shots, &o.state_at})
+    for (FrameFile& f : *list) f.path = from_start_dir(f.path);
   std::vector<KeyEvent> events;
   if (!o.keys.empty()) {
     std::ifstream in(o.keys, std::ios::binary);
@@ -44,13 +58,18 @@ int run(const Options& o) {
   audio_open(o.headless);
 
   eng::Runtime& r = eng::rt();
-  r.add_frame_hook([&o]() {
-    long f = static_cast<long>(eng::rt().frame());
+  // The state at exit is taken in the last frame's hook, like every other dump: before that
+  // frame's room change, so it matches --state-at of the same frame.
+  std::string exit_state;
+  r.add_frame_hook([&o, &exit_state]() {
+    eng::Runtime& rt = eng::rt();
+    long f = static_cast<long>(rt.frame());
     for (const FrameFile& s : o.shots)
       if (s.frame == f && !eng::save_png(eng::presented_picture(), s.path))
         std::fprintf(stderr, "could not write %s\n", s.path.c_str());
     for (const FrameFile& s : o.state_at)
       if (s.frame == f) write_state(s.path);
+    if (!o.state.empty() && (rt.ending() || (o.frames > 0 && f >= o.frames))) exit_state = state_json();
   });
   setup_game();
   r.start();
@@ -69,7 +88,11 @@ int run(const Options& o) {
     audio_frame(r.room_speed);
     if (r.ending() || (o.frames > 0 && static_cast<long>(r.frame()) >= o.frames)) break;
   }
-  if (!o.state.empty() && !write_state(o.state)) status = 1;
+  if (!o.state.empty()) {
+    // The game may also end outside a frame's handlers (a room's start): dump it as it is.
+    if (exit_state.empty()) exit_state = state_json();
+    if (!write_state_text(o.state, exit_state)) status = 1;
+  }
   audio_close();
   if (!o.headless) window_close();
   return status;

@@ -92,8 +92,10 @@ std::string state_json() {
   return w.str() + "\n";
 }
 
-bool write_state(const std::string& path) {
-  if (eng::write_file_atomic(path, state_json())) return true;
+bool write_state(const std::string& path) { return write_state_text(path, state_json()); }
+
+bool write_state_text(const std::string& path, const std::string& json) {
+  if (eng::write_file_atomic(path, json)) return true;
   std::fprintf(stderr, "could not write state to %s\n", path.c_str());
   return false;
 }

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <array>
 #include <cstdio>
 
 #include "engine/input.h"
@@ -16,6 +17,10 @@ struct Win {
   SDL_GameController* pad = nullptr;
   int pad_instance = -1;
   Uint64 last = 0;
+  std::array<int, SDL_NUM_SCANCODES> key_codes{};  // the code each held key went down as
+  unsigned centred = 0;                            // centring requests carried out
+  std::array<SDL_FingerID, eng::kTouchPoints> finger{};  // the finger on each touch point
+  std::array<bool, eng::kTouchPoints> finger_down{};
 };
 Win& win() {
   static Win w;
@@ -33,7 +38,11 @@ void apply_state() {
     int cw, ch;
     SDL_GetWindowSize(w.window, &cw, &ch);
     if (cw != s.width || ch != s.height) SDL_SetWindowSize(w.window, s.width, s.height);
-    if (s.centred) SDL_SetWindowPosition(w.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    // Each request centres once: later changes (a caption) leave a moved window where it is.
+    if (s.centre_requests != w.centred) {
+      SDL_SetWindowPosition(w.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+      w.centred = s.centre_requests;
+    }
   }
 }
 
@@ -100,12 +109,30 @@ bool window_poll() {
       case SDL_QUIT: open = false; break;
       case SDL_KEYDOWN:
       case SDL_KEYUP: {
-        int vk = eng::vk_from_sdl_keycode(e.key.keysym.sym);
-        if (vk >= 0) eng::input_set_physical_key(vk, e.type == SDL_KEYDOWN);
+        // A key goes up under the code it went down with, even when Num Lock or the layout
+        // changed while it was held.
+        int sc = e.key.keysym.scancode;
+        if (sc < 0 || sc >= SDL_NUM_SCANCODES) break;
+        int& held = w.key_codes[sc];
+        if (e.type == SDL_KEYDOWN) {
+          if (held > 0) break;  // a repeat
+          int vk = eng::vk_from_sdl_keycode(e.key.keysym.sym, (e.key.keysym.mod & KMOD_NUM) != 0);
+          if (vk < 0) vk = eng::vk_from_sdl_scancode(sc);
+          if (vk <= 0) break;
+          held = vk;
+          eng::input_set_physical_key(vk, true);
+        } else if (held > 0) {
+          eng::input_set_physical_key(held, false);
+          held = 0;
+        }
         break;
       }
       case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) eng::input_clear_all();
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+          eng::input_clear_all();
+          w.key_codes.fill(0);
+          w.finger_down.fill(false);
+        }
         break;
       case SDL_CONTROLLERDEVICEADDED: open_pad(e.cdevice.which); break;
       case SDL_CONTROLLERDEVICEREMOVED:
@@ -114,6 +141,8 @@ bool window_poll() {
           w.pad = nullptr;
           w.pad_instance = -1;
           eng::input_set_pad_connected(0, false);
+          // Another pad still plugged in takes over as the first one.
+          for (int i = 0; i < SDL_NumJoysticks() && !w.pad; ++i) open_pad(i);
         }
         break;
       case SDL_CONTROLLERBUTTONDOWN:
@@ -132,7 +161,16 @@ bool window_poll() {
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:
       case SDL_FINGERUP: {
-        int n = static_cast<int>(e.tfinger.fingerId % eng::kTouchPoints);
+        // Each finger keeps the touch point it landed on; a fifth finger is not seen.
+        int n = -1;
+        for (int i = 0; i < eng::kTouchPoints; ++i)
+          if (w.finger_down[i] && w.finger[i] == e.tfinger.fingerId) n = i;
+        if (n < 0 && e.type == SDL_FINGERDOWN)
+          for (int i = eng::kTouchPoints - 1; i >= 0; --i)
+            if (!w.finger_down[i]) n = i;
+        if (n < 0) break;
+        w.finger[n] = e.tfinger.fingerId;
+        w.finger_down[n] = e.type != SDL_FINGERUP;
         eng::input_set_touch(n, e.type != SDL_FINGERUP, e.tfinger.x * 640.0, e.tfinger.y * 480.0);
         break;
       }

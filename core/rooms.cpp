@@ -2,8 +2,6 @@
 
 #include <vector>
 
-#include <vector>
-
 #include "engine/runtime.h"
 
 namespace core {
@@ -20,9 +18,11 @@ const RoomSpec kRooms[] = {
     {"room_init", {{"Initializer2"}}},
     {"room_warning", {{"PROCESS_MESSAGE"}}},  // the photosensitivity warning
     {"heh_idiot_baby", {{"IdiotBabyEvent"}}},  // the phone call
-    {"PLACE_LOGO", {{"PROCESS_LOGO"}}},
-    {"room_DARKempty", {{"SetupRoom"}, {"PickMode", 540, 84}, {"Credits2"}}},  // the setup room
-    {"room_cc_joker", {{"JokerBattleEvent"}}},  // the battle room
+    {"PLACE_LOGO", {{"PROCESS_LOGO"}, {"Credits"}}},
+    // The leader stands in the setup room and the battle room; the party menu and the encounter
+    // make and place the followers.
+    {"room_DARKempty", {{"SetupRoom"}, {"MainChara", 40, 290}, {"PickMode", 540, 84}, {"Credits2"}}},  // the setup room
+    {"room_cc_joker", {{"MainChara", 80, 220}, {"JokerBattleEvent"}}},  // the battle room
     {"room_gameover", {{"GameOverInit"}}},
     {"room_unused", {{"PROCESS_UNUSED"}}},  // the monologue; ends the program
     {"room_test", {}},                      // after the dog-mode ending

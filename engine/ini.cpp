@@ -1,11 +1,11 @@
 #include "engine/ini.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -76,10 +76,7 @@ IniFile IniFile::parse(std::string_view bytes) {
     std::string k(trim(line.substr(0, eq)));
     std::string_view v = trim(line.substr(eq + 1));
     if (v.size() >= 2 && v.front() == '"' && v.back() == '"') v = v.substr(1, v.size() - 2);
-    bool replaced = false;
-    for (auto& kv : cur->keys)
-      if (kv.first == k) { kv.second = std::string(v); replaced = true; }
-    if (!replaced) cur->keys.emplace_back(k, std::string(v));
+    cur->set(k, std::string(v));  // a later duplicate wins
   }
   return f;
 }
@@ -87,39 +84,54 @@ IniFile IniFile::parse(std::string_view bytes) {
 bool IniFile::load(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
-  std::stringstream ss;
-  ss << in.rdbuf();
-  *this = parse(ss.str());
+  // Settings files are small; whatever lies past this is read as a truncated file.
+  constexpr std::streamoff kMaxBytes = 64 << 20;
+  in.seekg(0, std::ios::end);
+  std::streamoff size = in.tellg();
+  in.seekg(0, std::ios::beg);
+  if (size < 0) size = 0;
+  std::string bytes(static_cast<size_t>(std::min(size, kMaxBytes)), '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  bytes.resize(static_cast<size_t>(in.gcount()));
+  *this = parse(bytes);
   return true;
 }
 
+const std::string* IniFile::Section::find(const std::string& key) const {
+  auto it = index.find(key);
+  return it == index.end() ? nullptr : &keys[it->second].second;
+}
+
+void IniFile::Section::set(const std::string& key, std::string value) {
+  auto [it, added] = index.emplace(key, keys.size());
+  if (added) keys.emplace_back(key, std::move(value));
+  else keys[it->second].second = std::move(value);
+}
+
 IniFile::Section* IniFile::section(const std::string& name, bool make) {
-  for (auto& s : sections_)
-    if (s.name == name) return &s;
+  auto it = section_index_.find(name);
+  if (it != section_index_.end()) return &sections_[it->second];
   if (!make) return nullptr;
-  sections_.push_back({name, {}});
+  section_index_.emplace(name, sections_.size());
+  sections_.push_back({name, {}, {}});
   return &sections_.back();
 }
 const IniFile::Section* IniFile::section(const std::string& name) const {
-  for (const auto& s : sections_)
-    if (s.name == name) return &s;
-  return nullptr;
+  auto it = section_index_.find(name);
+  return it == section_index_.end() ? nullptr : &sections_[it->second];
 }
+
+bool IniFile::has_section(const std::string& sec) const { return section(sec) != nullptr; }
 
 bool IniFile::has(const std::string& sec, const std::string& key) const {
   const Section* s = section(sec);
-  if (!s) return false;
-  for (const auto& kv : s->keys)
-    if (kv.first == key) return true;
-  return false;
+  return s && s->find(key);
 }
 
 std::string IniFile::read_string(const std::string& sec, const std::string& key, const std::string& def) const {
   const Section* s = section(sec);
-  if (!s) return def;
-  for (const auto& kv : s->keys)
-    if (kv.first == key) return kv.second;
-  return def;
+  const std::string* v = s ? s->find(key) : nullptr;
+  return v ? *v : def;
 }
 
 double IniFile::read_real(const std::string& sec, const std::string& key, double def) const {
@@ -129,10 +141,7 @@ double IniFile::read_real(const std::string& sec, const std::string& key, double
 }
 
 void IniFile::write_string(const std::string& sec, const std::string& key, const std::string& v) {
-  Section* s = section(sec, true);
-  for (auto& kv : s->keys)
-    if (kv.first == key) { kv.second = v; return; }
-  s->keys.emplace_back(key, v);
+  section(sec, true)->set(key, v);
 }
 
 void IniFile::write_real(const std::string& sec, const std::string& key, double v) {
@@ -235,10 +244,7 @@ void ini_write_string(const std::string& s, const std::string& k, const std::str
   cur().file.write_string(s, k, v);
   cur().dirty = true;
 }
-bool ini_section_exists(const std::string& s) {
-  if (!cur().open) return false;
-  return cur().file.serialize().find("[" + s + "]") != std::string::npos;
-}
+bool ini_section_exists(const std::string& s) { return cur().open && cur().file.has_section(s); }
 bool ini_key_exists(const std::string& s, const std::string& k) { return cur().open && cur().file.has(s, k); }
 void ini_close() {
   OpenIni& o = cur();

@@ -13,6 +13,7 @@ class IniFile {
  public:
   static IniFile parse(std::string_view bytes);
   bool load(const std::string& path);  // false when the file is missing or unreadable
+  bool has_section(const std::string& section) const;
   bool has(const std::string& section, const std::string& key) const;
   double read_real(const std::string& section, const std::string& key, double def) const;
   std::string read_string(const std::string& section, const std::string& key, const std::string& def) const;
@@ -22,13 +23,18 @@ class IniFile {
   bool save(const std::string& path) const;  // atomic
 
  private:
+  // Sections and keys keep the file's order; the indexes keep a file of many keys fast.
   struct Section {
     std::string name;
     std::vector<std::pair<std::string, std::string>> keys;
+    std::map<std::string, size_t> index;
+    const std::string* find(const std::string& key) const;
+    void set(const std::string& key, std::string value);
   };
   Section* section(const std::string& name, bool make);
   const Section* section(const std::string& name) const;
   std::vector<Section> sections_;
+  std::map<std::string, size_t> section_index_;
 };
 
 // Parses a whole number or decimal (optional sign, optional exponent, surrounding blanks);

@@ -8,6 +8,10 @@ namespace eng {
 
 constexpr int kKeys = 256;
 constexpr int vk_nokey = 0, vk_anykey = 1;
+// The modifier keys: the plain code is down while either key of its pair is.
+constexpr int vk_shift = 16, vk_control = 17, vk_alt = 18;
+constexpr int vk_lshift = 160, vk_rshift = 161, vk_lcontrol = 162, vk_rcontrol = 163, vk_lalt = 164,
+              vk_ralt = 165;
 constexpr int kPadButtons = 41;
 constexpr int kTouchPoints = 4;
 
@@ -22,7 +26,8 @@ void input_clear_all();  // everything up (window focus lost)
 // Samples the sources into this frame's state (down, went down, went up).
 void input_begin_frame();
 
-// Keyboard queries: physical keys, simulated presses and virtual keys all count.
+// Keyboard queries: physical keys, simulated presses and virtual keys all count. vk_anykey is
+// down while any key is; it went down (up) in a frame in which any one key did.
 bool keyboard_check(int vk);
 bool keyboard_check_pressed(int vk);
 bool keyboard_check_released(int vk);
@@ -51,8 +56,12 @@ double touch_y(int n);
 
 // Key tables: SDL key name ("Z", "Return", "Left Shift") to virtual-key code, and the SDL
 // game-controller button name ("a", "dpdown") to the raw button index. -1 when unknown.
+// Without Num Lock the keypad gives the navigation codes (keypad 8 is Up, keypad 5 is 12).
 int vk_from_sdl_name(const std::string& name);
-int vk_from_sdl_keycode(int32_t sdl_keycode);
+int vk_from_sdl_keycode(int32_t sdl_keycode, bool numlock = true);
+// The code of a letter, digit or punctuation key by its place on the keyboard, for layouts
+// whose keys name characters that have no code of their own.
+int vk_from_sdl_scancode(int sdl_scancode);
 int pad_button_from_sdl_name(const std::string& name);
 int pad_button_from_sdl_button(int sdl_button);
 

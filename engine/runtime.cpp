@@ -1,6 +1,7 @@
 #include "engine/runtime.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -265,14 +266,22 @@ void Runtime::run_alarms() {
   size_t n = list_.size();
   for (size_t i = 0; i < n; ++i) {
     Instance* inst = list_[i].get();
-    for (int a = 0; a < kAlarms && inst->alive_; ++a) {
+    // Count every alarm down before any fires, so one that a handler sets in this phase
+    // waits for the next phase, whatever its number.
+    std::array<bool, kAlarms> due{};
+    for (int a = 0; a < kAlarms; ++a) {
       if (inst->alarm[a] > 0) {
         inst->alarm[a] -= 1;
         if (inst->alarm[a] <= 0) {
-          inst->alarm[a] = -1;
-          inst->on_alarm(a);
+          inst->alarm[a] = 0;
+          due[a] = true;
         }
       }
+    }
+    for (int a = 0; a < kAlarms && inst->alive_; ++a) {
+      if (!due[a] || inst->alarm[a] != 0) continue;  // set anew by an earlier handler
+      inst->alarm[a] = -1;
+      inst->on_alarm(a);
     }
   }
   phase_ = Phase::none;

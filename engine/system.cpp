@@ -43,6 +43,7 @@ void window_set_size(int w, int h) {
 }
 void window_center() {
   sys().win.centred = true;
+  ++sys().win.centre_requests;
   apply_window();
 }
 void window_set_fullscreen(bool on) {

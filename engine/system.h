@@ -11,7 +11,8 @@ namespace eng {
 struct WindowState {
   int width = 640, height = 480;
   bool fullscreen = false;
-  bool centred = false;
+  bool centred = false;          // centred since the last resize
+  unsigned centre_requests = 0;  // counts window_center() calls, so a back end centres once each
   int display_w = 1920, display_h = 1080;
   std::string caption;
 };

@@ -331,16 +331,18 @@ def wenda(direction, frame):
             for y in range(27 + b, 34 + b):
                 c.dot(13, y, ("w_coat", 0))
         else:
-            # hair covers the back and ends in a point
-            hair = c.rows(1 + b, [(10, 15), (8, 17), (7, 18), (6, 19), (6, 19), (6, 19), (6, 19), (6, 19), (6, 19),
-                                  (6, 19), (6, 19), (6, 19), (6, 19), (6, 19), (6, 19), (6, 19), (6, 19), (6, 19),
-                                  (6, 19), (6, 19), (7, 18), (7, 18), (7, 18), (8, 17), (8, 17), (9, 16), (10, 15),
-                                  (11, 14), (12, 13)], "w_hair")
-            for y in range(6 + b, 25 + b):
-                c.dot(10 if y % 7 else 11, y, ("w_hair", 1))
-                c.dot(15 if (y + 3) % 7 else 14, y, ("w_hair", 1))
-            for y in range(3 + b, 9 + b):
-                c.dot(8, y, ("w_hair", 3))
+            # from behind: a round crown, then the hair falls narrower than the shoulders, so
+            # the coat's shoulders and sleeves show beside it, and ends in a point
+            hair = c.rows(1 + b, [(10, 15), (8, 17), (7, 18)] + [(6, 19)] * 7 + [(7, 18)] * 4 + [(8, 17)] * 11 +
+                          [(9, 16), (10, 15), (11, 14), (12, 13)], "w_hair")
+            for y in range(9 + b, 27 + b):
+                c.dot(11 if (y // 4) % 2 else 10, y, ("w_hair", 1))
+                c.dot(14 if (y // 4) % 2 else 15, y, ("w_hair", 1))
+            # the shine across the crown
+            for x in range(10, 16):
+                c.dot(x, 4 + b, ("w_hair", 3))
+            for x in (8, 9, 16, 17):
+                c.dot(x, 5 + b, ("w_hair", 3))
         # arms hang in front of the skirt, with gold cuffs
         for (x0, dy) in ((5, -sw), (19, sw)):
             c.rect(x0, 18 + b, x0 + 1, 28 + b + dy, "w_coat")

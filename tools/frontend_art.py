@@ -160,11 +160,12 @@ def but_not(f, g):
     return lambda x, y: f(x, y) and not g(x, y)
 
 
-def heart(cx, cy, size):
-    """A heart centred near (cx, cy), `size` pixels across."""
+def heart(cx, cy, w, h=None):
+    """A heart centred near (cx, cy), about w pixels across and h (default w) high."""
+    h = w if h is None else h
     def f(x, y):
-        u = (x - cx) / (size / 2.0) * 1.12
-        v = -(y - cy) / (size / 2.0) * 1.12 + 0.12
+        u = (x - cx) / (w / 2.0) * 1.12
+        v = -(y - cy) / (h / 2.0) * 1.12 + 0.12
         return (u * u + v * v - 1) ** 3 - u * u * v * v * v <= 0
     return f
 
@@ -320,36 +321,44 @@ RED = [(255, 120, 140), (236, 34, 64), (150, 8, 40)]
 PLUM = (70, 20, 92)
 
 
+HEART_W, HEART_H = 58, 70  # the heart stands between the second and fourth letters
+
+
 def logo_pictures():
-    shapes, width = letter_shapes(0, 0)
-    lx = (LOGO_W - width) // 2
+    """The logo, and its heart as the radiate phase keeps it: the heart lies in front of the
+    outer letters and behind the middle one, so the heart picture (heart and middle letter)
+    drawn over the logo changes nothing, and stays whole once the letters around it fade."""
+    lx = (LOGO_W - letter_shapes(0, 0)[1]) // 2
     ly = (LOGO_H - LETTER_H) // 2
+    shapes = letter_shapes(lx, ly)[0]
     letters = Mask(LOGO_W, LOGO_H)
-    for f in letter_shapes(lx, ly)[0]:
+    for f in shapes:
         letters.fill(f)
-    letters_edge = letters.grown(2)
-    extrude = Mask(LOGO_W, LOGO_H)
-    for d in range(1, 5):
-        extrude.union(letters_edge.shifted(d, d))
-    letters_all = Mask(LOGO_W, LOGO_H).union(letters_edge).union(extrude)
+
+    def letter_layers(fs):
+        core = Mask(LOGO_W, LOGO_H)
+        for f in fs:
+            core.fill(f)
+        edge = core.grown(2)
+        extrude = Mask(LOGO_W, LOGO_H)
+        for d in range(1, 5):
+            extrude.union(edge.shifted(d, d))
+        return core, edge, extrude
+
+    outer = letter_layers(shapes[:2] + shapes[3:])
+    middle = letter_layers(shapes[2:3])
 
     hc_x, hc_y = LOGO_W / 2, LOGO_H / 2 + 1
-    heart_core = Mask(LOGO_W, LOGO_H).fill(heart(hc_x, hc_y, 74))
+    heart_core = Mask(LOGO_W, LOGO_H).fill(heart(hc_x, hc_y, HEART_W, HEART_H))
     heart_edge = heart_core.grown(2)
     hx0, hy0, hx1, hy1 = heart_core.bounds()
 
     def heart_colour(x, y):
         # light from the upper left, a shine spot near the left lobe
         t = ((x - hx0) / (hx1 - hx0) * 0.35 + (y - hy0) / (hy1 - hy0) * 0.65)
-        if (x - (hx0 + 17)) ** 2 / 1.6 + (y - (hy0 + 15)) ** 2 <= 30:
+        if (x - (hx0 + 12)) ** 2 / 1.6 + (y - (hy0 + 12)) ** 2 <= 20:
             return (255, 214, 222)
         return ramp(RED, t, 5)
-
-    def draw_heart(cv, holes):
-        edge = Mask(LOGO_W, LOGO_H).union(heart_edge).minus(holes)
-        core = Mask(LOGO_W, LOGO_H).union(heart_core).minus(holes)
-        paint(cv, edge, lambda x, y: BLACK)
-        paint(cv, core, heart_colour)
 
     def letter_colour(x, y):
         t = (y - ly) / LETTER_H
@@ -361,15 +370,25 @@ def logo_pictures():
             return (170, 70, 18)
         return ramp(GOLD, t, 7)
 
-    logo = Canvas(LOGO_W, LOGO_H)
-    draw_heart(logo, Mask(LOGO_W, LOGO_H))
-    paint(logo, extrude, lambda x, y: PLUM)
-    paint(logo, letters_edge, lambda x, y: BLACK)
-    paint(logo, letters, letter_colour)
+    def paint_letters(cv, layers):
+        core, edge, extrude = layers
+        paint(cv, extrude, lambda x, y: PLUM)
+        paint(cv, edge, lambda x, y: BLACK)
+        paint(cv, core, letter_colour)
 
-    # The heart alone, the letters cut out of it, so drawn over the logo it changes nothing.
+    logo = Canvas(LOGO_W, LOGO_H)
+    paint_letters(logo, outer)
+    paint(logo, heart_edge, lambda x, y: BLACK)
+    paint(logo, heart_core, heart_colour)
+    paint_letters(logo, middle)
+
+    # The logo's pixels inside the heart and the middle letter.
+    keep = Mask(LOGO_W, LOGO_H).union(heart_edge).union(middle[1]).union(middle[2])
     cut = Canvas(LOGO_W, LOGO_H)
-    draw_heart(cut, letters_all)
+    for y in range(LOGO_H):
+        for x in range(LOGO_W):
+            if keep.get(x, y):
+                cut.set(x, y, logo.get(x, y))
     return logo, cut
 
 

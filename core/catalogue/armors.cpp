@@ -57,8 +57,7 @@ const GearRow* armor_row(double id) { return find_row<GearRow>(kArmors, id); }
 void armorinfo(CatalogueFields& self, double id) { gear_info(kArmor, self, id); }
 void armorinfo_all(CatalogueFields& self) { gear_info_all(kArmor, self); }
 void armorinfo_mine(CatalogueFields& self) {
-  gear_mine(kArmor, self, g().chararmor1, mine1, 1);
-  gear_mine(kArmor, self, g().chararmor2, mine2, 2);
+  gear_mine(kArmor, self, {{g().chararmor1, mine1, 1}, {g().chararmor2, mine2, 2}});
 }
 void armorget(CatalogueFields& self, double id) { gear_get(kArmor, self, id); }
 double armorcheck_inventory(double id) {

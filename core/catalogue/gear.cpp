@@ -22,24 +22,24 @@ void gear_info_all(const GearKind& k, CatalogueFields& self) {
   }
 }
 
-void gear_mine(const GearKind& k, CatalogueFields& self, const Arr<double, kHeroes>& worn,
-               MineRef (*mine)(CatalogueFields& self, int hero), int bonus_slot) {
+void gear_mine(const GearKind& k, CatalogueFields& self, std::initializer_list<WornSlot> slots) {
   Global& gl = g();
-  for (int h = 0; h < kHeroes; ++h) {
-    gear_info(k, self, worn[h]);
-    GearRef r = k.record(self);
-    MineRef m = mine(self, h);
-    *m.name = *r.text[gear_name];
-    *m.desc = *r.text[gear_desc];
-    *m.ability = *r.text[gear_ability];
-    *m.abilityicon = *r.num[gear_abilityicon];
-    *m.icon = *r.num[gear_icon];
-    gl.itemat[h][bonus_slot] = *r.num[gear_at];
-    gl.itemdf[h][bonus_slot] = *r.num[gear_df];
-    gl.itemmag[h][bonus_slot] = *r.num[gear_mag];
-    gl.itemgrazeamt[h][bonus_slot] = *r.num[gear_grazeamt];
-    gl.itemgrazesize[h][bonus_slot] = *r.num[gear_grazesize];
-  }
+  for (int h = 0; h < kHeroes; ++h)
+    for (const WornSlot& w : slots) {
+      gear_info(k, self, w.worn[h]);
+      GearRef r = k.record(self);
+      MineRef m = w.mine(self, h);
+      *m.name = *r.text[gear_name];
+      *m.desc = *r.text[gear_desc];
+      *m.ability = *r.text[gear_ability];
+      *m.abilityicon = *r.num[gear_abilityicon];
+      *m.icon = *r.num[gear_icon];
+      gl.itemat[h][w.bonus_slot] = *r.num[gear_at];
+      gl.itemdf[h][w.bonus_slot] = *r.num[gear_df];
+      gl.itemmag[h][w.bonus_slot] = *r.num[gear_mag];
+      gl.itemgrazeamt[h][w.bonus_slot] = *r.num[gear_grazeamt];
+      gl.itemgrazesize[h][w.bonus_slot] = *r.num[gear_grazesize];
+    }
 }
 
 void gear_get(const GearKind& k, CatalogueFields& self, double id) {
@@ -49,10 +49,10 @@ void gear_get(const GearKind& k, CatalogueFields& self, double id) {
 
 bool carried_or_worn(const List& list, std::initializer_list<const Arr<double, kHeroes>*> worn, double id) {
   for (int s = 0; s < 12; ++s)
-    if (list[s] == id) return true;
+    if (eng::approx_eq(list[s], id)) return true;
   for (const auto* w : worn)
     for (int h = 1; h < kHeroes; ++h)
-      if ((*w)[h] == id) return true;
+      if (eng::approx_eq((*w)[h], id)) return true;
   return false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The shared workings of the weapon and the armor catalogue: where a record lives in the
 // caller, and the scripts written once over either kind.
+#include <initializer_list>
 #include <span>
 
 #include "core/catalogue/gear.h"
@@ -28,9 +29,15 @@ struct GearKind {
 
 void gear_info(const GearKind& k, CatalogueFields& self, double id);
 void gear_info_all(const GearKind& k, CatalogueFields& self);
-// Looks up each hero's piece in `worn` and stores it in `mine` and in bonus slot `bonus_slot`.
-void gear_mine(const GearKind& k, CatalogueFields& self, const Arr<double, kHeroes>& worn,
-               MineRef (*mine)(CatalogueFields& self, int hero), int bonus_slot);
+// One equipment slot of every hero: the ids worn there, the caller's fields for them, the bonus slot.
+struct WornSlot {
+  const Arr<double, kHeroes>& worn;
+  MineRef (*mine)(CatalogueFields& self, int hero);
+  int bonus_slot;
+};
+// Hero by hero, looks up the piece in each of `slots` in turn and stores it in the caller and
+// in the hero's bonus slot. The order matters: an unknown id repeats the lookup before it.
+void gear_mine(const GearKind& k, CatalogueFields& self, std::initializer_list<WornSlot> slots);
 void gear_get(const GearKind& k, CatalogueFields& self, double id);
 bool carried_or_worn(const List& list, std::initializer_list<const Arr<double, kHeroes>*> worn, double id);
 

@@ -1,9 +1,12 @@
 #pragma once
 // Catalogue tables are arrays of rows keyed by `id`; a lookup is a search, so an id from a
 // file or a computation (negative, fractional, huge) finds nothing rather than reading past.
+// Ids compare with the game's tolerance, like every other number.
 #include <cstddef>
 #include <span>
 #include <string>
+
+#include "engine/system.h"
 
 namespace core {
 
@@ -13,7 +16,7 @@ inline const std::string kBlank = " ";
 template <class Row>
 const Row* find_row(std::span<const Row> rows, double id) {
   for (const Row& r : rows)
-    if (r.id == id) return &r;
+    if (eng::approx_eq(r.id, id)) return &r;
   return nullptr;
 }
 

@@ -41,7 +41,7 @@ void spellinfo(CatalogueFields& self, double id) {
   self.spelldesc = r->desc;
   self.spelltarget = r->target;
   self.cost = r->cost;
-  if (id == kCheapSpell && g().charweapon[2] == kCheapeningWeapon) self.cost = kCheapCost;
+  if (eng::approx_eq(id, kCheapSpell) && eng::approx_eq(g().charweapon[2], kCheapeningWeapon)) self.cost = kCheapCost;
   self.spellusable = r->usable;
 }
 

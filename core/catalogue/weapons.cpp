@@ -56,7 +56,7 @@ const GearKind kWeapon{kWeapons, record, list_entry, carried};
 const GearRow* weapon_row(double id) { return find_row<GearRow>(kWeapons, id); }
 void weaponinfo(CatalogueFields& self, double id) { gear_info(kWeapon, self, id); }
 void weaponinfo_all(CatalogueFields& self) { gear_info_all(kWeapon, self); }
-void weaponinfo_mine(CatalogueFields& self) { gear_mine(kWeapon, self, g().charweapon, mine, 0); }
+void weaponinfo_mine(CatalogueFields& self) { gear_mine(kWeapon, self, {{g().charweapon, mine, 0}}); }
 void weaponget(CatalogueFields& self, double id) { gear_get(kWeapon, self, id); }
 double weaponcheck_inventory(double id) { return carried_or_worn(g().weapon, {&g().charweapon}, id) ? 1 : 0; }
 

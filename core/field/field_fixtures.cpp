@@ -11,6 +11,7 @@
 #include "core/globals.h"
 #include "engine/image.h"
 #include "engine/runtime.h"
+#include "engine/sprite.h"
 
 namespace core {
 namespace {
@@ -36,6 +37,10 @@ struct FieldRoom {
   bool props = false;         // a sign to the leader's right, a talking lantern below it
   bool shake = false;         // a view shake running from the start
   bool marker = false;        // the room's entry point, at (300, 200)
+  // Walls tight around the leader's footprint, so a direction key turns it without a move, and
+  // a 20 px prop at the far edge of each facing's reach (right, left, down, up), moved
+  // `reach_out` px further out; -1: none.
+  int reach_out = -1;
 };
 
 const std::vector<FieldRoom>& rooms() {
@@ -58,6 +63,8 @@ const std::vector<FieldRoom>& rooms() {
       // Entering by a mark: the leader starts at the room's entry point.
       {.name = "room_field_entrance", .width = 1280, .height = 960, .interact = 3, .entrance = 1, .lx = 600,
        .ly = 440, .marker = true},
+      {.name = "room_field_reach", .lx = 600, .ly = 440, .reach_out = 0},
+      {.name = "room_field_reach_out", .lx = 600, .ly = 440, .reach_out = 1},
   };
   return kRooms;
 }
@@ -66,6 +73,18 @@ void wall(double x, double y) {
   SolidBlock* b = eng::rt().create<SolidBlock>(x, y);
   b->image_xscale = b->image_yscale = 2;
   b->visible = true;  // shown, so a picture of the room explains what the leader does
+}
+
+// For a leader at (600, 440) in the dark world (footprint x 606-633, y 492-515).
+void reach_room(double out) {
+  for (Tile t : {Tile{566, 452}, Tile{606, 452}, Tile{646, 452}, Tile{566, 516}, Tile{606, 516}, Tile{646, 516},
+                 Tile{566, 492}, Tile{634, 492}})
+    wall(t.x, t.y);
+  // Reach ends at x 666 (right), x 574 (left), y 546 (down) and y 450 (up).
+  for (Tile t : {Tile{666 + out, 495}, Tile{555 - out, 495}, Tile{610, 546 + out}, Tile{610, 431 - out}}) {
+    Interactable* prop = eng::rt().create<Interactable>(t.x, t.y);
+    prop->sprite_index = eng::sprite_find("spr_solidblock");  // a plain 20 px box
+  }
 }
 
 void populate(const FieldRoom& r) {
@@ -85,6 +104,7 @@ void populate(const FieldRoom& r) {
     }
   }
   for (const Tile& t : r.walls) wall(t.x, t.y);
+  if (r.reach_out >= 0) reach_room(r.reach_out);
   if (r.props) {
     Interactable* sign = rt.create<Interactable>(r.lx + 80, r.ly + 10);
     InteractableSolid* lantern = rt.create<InteractableSolid>(r.lx, r.ly + 120);

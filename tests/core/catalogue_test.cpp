@@ -118,6 +118,22 @@ TEST_F(Catalogue, SpellTablesFollowTheKnownSpells) {
   EXPECT_EQ(g().spellusable[2][2], 1);
 }
 
+TEST_F(Catalogue, IdsCompareWithTheGameTolerance) {
+  const double near = 1e-12;  // what a sum of fractions leaves of a whole number
+  g().charweapon[2] = 7 + near;
+  core::spellinfo(self, 4 - near);
+  EXPECT_EQ(self.spellname, "粗暴碎击");
+  EXPECT_EQ(self.cost, 100);
+  core::iteminfo(self, 6 + near);
+  EXPECT_EQ(self.itemnameb, "顶尖蛋糕");
+  core::weaponinfo(self, 10 - near);
+  EXPECT_EQ(self.weaponnametemp, "精致围巾");
+  EXPECT_EQ(core::weaponcheck_inventory(7), 1);
+  g().weapon = {5, near, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  core::weaponget(self, 9);
+  EXPECT_EQ(g().weapon[1], 9);  // a slot holding next to nothing is empty
+}
+
 struct ItemCase {
   double id;
   const char *name, *descb;
@@ -448,6 +464,24 @@ TEST_F(Catalogue, EquippedGearBonuses) {
   EXPECT_EQ(self.chararmor2name[2], "佐博的尾巴");
   EXPECT_EQ(self.chararmor2icon[2], 4);
   EXPECT_EQ(self.chararmor2desc[1], " ");
+}
+
+TEST_F(Catalogue, EquippedArmorIsLookedUpHeroByHero) {
+  // Each hero's first armor, then his second: an unknown second armor repeats his first.
+  g().chararmor1 = {0, 5, 0, 0};
+  g().chararmor2 = {0, 8, 0, 0};
+  core::armorinfo_mine(self);
+  EXPECT_EQ(self.chararmor2name[1], "铁制镣铐");
+  EXPECT_EQ(g().itemat[1][2], 1);
+  EXPECT_EQ(g().itemdf[1][2], 2);
+  EXPECT_EQ(self.chararmor1name[2], " ");  // the next hero starts from his own lookups
+  EXPECT_EQ(g().itemdf[2][1], 0);
+  // A weapon id outside the table repeats the previous hero's weapon.
+  g().charweapon = {0, 4, 11, 0};
+  core::weaponinfo_mine(self);
+  EXPECT_EQ(self.charweaponname[2], "大家武器");
+  EXPECT_EQ(g().itemat[2][0], 12);
+  EXPECT_EQ(g().itemat[3][0], 0);
 }
 
 TEST_F(Catalogue, GearAppend) {

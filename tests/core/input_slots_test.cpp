@@ -5,6 +5,7 @@
 #include "core/controls.h"
 #include "core/globals.h"
 #include "core/input_slots.h"
+#include "engine/input.h"
 
 namespace {
 
@@ -121,6 +122,30 @@ TEST_F(SlotPolling, UnboundAndOddBindingsMatchNothing) {
   EXPECT_EQ(gl().input_held[4], 1);
 }
 
+TEST(GamepadAxisCheck, DirectionsAndTheThresholdItself) {
+  struct Case {
+    double h, v;  // left stick, upward positive
+    int down, right, up, left;
+  };
+  const Case cases[] = {
+      {0, 0, 0, 0, 0, 0},         {0.4, 0, 0, 1, 0, 0},        {0.39, 0, 0, 0, 0, 0},
+      {-0.4, 0, 0, 0, 0, 1},      {0, 0.4, 0, 0, 1, 0},        {0, -0.4, 1, 0, 0, 0},
+      {0.5, -0.5, 1, 1, 0, 0},    {-1, 1, 0, 0, 1, 1},         {0, -0.399, 0, 0, 0, 0},
+  };
+  eng::input_set_pad_connected(0, true);
+  for (const Case& c : cases) {
+    eng::input_set_pad_axis(0, 0, c.h);
+    eng::input_set_pad_axis(0, 1, c.v);
+    eng::input_begin_frame();
+    const int want[4] = {c.down, c.right, c.up, c.left};
+    for (int dir = 0; dir < 4; ++dir)
+      EXPECT_EQ(core::gamepad_axis_check(0.4, 0, dir), want[dir]) << c.h << ", " << c.v << " dir " << dir;
+    EXPECT_EQ(core::gamepad_axis_check(0.4, 1, 0) + core::gamepad_axis_check(0.4, 0, 4), 0);  // no pad 1, no slot 4
+  }
+  eng::input_set_pad_connected(0, false);
+  eng::input_begin_frame();
+}
+
 TEST(KeyNames, TableHoldsEveryNamedCode) {
   core::reset_globals();
   core::ascii_input_names();
@@ -138,6 +163,25 @@ TEST(KeyNames, TableHoldsEveryNamedCode) {
                         {163, "Ctrl (右))"}, {165, "Alt (右)"},           {220, "\\"},  {222, "'"}};
   for (const Name& x : names) EXPECT_EQ(n[x.code], x.text) << x.code;
   for (int code : {0, 7, 10, 47, 58, 92, 108, 124, 146, 166, 185, 193, 223, 255}) EXPECT_EQ(n[code], "") << code;
+}
+
+}  // namespace
+
+#include "core/timekeeper.h"
+#include "engine/runtime.h"
+
+namespace {
+
+TEST(TimeKeeperCreation, ASecondOneDestroysItselfAndTheFirstLivesOn) {
+  eng::Runtime& r = eng::rt();
+  r.register_class<core::TimeKeeper>();
+  auto* first = r.create<core::TimeKeeper>(0, 0);
+  eng::Id id = first->id;
+  r.create<core::TimeKeeper>(0, 0);
+  EXPECT_EQ(r.count<core::TimeKeeper>(), 1);
+  ASSERT_NE(r.find_as<core::TimeKeeper>(id), nullptr);
+  EXPECT_TRUE(r.find_as<core::TimeKeeper>(id)->persistent);
+  r.destroy_all<core::TimeKeeper>();
 }
 
 }  // namespace

@@ -30,7 +30,9 @@ TEST(Boot, StartValues) {
   auto r = core_e2e::run_frames(game, 1, {});
   ASSERT_EQ(r.status, 0) << r.err;
   const auto& s = r.state;
-  EXPECT_TRUE(s["messages"].a.empty());
+  // An empty folder has no stats file: its message is the only one.
+  ASSERT_EQ(s["messages"].a.size(), 1u);
+  EXPECT_EQ(s["messages"][0].str(), "错误: 不能找到 'zorbo_config.ini'， 将使用默认值。");
   // Name and value as the boot leaves them (after the first frame's time step).
   const std::pair<const char*, const char*> values[] = {
       {"debug", "0"}, {"lang", "\"en\""}, {"time", "1"}, {"darkzone", "1"}, {"plot", "165"},
@@ -60,6 +62,10 @@ TEST(Boot, StartValues) {
       {"msc", "0"}, {"fc", "0"}, {"fe", "0"}, {"typer", "5"}, {"choice", "-1"},
       {"choicemsg", "[\"Yes\", \"No\", \"Maybe\", \"Don't know\"]"},
       {"writersnd", "[38, 38, 38, 38, 38, 38, 38, 38, 38, 38]"},
+      {"writerimg", "[2, 2, 2, 2, 2, 2, 2, 2, 2, 2]"},
+      {"monsterinstancetype", "[\"\", \"\", \"\"]"},
+      {"menucoord", "[0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0]"},
+      {"input_released", "[0, 0, 0, 0, 0, 0, 0, 0, 0, 0]"},
       {"smdir", "[90, 180, 90, 90, 90, 90, 90, 90, 90, 90]"},
       {"smspeed", "[2, 40, 2, 2, 2, 2, 2, 2, 2, 2]"}, {"smalarm", "[20, 15, 20, 20, 20, 20, 20, 20, 20, 20]"},
       {"smtype", "[0, 3, 0, 0, 0, 0, 0, 0, 0, 0]"}, {"smxx", "[100, 700, 100, 100, 100, 100, 100, 100, 100, 100]"},
@@ -133,6 +139,32 @@ TEST(Boot, SameSeedAndKeysGiveTheSameStateAndPicture) {
   }
   EXPECT_EQ(a.read("state.json"), b.read("state.json"));
   EXPECT_EQ(a.read("shot.png"), b.read("shot.png"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Boot, RestartBootsAgainOnAFreshRecord) {
+  testsupport::Game game;
+  game.fixture("fixture_restart");
+  auto r = core_e2e::run_frames(game, 64, {32, 33, 63, 64});
+  ASSERT_EQ(r.status, 0) << r.err;
+  // Frame 32 runs in the fixture room, which marks the record and asks for the restart.
+  auto s32 = game.state_at(32);
+  EXPECT_EQ(s32["room"].str(), "fixture_restart");
+  core_e2e::expect_global(s32, "flag", R"({"15": 1, "16": 1, "17": 1, "241": 6})");
+  auto s33 = game.state_at(33);
+  EXPECT_EQ(s33["room"].str(), "room_init");
+  core_e2e::expect_global(s33, "time", "1");
+  core_e2e::expect_global(s33, "flag", R"({"15": 1, "16": 1, "17": 1})");
+  core_e2e::expect_global(s33, "tarn_solo", "0");
+  core_e2e::expect_global(s33, "char", "[1, 2, 3]");
+  EXPECT_EQ(testsupport::instances_of(s33, "TimeKeeper").size(), 1u);
+  EXPECT_EQ(testsupport::instances_of(s33, "Initializer2")[0]["fields"]["counter"].num(), 1);
+  // The second boot takes its 31 frames too, then leaves for the warning room.
+  EXPECT_EQ(game.state_at(63)["room"].str(), "room_init");
+  EXPECT_EQ(game.state_at(64)["room"].str(), "room_warning");
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ TEST(ConfigOptions, TableOfFiles) {
     auto r = core_e2e::run_frames(game, 1, {});
     ASSERT_EQ(r.status, 0) << r.err;
     expect_global(r.state, "flag", c.want);
-    EXPECT_TRUE(r.state["messages"].a.empty());
+    // Nothing about this file is reported; the one message is the missing stats file's.
+    EXPECT_EQ(r.state["messages"].a.size(), 1u);
     if (c.file) {
       EXPECT_EQ(game.read("config_options.ini"), c.file);  // never written
     }
@@ -86,6 +87,22 @@ TEST(ControlsFile, BindingsDecideWhatPressesASlot) {
   ASSERT_EQ(r.status, 0) << r.err;
   expect_global(game.state_at(5), "input_pressed", "[0, 0, 0, 0, 1, 0, 0, 0, 0, 0]");
   for (long f : {8, 11, 14}) expect_global(game.state_at(f), "input_pressed", "[0, 0, 0, 0, 0, 0, 0, 0, 0, 0]");
+}
+
+TEST(ControlsFile, EitherShiftIsShiftButASidedBindingWantsItsSide) {
+  Game game;
+  // Second cancel keeps the plain Shift; cancel is bound to the left Shift only.
+  game.write("controls.ini", "[KEYBOARD_CONTROLS]\n5=160\n");
+  game.keys("5 down Right Shift\n6 down Left Shift\n7 up Right Shift\n9 up Left Shift\n");
+  auto r = core_e2e::run_frames(game, 9, {5, 6, 7, 8, 9});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::pair<long, const char*> held[] = {
+      {5, "[0,0,0,0,0,0,0,0,1,0]"}, {6, "[0,0,0,0,0,1,0,0,1,0]"}, {7, "[0,0,0,0,0,1,0,0,1,0]"},
+      {8, "[0,0,0,0,0,1,0,0,1,0]"}, {9, "[0,0,0,0,0,0,0,0,0,0]"}};
+  for (const auto& [f, want] : held) {
+    SCOPED_TRACE(f);
+    expect_global(game.state_at(f), "input_held", want);
+  }
 }
 
 }  // namespace

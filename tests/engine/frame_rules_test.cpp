@@ -180,6 +180,39 @@ TEST_F(FrameRules, AlarmFiresInTheNthAlarmPhaseAfterBeingSet) {
   }
 }
 
+// Its alarm 0 sets alarm 1, as a typewriter arms the blip that follows a step.
+class Chainer : public Logger {
+  ENG_CLASS(Chainer, Logger)
+ public:
+  double next = 1;
+  void on_alarm(int n) override {
+    Logger::on_alarm(n);
+    if (n == 0) alarm[1] = next;
+  }
+};
+
+TEST_F(FrameRules, AnAlarmSetByAnotherAlarmCountsFromTheNextPhase) {
+  struct Case {
+    double alarm1_before, set_to;
+    int fires_at;  // frame of alarm 1, alarm 0 firing at frame 1
+  } cases[] = {{-1, 1, 2}, {-1, 3, 4}, {1, 2, 3}, {1, -1, -1}};
+  for (const Case& c : cases) {
+    auto* l = r->create<Chainer>(0, 0);
+    l->alarm[0] = 1;
+    l->alarm[1] = c.alarm1_before;
+    l->next = c.set_to;
+    int fired_at = -1;
+    for (int f = 1; f <= 6; ++f) {
+      g_log.clear();
+      r->run_frame();
+      for (const auto& s : g_log)
+        if (s == "L:alarm1") fired_at = f;
+    }
+    EXPECT_EQ(fired_at, c.fires_at) << "alarm 1 at " << c.alarm1_before << ", set to " << c.set_to;
+    r->destroy(l);
+  }
+}
+
 TEST_F(FrameRules, RoomChangeAtFrameEndKeepsPersistentInstances) {
   auto* stay = r->create<Logger>(0, 0);
   stay->tag = "stay";

@@ -323,6 +323,31 @@ TEST(FieldRoom, ConfirmAddressesThePropInFront) {
   EXPECT_EQ(field(only(s, "Interactable"), "myinteract"), 0);
 }
 
+TEST(FieldRoom, EachFacingReachesToItsRectanglesFarEdgeAndNoFurther) {
+  // Boxed in, the leader turns without moving; one prop lies at the far edge of each facing's
+  // reach (created right, left, down, up), or 1 px beyond it.
+  struct { const char* key; size_t prop; double prop_facing; } cases[] = {
+      {"Right", 0, 3}, {"Left", 1, 1}, {"Down", 2, 2}, {"Up", 3, 0}};
+  for (const char* room : {"room_field_reach", "room_field_reach_out"}) {
+    const bool in_reach = std::string(room) == "room_field_reach";
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(room) + " " + c.key);
+      Game g;
+      Dumps d = run_room(g, room, frame_keys(F0, std::string("tap ") + c.key) + frame_keys(F0 + 1, "tap Z"), {F0 + 1});
+      const Json& s = d[F0 + 1];
+      EXPECT_EQ(leader(s)["x"].num(), 600);
+      EXPECT_EQ(leader(s)["y"].num(), 440);
+      auto props = testsupport::instances_of(s, "Interactable");
+      ASSERT_EQ(props.size(), 4u);
+      for (size_t i = 0; i < props.size(); ++i)
+        EXPECT_EQ(field(props[i], "myinteract"), in_reach && i == c.prop ? 1 : 0) << i;
+      if (in_reach) {
+        EXPECT_EQ(field(props[c.prop], "facing"), c.prop_facing);
+      }
+    }
+  }
+}
+
 TEST(FieldRoom, ConfirmRightAfterATalkEndsDoesNotTalkAgain) {
   // Talk at F0 + 6; without a dialogue box the talk ends in the lantern's next step, which
   // gives the leader 5 steps of deafness: confirm is taken again from F0 + 13 on.

@@ -22,10 +22,13 @@ TEST(WarningScreen, LeavesInItsFrame241WithTheFadeFromFrame180) {
 }
 
 TEST(WarningScreen, AnyKeyGoesOnAtOnce) {
-  struct Case { long frame; const char* key; };
-  for (Case c : {Case{flow::kWarning, "M"}, Case{flow::kWarning + 100, "Return"}, Case{flow::kWarning + 200, "Backspace"}}) {
+  // The last case holds a key from the boot on: a second key still counts.
+  struct Case { long frame; const char* key; const char* held; };
+  for (Case c : {Case{flow::kWarning, "M", ""}, Case{flow::kWarning + 100, "Return", ""},
+                 Case{flow::kWarning + 200, "Backspace", ""}, Case{flow::kWarning + 50, "X", "Left Shift"}}) {
     Game g;
-    g.keys(std::to_string(c.frame) + " tap " + c.key + "\n");
+    std::string held = *c.held ? std::string("5 down ") + c.held + "\n" : "";
+    g.keys(held + std::to_string(c.frame) + " tap " + c.key + "\n");
     auto r = g.run(flow::frames_args(c.frame + 2, {c.frame - 1, c.frame, c.frame + 1}, g));
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(g.state_at(c.frame - 1)["room"].str(), c.frame == flow::kWarning ? "room_init" : "room_warning");

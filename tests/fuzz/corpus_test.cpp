@@ -1,6 +1,7 @@
 // Runs every fuzz target over its corpus of odd inputs, and pins what the readers make of some.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -64,6 +65,17 @@ TEST(IniReader, ToleratesWhatEditorsProduce) {
   }
 }
 
+TEST(IniReader, AFileOfManyKeysAndSectionsReadsQuickly) {
+  std::string bytes;
+  for (int i = 0; i < 100000; ++i) bytes += "[s" + std::to_string(i % 5000) + "]\nk" + std::to_string(i) + "=" + std::to_string(i) + "\n";
+  auto start = std::chrono::steady_clock::now();
+  eng::IniFile f = eng::IniFile::parse(bytes);
+  EXPECT_EQ(f.read_real("s4999", "k99999", -1), 99999);
+  EXPECT_EQ(f.read_real("s0", "k5000", -1), 5000);
+  EXPECT_EQ(f.read_real("s1", "k5000", -1), -1);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+}
+
 TEST(IniReader, WritesAtomicallyAndReadsBack) {
   namespace fs = std::filesystem;
   fs::path dir = fs::temp_directory_path() / ("zorbo-ini-" + std::to_string(::getpid()));
@@ -79,6 +91,9 @@ TEST(IniReader, WritesAtomicallyAndReadsBack) {
   eng::ini_open(path);
   EXPECT_EQ(eng::ini_read_real("KEYBOARD_CONTROLS", "0", -1), 40);
   EXPECT_EQ(eng::ini_read_string("Tarn_Stats", "tarn_name_", ""), "塔恩");
+  EXPECT_TRUE(eng::ini_section_exists("Tarn_Stats"));
+  eng::ini_write_string("Notes", "0", "[GAMEPAD_CONTROLS]");  // a value that looks like a section
+  EXPECT_FALSE(eng::ini_section_exists("GAMEPAD_CONTROLS"));
   eng::ini_close();
   fs::remove_all(dir);
 }

@@ -53,6 +53,33 @@ TEST(CommandLine, FramesStateAndShots) {
   EXPECT_EQ(g.read("f3.png").substr(1, 3), "PNG");
 }
 
+TEST(CommandLine, StateAtTheLastFrameIsTakenBeforeItsRoomChange) {
+  Game g;
+  // The boot leaves its room on frame 31: both dumps of that frame still show the boot room.
+  std::vector<std::string> args = {"--frames", "31", "--seed", "5"};
+  Game::add_state_at(args, {31}, g);
+  auto r = g.run(args);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.state["room"].str(), "room_init");
+  EXPECT_EQ(g.read("state.json"), g.read("state-31.json"));
+  EXPECT_EQ(g.run({"--frames", "32", "--seed", "5"}).state["room"].str(), "room_warning");
+}
+
+TEST(CommandLine, OutputFilesAreNamedFromWhereTheRunStarted) {
+  Game start, work;
+  char here[4096];
+  ASSERT_NE(::getcwd(here, sizeof here), nullptr);
+  ASSERT_EQ(::chdir(start.dir().c_str()), 0);
+  auto r = work.run_raw({"--dir", work.dir(), "--frames", "2", "--state", "end.json", "--state-at",
+                         "1:one.json", "--shot", "1:one.png"});
+  ASSERT_EQ(::chdir(here), 0);
+  ASSERT_EQ(r.status, 0) << r.err;
+  for (const char* f : {"end.json", "one.json", "one.png"}) {
+    EXPECT_TRUE(start.exists(f)) << f;
+    EXPECT_FALSE(work.exists(f)) << f;
+  }
+}
+
 TEST(CommandLine, UnknownFixtureRoomIsANoteNotACrash) {
   Game g;
   g.fixture("no_such_fixture");

@@ -96,6 +96,30 @@ TEST(WriterRun, TwoMessagesTypeWaitForConfirmAndClose) {
       << "each blip plays the style's voice";
 }
 
+TEST(WriterRun, SlowStylesBlipOneFrameAfterEachStep) {
+  // Style 41: a step every 3 frames. The writer blips at once for the first character, then
+  // one frame after each step for the last character shown; the step onto "/" is silent.
+  WriterRun w("typer=41\nmsg0=\"abcd/%\"\n");
+  Json end = w.run(20, {});
+  EXPECT_EQ(w.blips_rel(end), (std::vector<double>{0, 3, 6, 9}));
+  EXPECT_EQ(instances_of(end, "BlipLog")[0]["fields"]["voices"].nums(), std::vector<double>(4, 48));
+}
+
+TEST(WriterRun, CentringAndTheStyleOffset) {
+  // "\ac" centres the longest line (13 cells of 12 px) in the 640-px view. A style's y offset
+  // is not applied to the first message, only after a "\T" switch selects it again.
+  WriterRun w("typer=23\nx=20\ny=20\nmsg0=\"\\accentered line&ab/\"\nmsg1=\"ab\\Tncd/\"\n");
+  w.run(40, {{25, "tap Z"}}, {20, 35});
+  Json first = WriterRun::writer(w.at(20));
+  EXPECT_EQ(first["hspace"].num(), 9.75);
+  EXPECT_EQ(first["writingx"].num(), 320 - 13 * 9.75 / 2);
+  EXPECT_EQ(first["writingy"].num(), 20);
+  Json second = WriterRun::writer(w.at(35));
+  EXPECT_EQ(second["msgno"].num(), 1);
+  EXPECT_EQ(second["writingx"].num(), 20) << "the switch resets the origin";
+  EXPECT_EQ(second["writingy"].num(), 27);
+}
+
 TEST(WriterRun, ConfirmInTheFirstFrameIsIgnored) {
   WriterRun w("typer=5\nmsg0=\"/%\"\n");
   w.run(5, {{0, "tap Z"}}, {0, 1, 2});
@@ -121,9 +145,11 @@ TEST(WriterRun, CancelHeldSkipsSilently) {
 
   // Not skippable: flag[6] at creation.
   WriterRun u("typer=5\nflag6=1\nmsg0=\"*这是很长的一句话/%\"\n");
-  u.run(10, {{1, "down X"}}, {4});
+  Json uend = u.run(10, {{1, "down X"}}, {4});
   EXPECT_EQ(WriterRun::writer(u.at(4))["pos"].num(), 7);
   EXPECT_EQ(WriterRun::writer(u.at(4))["skippable"].num(), 0);
+  EXPECT_EQ(u.blips_rel(uend), (std::vector<double>{0, 1, 2, 3, 4, 5, 6, 7}))
+      << "an unskippable page blips on while cancel is held";
 }
 
 TEST(WriterRun, FaceHeaderShowsNothingAndMovesOnAfterSixSteps) {
