@@ -11,6 +11,9 @@ void HeroParent::fields(eng::FieldSink& f) const {
   f("hurt", hurt);
   f("hurttimer", hurttimer);
   f("tu", tu);
+  f("flash", flash);
+  f("becomeflash", becomeflash);
+  f("fsiner", fsiner);
 }
 
 void MonsterParent::on_user(int n) {

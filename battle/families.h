@@ -16,6 +16,7 @@ class HeroParent : public eng::Instance {
   double state = 0;   // 7: victory pose
   double hurt = 0, hurttimer = 0;
   double tu = 0;      // popup numbers already shown over this hero this turn
+  double flash = 0, becomeflash = 0, fsiner = 0;  // highlighted in a target list
 };
 
 // Every monster. User event 12 fills the monster's slot; user event 10 means spared or
