@@ -1,5 +1,7 @@
 #include "battle/families.h"
 
+#include "engine/runtime.h"
+
 namespace battle {
 
 void HeroParent::fields(eng::FieldSink& f) const {
@@ -12,6 +14,10 @@ void HeroParent::fields(eng::FieldSink& f) const {
   f("mywidth", mywidth);
   f("myheight", myheight);
   f("tu", tu);
+}
+
+void MonsterParent::on_user(int n) {
+  if (n == 10) eng::rt().destroy(this);
 }
 
 void MonsterParent::fields(eng::FieldSink& f) const {

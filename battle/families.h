@@ -6,7 +6,7 @@
 
 namespace battle {
 
-// A hero's battle actor.
+// A hero's battle actor. The controller sets these at creation and at a victory.
 class HeroParent : public eng::Instance {
   ENG_CLASS(HeroParent, eng::Instance)
  public:
@@ -15,8 +15,8 @@ class HeroParent : public eng::Instance {
   double myself = 0;  // party slot
   double char_ = 0;   // hero id ("char")
   double state = 0;   // 7: victory pose
-  double hurt = 0, hurttimer = 0;  // the hurt overlay; a hit sets 1 and 0
-  double darkify = 0;              // darkened during the enemy phase
+  double hurt = 0, hurttimer = 0;    // the hurt overlay; a hit sets 1 and 0
+  double darkify = 0;                // darkened during the enemy phase
   double mywidth = 0, myheight = 0;  // drawn size, to place numbers and effects
   double tu = 0;      // popup numbers already shown over this hero this turn
 };
@@ -26,13 +26,14 @@ class HeroParent : public eng::Instance {
 class MonsterParent : public eng::Instance {
   ENG_CLASS(MonsterParent, eng::Instance)
  public:
+  void on_user(int n) override;
   void fields(eng::FieldSink& f) const override;
 
   double myself = 0;  // monster slot
   double attacked = 0, talked = 0;
   double acting = 0;  // the chosen act, 1-based; 0 none
   double flash = 0, becomeflash = 0, fsiner = 0;
-  // The hit reaction that a hit writes.
+  // The hit reaction that a blow writes.
   double shakex = 0;
   double state = 0;  // 3 hurt, 4 dodging
   double hurttimer = 0, hurtamt = 0;

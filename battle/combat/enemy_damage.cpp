@@ -2,6 +2,7 @@
 
 #include "battle/combat/party_rules.h"
 #include "battle/dmg_writer.h"
+#include "battle/encounter_setup.h"
 #include "battle/families.h"
 #include "core/globals.h"
 #include "engine/runtime.h"
@@ -18,13 +19,6 @@ constexpr Counter kCounters[] = {{kKilled, 40}, {kSpared, 41}, {kPacified, 42}, 
 
 // The battle's outcome once no monster is left, by precedence.
 constexpr double kOutcomeOrder[] = {kKilled, kSpared, kPacified};
-
-// Monsters still in battle.
-double monsterpop() {
-  double n = 0;
-  for (double m : core::g().monster) n += m;
-  return n;
-}
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 
 #include "app/keyscript.h"
 #include "engine/ini.h"
+#include "touch/state_file.h"
 
 namespace fuzz {
 
@@ -44,6 +45,13 @@ inline void keys_target(const uint8_t* data, size_t size) {
   check(ok || !err.empty());
   for (size_t i = 1; i < ev.size(); ++i) check(ev[i - 1].frame <= ev[i].frame);
   for (const auto& e : ev) check(e.frame >= 1);
+}
+
+// "mobile_config.ini": whatever the file holds, the layer starts in a state it knows.
+inline void mobile_config_target(const uint8_t* data, size_t size) {
+  eng::IniFile f = eng::IniFile::parse(std::string_view(reinterpret_cast<const char*>(data), size));
+  double s = touch::ui_state_from(f);
+  check(s == 1 || s == 2 || s == 3);
 }
 
 }  // namespace fuzz
