@@ -3,6 +3,7 @@
 // objects in a state dump.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -49,6 +50,29 @@ inline std::vector<int> held(const Json& state) {
 inline Json first(const Json& state, const std::string& cls) {
   auto v = testsupport::instances_of(state, cls);
   return v.empty() ? Json() : v.front();
+}
+
+// The joystick layout's fields in a dump (null when there is none).
+inline Json layout(const Json& state) { return first(state, "MobileControls")["fields"]; }
+
+// A game whose touch layer starts with the joystick layout, in the empty fixture room.
+inline void joystick_game(Game& g) {
+  g.write("mobile_config.ini", "[UI]\nstate=3\n");
+  g.fixture("fixture_touch");
+}
+
+// Dumps after each of the frames, run to the last of them.
+inline testsupport::RunResult run_dumps(const Game& g, const std::vector<long>& at) {
+  long last = 0;
+  std::vector<std::string> a = {"--seed", "3"};
+  for (long f : at) {
+    last = std::max(last, f);
+    a.push_back("--state-at");
+    a.push_back(std::to_string(f) + ":" + g.path("state-" + std::to_string(f) + ".json"));
+  }
+  a.push_back("--frames");
+  a.push_back(std::to_string(last));
+  return g.run(a);
 }
 
 }  // namespace touch_e2e
