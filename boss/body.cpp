@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/battle_controller.h"
+#include "battle/families.h"
 #include "boss/body_sounds.h"
 #include "core/globals.h"
 #include "core/sound.h"
@@ -15,19 +17,11 @@ namespace {
 
 constexpr double kScale = 2;
 
-// The battle's classes are looked up by name: the body only reads them.
-const eng::ClassInfo* battle_class(const char* name) { return eng::rt().find_class(name); }
-
 void heroes_alpha(double delta, bool set, double value) {
-  const eng::ClassInfo* heroes = battle_class("HeroParent");
-  if (!heroes) return;
-  eng::rt().with(*heroes, [&](eng::Instance& h) { h.image_alpha = set ? value : h.image_alpha + delta; });
+  eng::rt().with<battle::HeroParent>([&](battle::HeroParent& h) { h.image_alpha = set ? value : h.image_alpha + delta; });
 }
 
-bool battle_runs() {
-  const eng::ClassInfo* c = battle_class("BattleController");
-  return c && eng::rt().exists(*c);
-}
+bool battle_runs() { return eng::rt().exists<battle::BattleController>(); }
 
 }  // namespace
 

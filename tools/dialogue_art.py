@@ -30,14 +30,19 @@ PROFILE = [None, None, None, FRAME_OUT, FRAME_HI, FRAME_HI, FRAME_MID, FRAME_OUT
 JEWEL_FRAMES = 8
 
 
+# The edges are stretched along the frame; a long source keeps the stretch factor small, so
+# the last pixel column of a long edge is never lost to rounding.
+EDGE_LENGTH = 64
+
+
 def frame_edge():
-    """spr_textbox_top: 2 px wide (stretched along the edge), 16 rows thick."""
-    return [[[c, c] for c in PROFILE]]
+    """spr_textbox_top: the cross-section as 16 rows, EDGE_LENGTH px along the edge."""
+    return [[[c] * EDGE_LENGTH for c in PROFILE]]
 
 
 def frame_side():
-    """spr_textbox_left: the same cross-section across, 2 rows (stretched along the side)."""
-    return [[list(PROFILE), list(PROFILE)]]
+    """spr_textbox_left: the same cross-section across 16 columns, EDGE_LENGTH rows long."""
+    return [[list(PROFILE) for _ in range(EDGE_LENGTH)]]
 
 
 GOLD = ["3a2208", "8a5a12", "c8902a", "f2c85a", "fff0b0"]

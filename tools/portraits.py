@@ -209,7 +209,8 @@ def wenda_base():
     high collar over a white shirt."""
     w = 52
     pic = Picture(w, 54, WENDA, "1a0810")
-    pic.poly([(13, 8), (39, 8), (43, 17), (45, 31), (46, 52), (6, 52), (7, 31), (9, 17)], "hair")
+    pic.poly([(11, 12), (41, 12), (45, 22), (46, 34), (47, 45), (50.5, 54), (44, 51.5), (40, 54), (12, 54),
+              (8, 51.5), (1.5, 54), (5, 45), (6, 34), (7, 22)], "hair")
     neck = pic.rect(22, 35, 30, 45, "skin", band=1)
     pic.poly([(1, 54), (4, 47), (12, 43), (21, 41), (31, 41), (40, 43), (48, 47), (51, 54)], "coat")
     shirt = pic.poly([(21, 41), (31, 41), (26, 51)], "shirt")
@@ -218,11 +219,14 @@ def wenda_base():
     lapel_r = pic.poly(mirror_pts(lapel, w), "coat")
     face = pic.poly([(15, 13), (37, 13), (38, 22), (37.5, 28), (35, 33), (31, 37), (26, 39), (21, 37),
                      (17, 33), (14.5, 28), (14, 22)], "skin")
-    crown = pic.ellipse(26, 10, 14, 6.5, "hair")
+    crown = pic.new_part("hair")
+    pic.fill_ellipse(26, 13.5, 15, 10.5, crown, clip=lambda x, y: y < 15)
+    pic.fill_poly([(24.5, 4.5), (26, 1), (30.5, 0), (28, 2), (27.5, 4.5)], crown)
     # the fringe: strands of different lengths over the forehead
     pic.fill_poly([(12, 10), (40, 10), (39.5, 19), (38, 23), (36.5, 16.5), (34, 21), (32, 15), (29.5, 20),
                    (27.5, 14.5), (25, 20), (22.5, 15), (20, 21.5), (17.5, 16), (15.5, 22.5), (13, 19)], crown)
-    lock = [(11.5, 12), (16.5, 14), (17.5, 20), (16.5, 27), (15, 35), (13.5, 43), (11, 50), (9.5, 42), (10.5, 28)]
+    lock = [(11, 13), (16.5, 15), (17.5, 21), (16.5, 28), (15, 36), (14, 44), (12, 51.5), (10, 47), (9.5, 38),
+            (10.5, 26)]
     lock_l = pic.poly(lock, "hair")
     lock_r = pic.poly(mirror_pts(lock, w), "hair")
     # strands on the crown and the locks

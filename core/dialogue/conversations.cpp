@@ -49,12 +49,10 @@ constexpr std::array<const char*, 12> kAnswer = {
     "*(嘀…)/%",
 };
 
-constexpr double kPhoneRing = 58;
-
 void phone_call() {
   core::Global& gl = core::g();
   for (size_t i = 0; i < kCallLabels.size(); ++i) gl.choicemsg[i] = kCallLabels[i];
-  core::snd_play(kPhoneRing);
+  core::snd_play(core::sound_index("snd_phone"));
   for (size_t i = 0; i < kCall.size(); ++i) gl.msg[i] = kCall[i];
 }
 
