@@ -6,7 +6,7 @@
 #include "battle/battle_text.h"
 #include "battle/choice.h"
 #include "battle/families.h"
-#include "battle/tension.h"
+#include "battle/combat/party_rules.h"
 #include "core/catalogue/items.h"
 #include "core/catalogue/spells.h"
 #include "core/globals.h"
