@@ -51,14 +51,16 @@ const std::vector<HeroRoom>& rooms() {
       {.name = "fx_heroes_bar_buttons", .fight = {1, 1, 0}, .flag13 = 1},
       // Nobody chose FIGHT.
       {.name = "fx_heroes_bar_none", .fight = {0, 0, 0}},
-      // A weak monster that the first strike kills; a second hero's target is monster 2, gone.
-      {.name = "fx_heroes_bar_kill", .fight = {1, 1, 0}, .monsters = {1, 1, 0}, .target = {0, 2, 0},
-       .monstertype = 1, .monsterhp = 30, .monsterdf = 0},
-      // A FIGHT hero whose target left before its strike, and none left at all.
-      {.name = "fx_heroes_bar_retarget", .monsters = {0, 1, 0}, .target = {0, 0, 0}, .monstertype = 1},
+      // A weak monster that the first strike kills, with another one left.
+      {.name = "fx_heroes_bar_kill", .monsters = {1, 1, 0}, .monstertype = 1, .monsterhp = 30, .monsterdf = 0},
+      // The only monster falls to the first strike.
+      {.name = "fx_heroes_bar_last", .monstertype = 1, .monsterhp = 30, .monsterdf = 0},
+      // A FIGHT hero whose target left before the bar: it strikes the next monster.
+      {.name = "fx_heroes_bar_retarget", .monsters = {0, 1, 0}, .monstertype = 1},
       // Poses without a bar: defend, act while an ACT is answered, down, a cast.
       {.name = "fx_heroes_poses", .face = {4, 6, 0}, .hp = {90, 90, -10}, .myfight = 3, .bar = false},
       {.name = "fx_heroes_poses_hard", .hp = {-10, 90, 90}, .myfight = 0, .bar = false, .hard = 1},
+      {.name = "fx_heroes_act", .face = {6, 0, 0}, .state = {6, 0, 0}, .myfight = 0, .bar = false},
       {.name = "fx_heroes_cast", .state = {2, 4, 0}, .myfight = 4, .bar = false},
       {.name = "fx_heroes_cast_empty", .monsters = {0, 0, 0}, .state = {2, 0, 0}, .myfight = 4, .bar = false},
       {.name = "fx_heroes_hurt", .face = {0, 4, 1}, .myfight = -1, .bar = false, .hurt = {1, 1, 1}},

@@ -22,7 +22,6 @@ namespace battle {
 namespace {
 
 constexpr double kBoss = 20;        // monstertype of the boss
-constexpr double kAutoKilled = 5;   // outcome mark: killed by the automatic hero
 constexpr double kNumberDelay = 8;  // the number waits for the slash
 constexpr double kMissDelay = 2;
 
