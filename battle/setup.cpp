@@ -4,12 +4,15 @@
 #include "battle/battle_back.h"
 #include "battle/battle_controller.h"
 #include "battle/battle_fixtures.h"
+#include "battle/combat/combat_setup.h"
+#include "battle/dmg_writer.h"
 #include "battle/encounter_basic.h"
 #include "battle/end_battle.h"
 #include "battle/families.h"
 #include "battle/heroes/hero_fixtures.h"
 #include "battle/heroes/hero_parent.h"
 #include "battle/heroes/hero_sounds.h"
+#include "battle/heart.h"
 #include "battle/sounds.h"
 #include "engine/runtime.h"
 
@@ -29,8 +32,11 @@ void battle_setup() {
   r.register_class<battle::HeroOberin>();
   r.register_class<battle::AttackPress>();
   r.register_class<battle::BurstBolt>();
+  r.register_class<battle::DmgWriter>();
+  r.register_class<battle::Heart>();
   battle::battle_sounds();
   battle::hero_sounds();
   battle::add_battle_fixture_rooms();
   battle::add_hero_fixture_rooms();
+  battle::combat_setup();
 }
