@@ -6,6 +6,7 @@
 #include "battle/encounter_basic.h"
 #include "battle/end_battle.h"
 #include "battle/families.h"
+#include "battle/panel/setup.h"
 #include "battle/sounds.h"
 #include "engine/runtime.h"
 
@@ -22,4 +23,5 @@ void battle_setup() {
   r.register_class<battle::BattleBack>();
   battle::battle_sounds();
   battle::add_battle_fixture_rooms();
+  battle::panel_setup();
 }
