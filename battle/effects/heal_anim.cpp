@@ -1,8 +1,7 @@
 #include "battle/effects/heal_anim.h"
 
-#include <cstring>
-
 #include "battle/effects/oflash.h"
+#include "battle/families.h"
 #include "core/effects/marker.h"
 #include "engine/runtime.h"
 #include "engine/sprite.h"
@@ -13,32 +12,7 @@ namespace {
 
 constexpr int kLastSpawn = 5, kFadeFrom = 5, kEnd = 30;
 
-// Reads the two size fields through the instance's own field list, so any actor class that
-// lists them is measured without this file knowing the class.
-class SizeReader : public eng::FieldSink {
- public:
-  void num(const char* name, double v) override {
-    if (std::strcmp(name, "mywidth") == 0) { w = v; ++found; }
-    if (std::strcmp(name, "myheight") == 0) { h = v; ++found; }
-  }
-  void text(const char*, const std::string&) override {}
-  void handle(const char*, eng::Id) override {}
-  void nums(const char*, const double*, size_t) override {}
-  void texts(const char*, const std::string*, size_t) override {}
-  double w = 0, h = 0;
-  int found = 0;
-};
-
 }  // namespace
-
-bool drawn_size(const eng::Instance& who, double& w, double& h) {
-  SizeReader r;
-  who.fields(r);
-  if (r.found < 2) return false;
-  w = r.w;
-  h = r.h;
-  return true;
-}
 
 void HealAnim::on_create() { particlesprite = eng::sprite_find("spr_healstar"); }
 
@@ -56,15 +30,17 @@ void HealAnim::on_step() {
     image_xscale = who->image_xscale;
     image_yscale = who->image_yscale;
     sprite_index = who->sprite_index;
-    if (!drawn_size(*who, areaw_, areah_)) {
+    if (const auto* hero = dynamic_cast<const HeroParent*>(who)) {
+      areaw_ = hero->mywidth;
+      areah_ = hero->myheight;
+      left_ = x;
+      top_ = y;
+    } else {
       const eng::Sprite* s = eng::sprite_get(sprite_index);
       areaw_ = s ? s->width * image_xscale : 0;
       areah_ = s ? s->height * image_yscale : 0;
       left_ = x - (s ? s->xorigin * image_xscale : 0);
       top_ = y - (s ? s->yorigin * image_yscale : 0);
-    } else {
-      left_ = x;
-      top_ = y;
     }
     oflash_spawn(*who);
   }

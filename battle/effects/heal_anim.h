@@ -23,8 +23,4 @@ class HealAnim : public eng::Instance {
   double left_ = 0, top_ = 0, areaw_ = 0, areah_ = 0;  // the sparkle area, taken at the first frame
 };
 
-// The drawn size of an actor that states one (its `mywidth` and `myheight` fields, as hero
-// actors do); false for any other instance.
-bool drawn_size(const eng::Instance& who, double& w, double& h);
-
 }  // namespace battle

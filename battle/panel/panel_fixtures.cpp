@@ -7,7 +7,7 @@
 #include "battle/effects/oflash.h"
 #include "battle/effects/spare_anim.h"
 #include "battle/panel/charbox.h"
-#include "battle/panel/dmg_writer.h"
+#include "battle/dmg_writer.h"
 #include "battle/panel/tension_bar.h"
 #include "core/effects/marker.h"
 #include "core/fixtures.h"

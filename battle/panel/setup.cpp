@@ -4,7 +4,6 @@
 #include "battle/effects/heal_anim.h"
 #include "battle/effects/oflash.h"
 #include "battle/effects/spare_anim.h"
-#include "battle/panel/dmg_writer.h"
 #include "battle/panel/panel_fixtures.h"
 #include "battle/panel/tension_bar.h"
 #include "core/sound.h"
@@ -26,7 +25,6 @@ const core::SoundRow kRows[] = {
 void panel_setup() {
   eng::Runtime& r = eng::rt();
   r.register_class<TensionBar>();
-  r.register_class<DmgWriter>();
   r.register_class<OFlash>();
   r.register_class<HealAnim>();
   r.register_class<SpareAnim>();

@@ -5,6 +5,7 @@
 #include "battle/effects/heal_anim.h"
 #include "battle/effects/oflash.h"
 #include "battle/effects/owners.h"
+#include "battle/families.h"
 #include "battle/effects/spare_anim.h"
 #include "core/effects/marker.h"
 #include "tests/panel/fixture.h"
@@ -15,13 +16,12 @@ class Monster : public eng::Instance, public battle::OFlashOwner, public battle:
   ENG_CLASS(Monster, eng::Instance)
 };
 
-// Lists its drawn size as hero actors do.
-class Hero : public eng::Instance {
-  ENG_CLASS(Hero, eng::Instance)
+class Hero : public battle::HeroParent {
+  ENG_CLASS(Hero, battle::HeroParent)
  public:
-  void fields(eng::FieldSink& f) const override {
-    f("mywidth", 68.0);
-    f("myheight", 74.0);
+  void on_create() override {
+    mywidth = 68;
+    myheight = 74;
   }
 };
 

@@ -1,4 +1,4 @@
-#include "battle/panel/dmg_writer.h"
+#include "battle/dmg_writer.h"
 
 #include <cmath>
 #include <cstdio>
