@@ -209,10 +209,4 @@ void ChoicerNeo::fields(eng::FieldSink& f) const {
   f("candraw", candraw);
 }
 
-void install_choice_link() {
-  text::install_choicetotal_setter([](eng::Instance& box, double choicetotal) {
-    if (box.is<ChoicerNeo>()) static_cast<ChoicerNeo&>(box).choicetotal = choicetotal;
-  });
-}
-
 }  // namespace dialogue
