@@ -91,6 +91,18 @@ TEST_F(Combat, ABulletForADownedHeroMovesToATargetableOneAndLightsIt) {
   EXPECT_EQ(actor(2)->image_blend, 0xFFFFFFu);
 }
 
+TEST_F(Combat, ABulletForADownedHeroWithNoOneToMoveToHurtsNobody) {
+  core::Global& gl = core::g();
+  down(0, -45);
+  gl.charcantarget = {0, 0, 0};
+  PlainBullet* b = bullet(30, 0);
+  battle::damage_hero(*b);
+  EXPECT_EQ(b->target, 3);
+  EXPECT_EQ(gl.hp, (core::Arr<double, 4>{0, -45, 110, 70}));
+  EXPECT_FALSE(eng::rt().exists<DmgWriter>());
+  EXPECT_EQ(eng::rt().pending_room(), -1);
+}
+
 TEST_F(Combat, AHeroTargetableWhileDownLosesAQuarterOfTheHit) {
   core::Global& gl = core::g();
   down(0, -45);
