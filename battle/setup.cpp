@@ -13,6 +13,7 @@
 #include "battle/heroes/hero_parent.h"
 #include "battle/heroes/hero_sounds.h"
 #include "battle/heart.h"
+#include "battle/panel/setup.h"
 #include "battle/sounds.h"
 #include "engine/runtime.h"
 
@@ -39,4 +40,5 @@ void battle_setup() {
   battle::add_battle_fixture_rooms();
   battle::add_hero_fixture_rooms();
   battle::combat_setup();
+  battle::panel_setup();
 }
