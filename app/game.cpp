@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "battle/setup.h"
 #include "core/fixtures.h"
 #include "core/setup.h"
 #include "frontend/setup.h"
@@ -7,6 +8,7 @@
 namespace app {
 void setup_game() {
   core_setup();
+  battle_setup();
   frontend_setup();
   core::install_fixture_rooms();  // last: fixture rooms follow every real room
 }
