@@ -75,7 +75,7 @@ const std::vector<SoulRoom>& rooms() {
       {.name = "fx_soul_hit_inv", .inv = 5, .bullets = {{310, 160}}},
       {.name = "fx_soul_harmless", .bullets = {{310, 160, 0}}},
       {.name = "fx_soul_graze", .bullets = {{308, 178, 0, 0, 10, 4, 2}}},
-      {.name = "fx_soul_graze_inv", .inv = 0, .bullets = {{308, 178, 0, 0, 10, 4, 2}}},
+      {.name = "fx_soul_graze_inv", .inv = 1, .bullets = {{308, 178, 0, 0, 10, 4, 2}}},
       {.name = "fx_soul_graze_late", .turntimer = 9, .bullets = {{308, 178, 0, 0, 10, 4, 2}}},
       {.name = "fx_soul_taunts", .idiot = 1, .bullets = {{310, 160}}},
       // The box holding the soul away from its border.
@@ -176,6 +176,7 @@ void populate(const SoulRoom& room) {
   gl.turntimer = room.turntimer;
   gl.tension = room.tension;
   gl.maxtension = 250;
+  gl.battledf = {2, 2, 2};  // every hit below loses 6 to defence
   gl.idiot_baby_mode = room.idiot;
   if (room.edge) r.create<WhiteEdge>(0, 0);
   if (room.marker) r.create<HeartMarker>(200, 100);
