@@ -4,12 +4,14 @@
 #include "core/fixtures.h"
 #include "core/setup.h"
 #include "frontend/setup.h"
+#include "touch/setup.h"
 
 namespace app {
 void setup_game() {
   core_setup();
   battle_setup();
   frontend_setup();
+  touch_setup();
   core::install_fixture_rooms();  // last: fixture rooms follow every real room
 }
 }  // namespace app

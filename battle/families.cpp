@@ -1,5 +1,7 @@
 #include "battle/families.h"
 
+#include "engine/runtime.h"
+
 namespace battle {
 
 void HeroParent::fields(eng::FieldSink& f) const {
@@ -9,9 +11,11 @@ void HeroParent::fields(eng::FieldSink& f) const {
   f("hurt", hurt);
   f("hurttimer", hurttimer);
   f("darkify", darkify);
-  f("mywidth", mywidth);
-  f("myheight", myheight);
   f("tu", tu);
+}
+
+void MonsterParent::on_user(int n) {
+  if (n == 10) eng::rt().destroy(this);
 }
 
 void MonsterParent::fields(eng::FieldSink& f) const {
@@ -22,12 +26,6 @@ void MonsterParent::fields(eng::FieldSink& f) const {
   f("flash", flash);
   f("becomeflash", becomeflash);
   f("fsiner", fsiner);
-  f("shakex", shakex);
-  f("state", state);
-  f("hurttimer", hurttimer);
-  f("hurtamt", hurtamt);
-  f("candodge", candodge);
-  f("dodgetimer", dodgetimer);
 }
 
 void BulletParent::fields(eng::FieldSink& f) const {
@@ -39,7 +37,6 @@ void BulletParent::fields(eng::FieldSink& f) const {
   f("grazetimer", grazetimer);
   f("active", active);
   f("inv", inv);
-  f("mytarget", mytarget);
 }
 
 }  // namespace battle

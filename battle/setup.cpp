@@ -1,6 +1,12 @@
 #include "battle/setup.h"
 
+#include "battle/battle_back.h"
+#include "battle/battle_controller.h"
+#include "battle/battle_fixtures.h"
+#include "battle/encounter_basic.h"
+#include "battle/end_battle.h"
 #include "battle/families.h"
+#include "battle/sounds.h"
 #include "battle/soul/soul_setup.h"
 #include "engine/runtime.h"
 
@@ -11,5 +17,11 @@ void battle_setup() {
   r.register_class<battle::BulletParent>();
   r.register_class<battle::BulletGenParent>();
   r.register_class<battle::BattleSolid>();
+  r.register_class<battle::EncounterBasic>();
+  r.register_class<battle::BattleController>();
+  r.register_class<battle::EndBattle>();
+  r.register_class<battle::BattleBack>();
+  battle::battle_sounds();
+  battle::add_battle_fixture_rooms();
   battle::soul_setup();
 }

@@ -84,6 +84,7 @@ struct Global {
   double bmenuno = 0, myfight = 0, mnfight = 0, charturn = 0, turntimer = 0;
   double spelldelay = 0, battletyper = 0;
   Grid<double, 20, 20> bmenucoord{};
+  Arr<std::string, 1> battlemsg;  // the command row's flavour line
 
   // --- Monster slots ---
   Arr<double, kMonsters> monstermakex{}, monstermakey{};
@@ -131,6 +132,12 @@ struct Global {
   double timer_mili = 0, timer_seconds = 0, timer_minutes = 0;
   double f_timer_frames = 0, f_timer_seconds = 0, f_timer_minutes = 0;
   double firstreached = 0, bestreached = 0, equipped_done = 0, mode_done = 0, yellowed = 0;
+
+  // --- Touch layer: its state and the switches its controller sets at creation ---
+  double ui_state = 0;
+  double mobile_f2 = 0, mobile_heal = 0, mobile_cn = 0, mobile_prioritize_display = 0;
+  double mobile_room_speed_keep_60 = 0, add_mobilekey = 0, Android_System_Keyboard = 0;
+  int joystick_font = -1;  // font number
 
   // Lists every global by name, in groups, for the state dump.
   template <class V>
@@ -199,6 +206,7 @@ void Global::visit(V&& v) const {
   v("inv", inv); v("invc", invc); v("bmenuno", bmenuno); v("myfight", myfight);
   v("mnfight", mnfight); v("charturn", charturn); v("turntimer", turntimer);
   v("spelldelay", spelldelay); v("battletyper", battletyper); v("bmenucoord", bmenucoord);
+  v("battlemsg", battlemsg);
   // Monster slots
   v("monstermakex", monstermakex); v("monstermakey", monstermakey);
   v("monsterinstancetype", monsterinstancetype); v("monster", monster);
@@ -239,6 +247,11 @@ void Global::visit(V&& v) const {
   v("f_timer_seconds", f_timer_seconds); v("f_timer_minutes", f_timer_minutes);
   v("firstreached", firstreached); v("bestreached", bestreached);
   v("equipped_done", equipped_done); v("mode_done", mode_done); v("yellowed", yellowed);
+  // Touch layer
+  v("ui_state", ui_state); v("mobile_f2", mobile_f2); v("mobile_heal", mobile_heal);
+  v("mobile_cn", mobile_cn); v("mobile_prioritize_display", mobile_prioritize_display);
+  v("mobile_room_speed_keep_60", mobile_room_speed_keep_60); v("add_mobilekey", add_mobilekey);
+  v("Android_System_Keyboard", Android_System_Keyboard); v("joystick_font", joystick_font);
 }
 
 }  // namespace core

@@ -3,6 +3,7 @@
 #include "core/assets.h"
 #include "core/boot.h"
 #include "core/core_fixtures.h"
+#include "core/dialogue/setup.h"
 #include "core/effects/setup.h"
 #include "core/field/setup.h"
 #include "core/globals.h"
@@ -26,6 +27,7 @@ void core_setup() {
   core::sound_setup();
   core::core_fixture_rooms();
   text::text_setup();
+  core_dialogue_setup();
   core_field_setup();
   core::add_reset_fixture();
 }

@@ -55,9 +55,25 @@ inline uint32_t modulate(uint32_t texel, uint32_t colour) {
 }
 
 // Per-pixel linear function of the target position, in fixed point.
+// Texture coordinates step with more fraction bits than shape edges: a small source stretched
+// hundreds of times over the screen must not drift by a texel before its far edge.
+constexpr int kTexFrac = 32;
+constexpr double kTexOne = double(int64_t(1) << kTexFrac);
+// A texture step above this many texels per pixel draws (almost) nothing; refusing it keeps
+// the 32-bit fraction products inside 64 bits.
+constexpr double kMaxTexStep = 4096;
+int64_t fixed_tex(double v) { return std::llround(std::clamp(v, -kLimit, kLimit) * kTexOne); }
+
 struct Linear {
   int64_t at0, dx, dy;  // value at the centre of pixel (0, 0) and its steps
   Linear(double a, double b, double e) : at0(fixed(a * 0.5 + b * 0.5 + e)), dx(fixed(a)), dy(fixed(b)) {}
+  int64_t at(int64_t px, int64_t py) const { return at0 + px * dx + py * dy; }
+};
+// The same in texture precision.
+struct TexLinear {
+  int64_t at0, dx, dy;
+  TexLinear(double a, double b, double e)
+      : at0(fixed_tex(a * 0.5 + b * 0.5 + e)), dx(fixed_tex(a)), dy(fixed_tex(b)) {}
   int64_t at(int64_t px, int64_t py) const { return at0 + px * dx + py * dy; }
 };
 inline void blend(uint32_t& dst, uint32_t rgb, int sa) {
@@ -149,8 +165,10 @@ void blit(Image& dst, const Image& src_in, int sx, int sy, int sw, int sh, const
   int px0 = int(std::max(0.0, std::floor(x0))), px1 = int(std::min(dst.w - 1.0, std::ceil(x1)));
   int py0 = int(std::max(0.0, std::floor(y0))), py1 = int(std::min(dst.h - 1.0, std::ceil(y1)));
 
-  const Linear U(inv.a, inv.b, inv.e), V(inv.c, inv.d, inv.f);
-  const int64_t uw = int64_t(sw) << kFrac, vh = int64_t(sh) << kFrac;
+  for (double k : {inv.a, inv.b, inv.c, inv.d})
+    if (std::fabs(k) > kMaxTexStep) return;
+  const TexLinear U(inv.a, inv.b, inv.e), V(inv.c, inv.d, inv.f);
+  const int64_t uw = int64_t(sw) << kTexFrac, vh = int64_t(sh) << kTexFrac;
   const bool grad = p.gradient();
   const uint32_t one = p.c[0];
   const bool sil = p.mode == Paint::silhouette;
@@ -178,11 +196,11 @@ void blit(Image& dst, const Image& src_in, int sx, int sy, int sw, int sh, const
       u += U.dx;
       v += V.dx;
       if (u < 0 || v < 0 || u >= uw || v >= vh) continue;
-      int tu = int(u >> kFrac), tv = int(v >> kFrac);
+      int tu = int(u >> kTexFrac), tv = int(v >> kTexFrac);
       uint32_t texel = src->px[size_t(sy + tv) * size_t(src->w) + size_t(sx + tu)];
       int ta = alpha_of(texel);
       if (!ta) continue;
-      uint32_t colour = grad ? mix_colour(p.c, u / sw, v / sh) : one;
+      uint32_t colour = grad ? mix_colour(p.c, (u >> (kTexFrac - kFrac)) / sw, (v >> (kTexFrac - kFrac)) / sh) : one;
       uint32_t rgb = sil ? colour : modulate(texel, colour);
       blend(row[px], rgb, mul255(ta, p.alpha));
     }

@@ -35,6 +35,8 @@ void run_corpus(const std::string& name, void (*target)(const uint8_t*, size_t))
 
 TEST(FuzzCorpus, IniReaderSurvivesEveryInput) { run_corpus("ini", fuzz::ini_target); }
 TEST(FuzzCorpus, KeyScriptReaderSurvivesEveryInput) { run_corpus("keys", fuzz::keys_target); }
+TEST(FuzzCorpus, TouchStateReaderSurvivesEveryInput) { run_corpus("mobile_config", fuzz::mobile_config_target); }
+TEST(FuzzCorpus, JoystickLayoutReaderSurvivesEveryInput) { run_corpus("touchconfig", fuzz::touchconfig_target); }
 
 TEST(IniReader, ToleratesWhatEditorsProduce) {
   struct Case {

@@ -11,6 +11,9 @@
 
 #include "app/keyscript.h"
 #include "engine/ini.h"
+#include "touch/layout_file.h"
+#include "touch/mobile_controls.h"
+#include "touch/state_file.h"
 
 namespace fuzz {
 
@@ -44,6 +47,31 @@ inline void keys_target(const uint8_t* data, size_t size) {
   check(ok || !err.empty());
   for (size_t i = 1; i < ev.size(); ++i) check(ev[i - 1].frame <= ev[i].frame);
   for (const auto& e : ev) check(e.frame >= 1);
+}
+
+// "mobile_config.ini": whatever the file holds, the layer starts in a state it knows.
+inline void mobile_config_target(const uint8_t* data, size_t size) {
+  eng::IniFile f = eng::IniFile::parse(std::string_view(reinterpret_cast<const char*>(data), size));
+  double s = touch::ui_state_from(f);
+  check(s == 1 || s == 2 || s == 3);
+}
+
+// A layout file: whatever it holds, every value is usable and every control within reach.
+inline void layout_target(const touch::LayoutSpec& spec, const uint8_t* data, size_t size) {
+  eng::IniFile f = eng::IniFile::parse(std::string_view(reinterpret_cast<const char*>(data), size));
+  touch::LayoutValues v;
+  touch::read_layout(f, spec, v);
+  for (const touch::FileKey& k : spec.file_keys) check(std::isfinite(v.*k.value));
+  check(v.button_scale >= 1 && v.button_scale <= 10 && v.analog_scale >= 1 && v.analog_scale <= 10);
+  check(v.joystick_type == 0 || v.joystick_type == 1);
+  check(v.controls_opacity >= 0.1 && v.controls_opacity <= 1);
+  for (const touch::Control& c : spec.controls) {
+    touch::Rect r = touch::control_rect(c, v);
+    check(r.x + r.w > 0 && r.x < 640 && r.y + r.h > 0 && r.y < 480);
+  }
+}
+inline void touchconfig_target(const uint8_t* data, size_t size) {
+  layout_target(touch::joystick_layout_spec(), data, size);
 }
 
 }  // namespace fuzz

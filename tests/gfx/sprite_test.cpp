@@ -73,6 +73,18 @@ TEST_F(GfxTest, StretchedCoversExactlyTheGivenSize) {
   EXPECT_EQ(px(12, 8), 0xFF000000u);
 }
 
+TEST_F(GfxTest, HugeStretchesKeepTheirFarEdge) {
+  // Small sources stretched over the whole picture (frame edges, fade covers) reach their last
+  // pixel column and row, whatever the factor.
+  int dot = gfxtest::sprite_from_text("sprite test_tiny\nsize 2 2\npalette\nW ffffff\nframe\nWW\nWW\n");
+  for (int w : {530, 531, 597, 639, 640}) {
+    eng::frame_begin(0x000000, true);
+    eng::draw_sprite_stretched(dot, 0, 0, 0, w, 477);
+    EXPECT_EQ(px(w - 1, 476), opaque(0xFFFFFF)) << w;
+    EXPECT_EQ(lit(), w * 477) << w;
+  }
+}
+
 TEST_F(GfxTest, PartDrawsOnlyThePartAtItsTopLeft) {
   int a = gfxtest::arrow_sprite();
   eng::draw_sprite_part(a, 0, 3, 0, 3, 2, 30, 30);  // "R.." / "RR."

@@ -1,0 +1,129 @@
+#include "battle/turn_flow.h"
+
+#include "battle/battle_controller.h"
+#include "battle/encounter_setup.h"
+#include "battle/end_battle.h"
+#include "battle/families.h"
+#include "core/globals.h"
+#include "core/text/small_face.h"
+#include "core/text/writer.h"
+#include "engine/runtime.h"
+
+namespace battle {
+namespace {
+
+void fill_item_columns(BattleController& c) {
+  const core::Global& gl = core::g();
+  for (auto& column : c.tempitem)
+    for (int k = 0; k < 12; ++k) column[k] = gl.item[k];
+}
+
+void destroy_by_name(const char* cls) {
+  if (const eng::ClassInfo* c = eng::rt().find_class(cls)) eng::rt().destroy_all(*c);
+}
+
+bool automatic(double slot) {
+  const core::Global& gl = core::g();
+  return core::at_or(gl.charauto, core::at_or(gl.char_, slot, 0), 0) == 1;
+}
+
+}  // namespace
+
+void battlecursor_memory_reset() {
+  core::Global& gl = core::g();
+  if (gl.flag[14] == 0)
+    for (auto& row : gl.bmenucoord) row.fill(0);
+}
+
+void endturn() {
+  core::Global& gl = core::g();
+  eng::Runtime& r = eng::rt();
+  BattleController* c = r.first<BattleController>();
+  if (c) {
+    if (const auto* column = core::slot(c->tempitem, gl.charturn))
+      for (int k = 0; k < 12; ++k) gl.item[k] = (*column)[k];
+    fill_item_columns(*c);
+  }
+  r.destroy_all<text::Writer>();
+  destroy_by_name("Face");
+  r.destroy_all<text::SmallFace>();
+  for (int i = 0; i < core::kParty; ++i) {
+    const double hero = gl.char_[i];
+    if (!automatic(i) || core::at_or(gl.hp, hero, 0) <= 0) continue;
+    for (int m = 0; m < core::kMonsters; ++m)
+      if (gl.monster[m] == 1) {
+        gl.chartarget[i] = m;
+        break;
+      }
+  }
+  if (gl.acting[0] == 0) {
+    if (c) attackphase(*c);
+  } else {
+    gl.charturn = 3;
+    gl.myfight = 3;
+  }
+}
+
+void attackphase(BattleController& self) {
+  core::Global& gl = core::g();
+  if (monsterpop() == 0) {
+    wincombat();
+    return;
+  }
+  gl.charturn = 3;
+  bool casts = false;
+  for (double a : gl.charaction) casts = casts || a == 2 || a == 4;
+  if (casts && gl.myfight != 4) {
+    gl.myfight = 4;
+    eng::rt().create_by_name("SpellPhase", 0, 0);
+  } else {
+    gl.myfight = 1;
+    eng::rt().create_by_name("AttackPress", self.xx + 2, self.yy + 365);
+  }
+}
+
+void mnendturn(BattleController& self) {
+  core::Global& gl = core::g();
+  eng::Runtime& r = eng::rt();
+  if (monsterpop() == 0) {
+    wincombat();
+    return;
+  }
+  battlecursor_memory_reset();
+  gl.mnfight = gl.myfight = gl.bmenuno = gl.charturn = 0;
+  for (int i = 0; i < core::kParty; ++i)
+    if (auto* hero = r.find_as<HeroParent>(gl.charinstance[i])) hero->tu = 0;
+  // Nobody may choose: every slot is passed over.
+  auto passes = [&](int i) { return gl.charmove[i] == 0 || automatic(i); };
+  if (passes(0)) gl.charturn = 1;
+  if (gl.charturn == 1 && passes(1)) gl.charturn = 2;
+  const bool nobody = gl.charturn == 2 && passes(2);
+  for (int i = 0; i < core::kParty; ++i) {
+    gl.acting[i] = gl.charspecial[i] = gl.targeted[i] = gl.charaction[i] = gl.faceaction[i] = 0;
+    gl.temptension[i] = gl.tension;
+  }
+  r.with<MonsterParent>([](MonsterParent& m) { m.attacked = m.talked = m.acting = 0; });
+  if (nobody) endturn();
+  fill_item_columns(self);
+}
+
+void wincombat() {
+  core::Global& gl = core::g();
+  gl.myfight = 7;
+  gl.mnfight = -1;
+  if (BattleController* c = eng::rt().first<BattleController>()) c->victory = 1;
+}
+
+void endcombat(BattleController& self) {
+  core::Global& gl = core::g();
+  if (gl.specialbattle != 0 && gl.specialbattle != 2 && gl.specialbattle != 3) return;
+  eng::Runtime& r = eng::rt();
+  gl.fighting = 0;
+  r.create<EndBattle>(0, 0);
+  r.destroy_all<MonsterParent>();
+  r.destroy_all<BulletParent>();
+  r.destroy_all<HeroParent>();
+  r.destroy(&self);
+}
+
+}  // namespace battle

@@ -1,0 +1,17 @@
+#include "core/dialogue/setup.h"
+
+#include "core/dialogue/choicers.h"
+#include "core/dialogue/dialogue_fixture.h"
+#include "core/dialogue/dialoguer.h"
+#include "core/dialogue/face.h"
+#include "engine/runtime.h"
+
+void core_dialogue_setup() {
+  eng::Runtime& r = eng::rt();
+  r.register_class<dialogue::Dialoguer>();
+  r.register_class<dialogue::Face>();
+  r.register_class<dialogue::ChoicerOld>();
+  r.register_class<dialogue::ChoicerNeo>();
+  dialogue::install_choice_link();
+  dialogue::add_dialogue_fixture();
+}

@@ -1,0 +1,72 @@
+// The joystick layout drawn over the setup room. The test keeps the PNG in its working folder
+// (touch_joystick.png) for a person to look at.
+#include <stb/stb_image.h>
+
+#include <filesystem>
+
+#include "tests/frontend/flow.h"
+#include "tests/touch/touch_e2e.h"
+
+namespace {
+
+using namespace touch_e2e;
+
+struct Picture {
+  int w = 0, h = 0;
+  std::vector<unsigned char> rgba;
+  bool load(const std::string& path) {
+    int n = 0;
+    unsigned char* d = stbi_load(path.c_str(), &w, &h, &n, 4);
+    if (!d) return false;
+    rgba.assign(d, d + size_t(w) * size_t(h) * 4);
+    stbi_image_free(d);
+    return true;
+  }
+  int sum(int x, int y) const {
+    const unsigned char* p = &rgba[(size_t(y) * size_t(w) + size_t(x)) * 4];
+    return p[0] + p[1] + p[2];
+  }
+  // Pixels that differ from the other picture within a rectangle.
+  int changed(const Picture& o, int x0, int y0, int x1, int y1) const {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) n += sum(x, y) != o.sum(x, y);
+    return n;
+  }
+};
+
+Picture shot(bool joystick, const std::string& keep = "") {
+  Game g;
+  if (joystick) g.write("mobile_config.ini", "[UI]\nstate=3\n");
+  const long f = flow::kSetupFast + 30;
+  // Touch 0 holds the joystick toward the upper right.
+  g.keys(flow::fast_keys() + touch(f - 5, "down", 0, 120, 290));
+  auto r = g.run({"--frames", std::to_string(f), "--seed", "7", "--shot", std::to_string(f) + ":" + g.path("p.png")});
+  EXPECT_EQ(r.status, 0) << r.err;
+  Picture p;
+  EXPECT_TRUE(p.load(g.path("p.png")));
+  if (!keep.empty()) std::filesystem::copy_file(g.path("p.png"), keep, std::filesystem::copy_options::overwrite_existing);
+  return p;
+}
+
+TEST(JoystickPicture, DrawsTheControlsOverTheGameAndLeavesTheRestAlone) {
+  Picture with = shot(true, "touch_joystick.png");
+  Picture without = shot(false);
+  ASSERT_EQ(with.w, 640);
+  ASSERT_EQ(without.w, 640);
+  // Z, X and C at their places (27 x 29 at scale 3), the base from x 0 to 164 and y 232 to 439.
+  EXPECT_GT(with.changed(without, 404, 338, 485, 425), 81 * 87 / 2) << "Z";
+  EXPECT_GT(with.changed(without, 488, 294, 569, 381), 81 * 87 / 2) << "X";
+  EXPECT_GT(with.changed(without, 573, 253, 640, 340), 67 * 87 / 2) << "C";
+  EXPECT_GT(with.changed(without, 0, 240, 160, 430), 160 * 190 / 2) << "the joystick";
+  EXPECT_EQ(with.changed(without, 200, 0, 640, 240), 0) << "nothing above the buttons";
+  // The knob follows the touch toward the upper right: its middle is brighter there than at rest.
+  int knob = 0, rest = 0;
+  for (int d = -6; d <= 6; ++d) {
+    knob += with.sum(120 + d, 290);
+    rest += with.sum(61 + d, 400);
+  }
+  EXPECT_GT(knob, rest);
+}
+
+}  // namespace

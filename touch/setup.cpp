@@ -1,0 +1,17 @@
+#include "touch/setup.h"
+
+#include "engine/runtime.h"
+#include "touch/controller.h"
+#include "touch/fixtures.h"
+#include "touch/mobile_controls.h"
+#include "touch/mobile_key.h"
+#include "touch/sounds.h"
+
+void touch_setup() {
+  eng::Runtime& r = eng::rt();
+  r.register_class<touch::mb_cont_mobile>();
+  r.register_class<touch::MobileKey>();
+  r.register_class<touch::MobileControls>();
+  touch::touch_sounds();
+  touch::touch_fixture_rooms();
+}
