@@ -47,7 +47,6 @@ struct SoulRoom {
   double hx = 310, hy = 160;
   double inv = -1, turntimer = 100, tension = 0;
   double boundaryup = 0, keep = 0;
-  double idiot = 0;        // the edited-stats mode, which mocks hits
   std::vector<FxBullet> bullets = {};
   std::vector<FxWall> walls = {};
   bool hero = false;       // a hero actor that the dimmer darkens
@@ -77,7 +76,6 @@ const std::vector<SoulRoom>& rooms() {
       {.name = "fx_soul_graze", .bullets = {{308, 178, 0, 0, 10, 4, 2}}},
       {.name = "fx_soul_graze_inv", .inv = 1, .bullets = {{308, 178, 0, 0, 10, 4, 2}}},
       {.name = "fx_soul_graze_late", .turntimer = 9, .bullets = {{308, 178, 0, 0, 10, 4, 2}}},
-      {.name = "fx_soul_taunts", .idiot = 1, .bullets = {{310, 160}}},
       // The box holding the soul away from its border.
       {.name = "fx_soul_keep", .hx = 380, .hy = 240, .keep = 1},
       // A whole enemy phase: dimmer, flight in, growing box, the end and the flight back.
@@ -177,8 +175,10 @@ void populate(const SoulRoom& room) {
   gl.tension = room.tension;
   gl.maxtension = 250;
   gl.battledf = {2, 2, 2};  // every hit below loses 6 to defence
-  gl.idiot_baby_mode = room.idiot;
-  if (room.edge) r.create<WhiteEdge>(0, 0);
+  if (room.edge) {
+    WhiteEdge* e = r.create<WhiteEdge>(0, 0);
+    e->image_xscale = e->image_yscale = 10;  // the rim round the whole view
+  }
   if (room.marker) r.create<HeartMarker>(200, 100);
   if (room.hero) r.create<FxSoulHero>(80, 100);
   for (int i = 0; i < room.darkeners; ++i) r.create<Darkener>(0, 0);
