@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "battle/setup.h"
+#include "boss/setup.h"
 #include "core/fixtures.h"
 #include "core/setup.h"
 #include "frontend/setup.h"
@@ -10,6 +11,7 @@ namespace app {
 void setup_game() {
   core_setup();
   battle_setup();
+  boss_setup();
   frontend_setup();
   touch_setup();
   core::install_fixture_rooms();  // last: fixture rooms follow every real room

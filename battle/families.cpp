@@ -11,6 +11,8 @@ void HeroParent::fields(eng::FieldSink& f) const {
   f("hurt", hurt);
   f("hurttimer", hurttimer);
   f("darkify", darkify);
+  f("mywidth", mywidth);
+  f("myheight", myheight);
   f("tu", tu);
 }
 
@@ -26,6 +28,12 @@ void MonsterParent::fields(eng::FieldSink& f) const {
   f("flash", flash);
   f("becomeflash", becomeflash);
   f("fsiner", fsiner);
+  f("shakex", shakex);
+  f("state", state);
+  f("hurttimer", hurttimer);
+  f("hurtamt", hurtamt);
+  f("candodge", candodge);
+  f("dodgetimer", dodgetimer);
 }
 
 void BulletParent::fields(eng::FieldSink& f) const {
@@ -37,6 +45,7 @@ void BulletParent::fields(eng::FieldSink& f) const {
   f("grazetimer", grazetimer);
   f("active", active);
   f("inv", inv);
+  f("mytarget", mytarget);
 }
 
 }  // namespace battle

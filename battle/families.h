@@ -1,6 +1,7 @@
 #pragma once
 // The parents of the battle's object families. Queries by a parent cover every member, so the
-// controller and the turn flow address all heroes, monsters, bullets or spawners at once.
+// controller, the turn flow and the combat rules address all heroes, monsters, bullets or
+// spawners at once.
 #include "engine/instance.h"
 
 namespace battle {
@@ -14,8 +15,9 @@ class HeroParent : public eng::Instance {
   double myself = 0;  // party slot
   double char_ = 0;   // hero id ("char")
   double state = 0;   // 7: victory pose
-  double hurt = 0, hurttimer = 0;
-  double darkify = 0;  // darkened during the enemy phase
+  double hurt = 0, hurttimer = 0;    // the hurt overlay; a hit sets 1 and 0
+  double darkify = 0;                // darkened during the enemy phase
+  double mywidth = 0, myheight = 0;  // drawn size, to place numbers and effects
   double tu = 0;      // popup numbers already shown over this hero this turn
 };
 
@@ -31,23 +33,26 @@ class MonsterParent : public eng::Instance {
   double attacked = 0, talked = 0;
   double acting = 0;  // the chosen act, 1-based; 0 none
   double flash = 0, becomeflash = 0, fsiner = 0;
+  // The hit reaction that a blow writes.
+  double shakex = 0;
+  double state = 0;  // 3 hurt, 4 dodging
+  double hurttimer = 0, hurtamt = 0;
+  double candodge = 0, dodgetimer = 0;
 };
 
 // Every bullet, and everything an attack creates that the end-of-phase sweep must remove.
-// The bullet record travels from maker to bullet (bullet_inherit).
+// The bullet record travels from maker to bullet.
 class BulletParent : public eng::Instance {
   ENG_CLASS(BulletParent, eng::Instance)
  public:
   void fields(eng::FieldSink& f) const override;
 
-  double damage = 0;       // strength of a hit before the hero's defence
-  double target = 0;       // party slot 0-2, or 3 for the whole party
-  double grazepoints = 0;  // TP of the first graze; a twentieth of it each later frame of contact
-  double timepoints = 0;   // frames off the turn at the first graze; a twentieth later
-  double grazed = 0;       // 1 once grazed (a bullet class may re-arm it)
-  double grazetimer = 0;
-  double active = 0;       // 1: hurts on contact now
-  double inv = 0;          // a length makers hand on; read by no rule
+  double damage = 0;
+  double target = 0;  // party slot 0-2, or 3 for the whole party
+  double grazepoints = 0, timepoints = 0, grazed = 0, grazetimer = 0;
+  double active = 0;  // 1: hurts on contact now
+  double inv = 0;
+  double mytarget = 0;  // the hero a hit moves to when its target is down
 };
 
 // The spawners of an attack.

@@ -3,6 +3,8 @@
 #include "battle/battle_back.h"
 #include "battle/battle_controller.h"
 #include "battle/battle_fixtures.h"
+#include "battle/combat/combat_setup.h"
+#include "battle/dmg_writer.h"
 #include "battle/encounter_basic.h"
 #include "battle/end_battle.h"
 #include "battle/families.h"
@@ -21,7 +23,9 @@ void battle_setup() {
   r.register_class<battle::BattleController>();
   r.register_class<battle::EndBattle>();
   r.register_class<battle::BattleBack>();
+  r.register_class<battle::DmgWriter>();
   battle::battle_sounds();
   battle::add_battle_fixture_rooms();
+  battle::combat_setup();
   battle::soul_setup();
 }

@@ -84,6 +84,7 @@ struct Global {
   double bmenuno = 0, myfight = 0, mnfight = 0, charturn = 0, turntimer = 0;
   double spelldelay = 0, battletyper = 0;
   Grid<double, 20, 20> bmenucoord{};
+  int screenshot = -1;  // the captured last picture of a lost battle; -1 none
   Arr<std::string, 1> battlemsg;  // the command row's flavour line
 
   // --- Monster slots ---
@@ -206,6 +207,7 @@ void Global::visit(V&& v) const {
   v("inv", inv); v("invc", invc); v("bmenuno", bmenuno); v("myfight", myfight);
   v("mnfight", mnfight); v("charturn", charturn); v("turntimer", turntimer);
   v("spelldelay", spelldelay); v("battletyper", battletyper); v("bmenucoord", bmenucoord);
+  v("screenshot", screenshot);
   v("battlemsg", battlemsg);
   // Monster slots
   v("monstermakex", monstermakex); v("monstermakey", monstermakey);

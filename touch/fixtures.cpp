@@ -4,6 +4,7 @@
 
 #include "core/fixtures.h"
 #include "engine/runtime.h"
+#include "touch/mobile_controls_button.h"
 #include "touch/mobile_key.h"
 
 namespace touch {
@@ -18,6 +19,11 @@ void touch_fixture_rooms() {
   fixed.name = "fixture_touch_mobilekey";
   fixed.creation_code = [] { eng::rt().create<MobileKey>(0, 0); };
   core::add_fixture_room(std::move(fixed));
+  // The same with the arrow-button layout, which the game itself never creates either.
+  eng::RoomDef buttons;
+  buttons.name = "fixture_touch_buttons";
+  buttons.creation_code = [] { eng::rt().create<MobileControlsButton>(0, 0); };
+  core::add_fixture_room(std::move(buttons));
 }
 
 }  // namespace touch

@@ -4,6 +4,7 @@
 #include "touch/controller.h"
 #include "touch/fixtures.h"
 #include "touch/mobile_controls.h"
+#include "touch/mobile_controls_button.h"
 #include "touch/mobile_key.h"
 #include "touch/sounds.h"
 
@@ -12,6 +13,7 @@ void touch_setup() {
   r.register_class<touch::mb_cont_mobile>();
   r.register_class<touch::MobileKey>();
   r.register_class<touch::MobileControls>();
+  r.register_class<touch::MobileControlsButton>();
   touch::touch_sounds();
   touch::touch_fixture_rooms();
 }

@@ -217,20 +217,24 @@ void TouchLayout::draw_editor() const {
   }
 }
 
+void TouchLayout::draw_control(const Control& c) const {
+  if (!c.sprite || !control_present(c)) return;
+  double s = values.*c.scale;
+  eng::draw_sprite_ext(sprite(c.sprite), frame_while(c.shows), values.*c.x, values.*c.y, s, s, 0, kWhite,
+                       values.controls_opacity);
+}
+
+void TouchLayout::draw_movement() const {
+  for (const Control& c : spec_.controls)
+    if (c.moves) draw_control(c);
+}
+
 void TouchLayout::draw_controls() const {
-  const double op = values.controls_opacity;
-  auto draw_control = [&](const Control& c) {
-    if (!c.sprite || !control_present(c)) return;
-    double s = values.*c.scale;
-    eng::draw_sprite_ext(sprite(c.sprite), frame_while(c.shows), values.*c.x, values.*c.y, s, s, 0, kWhite, op);
-  };
   for (const Control& c : spec_.controls)
     if (!c.moves) draw_control(c);
   if (core::g().Android_System_Keyboard == 1)
     eng::draw_sprite_ext(sprite("spr_mobile_pad"), frame_while(kKeyboardKey), keyboardx, keyboardy, 2, 2, 0, kWhite,
                          0.5);
-  for (const Control& c : spec_.controls)
-    if (c.moves) draw_control(c);
   draw_movement();
   eng::draw_sprite_ext(sprite("spr_settings_mobile"), frame_while(kSettingsKey), settx, setty, 2, 2, 0, kWhite, 0.5);
 }

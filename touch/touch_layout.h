@@ -38,11 +38,12 @@ class TouchLayout : public eng::Instance {
   // Registers, at the current places and sizes, every handle key whose control is present and,
   // while playing, every such game key; each into its own field.
   void register_keys();
-  // Hooks for the movement control: its state at creation and at the start of each step, and
-  // its drawing (after the buttons and the keyboard pad).
+  // Hooks for the movement controls: their state at creation and at the start of each step,
+  // and their drawing after the buttons and the keyboard pad (by default in table order).
   virtual void movement_rest() {}
   virtual void movement_step() {}
-  virtual void draw_movement() const {}
+  virtual void draw_movement() const;
+  void draw_control(const Control& c) const;
   virtual void movement_fields(eng::FieldSink&) const {}
   const LayoutSpec& spec() const { return spec_; }
 

@@ -37,6 +37,9 @@ TEST(FuzzCorpus, IniReaderSurvivesEveryInput) { run_corpus("ini", fuzz::ini_targ
 TEST(FuzzCorpus, KeyScriptReaderSurvivesEveryInput) { run_corpus("keys", fuzz::keys_target); }
 TEST(FuzzCorpus, TouchStateReaderSurvivesEveryInput) { run_corpus("mobile_config", fuzz::mobile_config_target); }
 TEST(FuzzCorpus, JoystickLayoutReaderSurvivesEveryInput) { run_corpus("touchconfig", fuzz::touchconfig_target); }
+TEST(FuzzCorpus, ArrowButtonLayoutReaderSurvivesEveryInput) {
+  run_corpus("touchconfig_button", fuzz::touchconfig_button_target);
+}
 
 TEST(IniReader, ToleratesWhatEditorsProduce) {
   struct Case {

@@ -13,6 +13,7 @@
 #include "engine/ini.h"
 #include "touch/layout_file.h"
 #include "touch/mobile_controls.h"
+#include "touch/mobile_controls_button.h"
 #include "touch/state_file.h"
 
 namespace fuzz {
@@ -72,6 +73,9 @@ inline void layout_target(const touch::LayoutSpec& spec, const uint8_t* data, si
 }
 inline void touchconfig_target(const uint8_t* data, size_t size) {
   layout_target(touch::joystick_layout_spec(), data, size);
+}
+inline void touchconfig_button_target(const uint8_t* data, size_t size) {
+  layout_target(touch::button_layout_spec(), data, size);
 }
 
 }  // namespace fuzz

@@ -23,14 +23,6 @@ std::vector<std::string> config_keys(const std::string& text) {
   return keys;
 }
 
-// Touch 0 from (x0, y0) to (x1, y1) in `steps` moves, one a frame from `frame`; up the frame after.
-std::string drag(long frame, double x0, double y0, double x1, double y1, int steps) {
-  std::string s = touch(frame, "down", 0, x0, y0);
-  for (int i = 1; i <= steps; ++i)
-    s += touch(frame + i, "move", 0, x0 + (x1 - x0) * i / steps, y0 + (y1 - y0) * i / steps);
-  return s + touch(frame + steps + 1, "up", 0, x1, y1);
-}
-
 TEST(Editor, OpensStepsAndSavesWithTheSettingsKey) {
   Game g;
   joystick_game(g);

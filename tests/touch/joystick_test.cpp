@@ -39,12 +39,7 @@ TEST(Joystick, StartsWithItsDefaultsAndRegistersItsKeys) {
 
 TEST(Joystick, PressesArrowKeysByBandAndTheButtonsKeys) {
   // The base spans x -42..164.5 and y 232.5..439; the bands reach 157.5 outside and 68.86 in.
-  struct Case {
-    double x, y;
-    std::vector<int> slots;
-    const char* what;
-  };
-  const Case cases[] = {
+  const std::vector<TouchCase> cases = {
       {61, 335, {}, "the middle of the base presses nothing"},
       {61, 250, {up}, "up band inside the base"},
       {61, 80, {up}, "up band above the base"},
@@ -62,24 +57,7 @@ TEST(Joystick, PressesArrowKeysByBandAndTheButtonsKeys) {
   };
   Game g;
   joystick_game(g);
-  std::string script;
-  std::vector<long> at;
-  long f = kFixture + 4;
-  for (const Case& c : cases) {
-    script += tap(f, 0, c.x, c.y);
-    at.push_back(f);
-    f += 3;
-  }
-  g.keys(script);
-  auto r = run_dumps(g, at);
-  ASSERT_EQ(r.status, 0) << r.err;
-  f = kFixture + 4;
-  for (const Case& c : cases) {
-    std::vector<int> want = c.slots;
-    std::sort(want.begin(), want.end());
-    EXPECT_EQ(held(g.state_at(f)), want) << c.what;
-    f += 3;
-  }
+  expect_slots_per_touch(g, cases, 0);
 }
 
 TEST(Joystick, TheKnobFollowsTouch0WithinTheBaseOnly) {

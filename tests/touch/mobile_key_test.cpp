@@ -13,12 +13,7 @@ double px(double deg, double dist = 60) { return 140 + dist * std::cos(deg * M_P
 double py(double deg, double dist = 60) { return 360 - dist * std::sin(deg * M_PI / 180); }
 
 TEST(MobileKey, PressesTheKeyOfEachTouchPosition) {
-  struct Case {
-    double x, y;
-    std::vector<int> slots;
-    const char* what;
-  };
-  const Case cases[] = {
+  const std::vector<TouchCase> cases = {
       {600, 440, {confirm}, "Z"},
       {560, 5, {confirm}, "Z owns its whole strip, top included"},
       {559.5, 300, {cancel}, "X"},
@@ -37,34 +32,10 @@ TEST(MobileKey, PressesTheKeyOfEachTouchPosition) {
       {px(315), py(315), {down, right}, "315 degrees"},
       {px(300, 300), py(300, 300), {down, right}, "far from the pad: the direction alone counts"},
   };
-  // One run: each case touches for two frames, then lifts; the slots show the keys one frame on.
+  // The fixed layout presses keys in its step, so the slots see them one frame later.
   Game g;
   g.fixture("fixture_touch_mobilekey");
-  std::string script;
-  std::vector<long> dumps;
-  long f = kFixture + 4;
-  for (const Case& c : cases) {
-    script += tap(f, 0, c.x, c.y, 2);
-    dumps.push_back(f + 1);
-    dumps.push_back(f + 4);
-    f += 6;
-  }
-  g.keys(script);
-  std::vector<std::string> a = {"--frames", std::to_string(f), "--seed", "3"};
-  for (long d : dumps) {
-    a.push_back("--state-at");
-    a.push_back(std::to_string(d) + ":" + g.path("state-" + std::to_string(d) + ".json"));
-  }
-  auto r = g.run(a);
-  ASSERT_EQ(r.status, 0) << r.err;
-  f = kFixture + 4;
-  for (const Case& c : cases) {
-    std::vector<int> want = c.slots;
-    std::sort(want.begin(), want.end());
-    EXPECT_EQ(held(g.state_at(f + 1)), want) << c.what;
-    EXPECT_TRUE(held(g.state_at(f + 4)).empty()) << c.what << ": released when the touch lifts";
-    f += 6;
-  }
+  expect_slots_per_touch(g, cases, 1, 2);
 }
 
 TEST(MobileKey, MarksHeldKeysAndLetsOnlyTheFirstPadTouchSteer) {

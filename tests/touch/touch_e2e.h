@@ -75,4 +75,47 @@ inline testsupport::RunResult run_dumps(const Game& g, const std::vector<long>& 
   return g.run(a);
 }
 
+// Touch 0 from (x0, y0) to (x1, y1) in `steps` moves, one a frame from `frame`; up the frame after.
+inline std::string drag(long frame, double x0, double y0, double x1, double y1, int steps) {
+  std::string s = touch(frame, "down", 0, x0, y0);
+  for (int i = 1; i <= steps; ++i)
+    s += touch(frame + i, "move", 0, x0 + (x1 - x0) * i / steps, y0 + (y1 - y0) * i / steps);
+  return s + touch(frame + steps + 1, "up", 0, x1, y1);
+}
+
+// A touch of point 0 and the input slots it should hold.
+struct TouchCase {
+  double x, y;
+  std::vector<int> slots;
+  const char* what;
+};
+
+// Touches each case's point in turn in one run of `g`, for `hold` frames from the fixture room's
+// fifth frame, and checks the slots held `lag` frames after the touch lands and none once it
+// has lifted. Returns the frame of the last check.
+inline long expect_slots_per_touch(Game& g, const std::vector<TouchCase>& cases, long lag, long hold = 1) {
+  const long step = hold + lag + 3, start = kFixture + 4;
+  std::string script;
+  std::vector<long> at;
+  long f = start;
+  for (const TouchCase& c : cases) {
+    script += tap(f, 0, c.x, c.y, hold);
+    at.push_back(f + lag);
+    at.push_back(f + hold + lag + 1);
+    f += step;
+  }
+  g.keys(script);
+  auto r = run_dumps(g, at);
+  EXPECT_EQ(r.status, 0) << r.err;
+  f = start;
+  for (const TouchCase& c : cases) {
+    std::vector<int> want = c.slots;
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(held(g.state_at(f + lag)), want) << c.what;
+    EXPECT_TRUE(held(g.state_at(f + hold + lag + 1)).empty()) << c.what << ": released when the touch lifts";
+    f += step;
+  }
+  return f - step + hold + lag + 1;
+}
+
 }  // namespace touch_e2e

@@ -1,0 +1,15 @@
+#include "boss/setup.h"
+
+#include "boss/arena.h"
+#include "boss/body.h"
+#include "boss/body_fixtures.h"
+#include "boss/body_sounds.h"
+#include "engine/runtime.h"
+
+void boss_setup() {
+  eng::Runtime& r = eng::rt();
+  r.register_class<JokerBody>();
+  r.register_class<JokerBgTriangleReal>();
+  boss::body_sounds_add();
+  boss::body_fixture_rooms();
+}
