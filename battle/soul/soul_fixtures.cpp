@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/battle_controller.h"
 #include "battle/families.h"
 #include "battle/heart.h"
 #include "battle/soul/balloon.h"
@@ -49,6 +50,7 @@ struct SoulRoom {
   double boundaryup = 0, keep = 0;
   std::vector<FxBullet> bullets = {};
   std::vector<FxWall> walls = {};
+  bool controller = false; // a battle controller, which takes the graze sound request
   bool hero = false;       // a hero actor that the dimmer darkens
   bool edge = false;       // a white rim
   bool marker = false;     // the soul's entry point at (200, 100)
@@ -73,7 +75,7 @@ const std::vector<SoulRoom>& rooms() {
       {.name = "fx_soul_hit_party", .bullets = {{310, 160, 1, 3, 30}}},
       {.name = "fx_soul_hit_inv", .inv = 5, .bullets = {{310, 160}}},
       {.name = "fx_soul_harmless", .bullets = {{310, 160, 0}}},
-      {.name = "fx_soul_graze", .bullets = {{308, 178, 0, 0, 10, 4, 2}}},
+      {.name = "fx_soul_graze", .bullets = {{308, 178, 0, 0, 10, 4, 2}}, .controller = true},
       {.name = "fx_soul_graze_inv", .inv = 1, .bullets = {{308, 178, 0, 0, 10, 4, 2}}},
       {.name = "fx_soul_graze_late", .turntimer = 9, .bullets = {{308, 178, 0, 0, 10, 4, 2}}},
       // The box holding the soul away from its border.
@@ -169,6 +171,7 @@ class FxSoulStage : public eng::Instance, public BlconOwner {
 void populate(const SoulRoom& room) {
   eng::Runtime& r = eng::rt();
   core::Global& gl = core::g();
+  if (room.controller) r.create<BattleController>(0, 0);  // first: it resets the battle globals
   gl.inv = room.inv;
   gl.invc = 1;
   gl.turntimer = room.turntimer;

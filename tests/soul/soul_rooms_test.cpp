@@ -184,6 +184,8 @@ TEST(SoulGraze, FirstTouchGivesTheFullAmountsThenATwentiethPerFrame) {
   EXPECT_EQ(global(d[F0], "tension"), 4);
   EXPECT_EQ(global(d[F0], "turntimer"), 98);
   EXPECT_EQ(field(only(d[F0], "GrazeBox"), "grazetimer"), 9);  // 10, less the frame's glow
+  EXPECT_EQ(field(only(d[F0], "BattleController"), "grazenoise"), 1);
+  EXPECT_EQ(field(only(d[F0 + 1], "BattleController"), "grazenoise"), 0);  // played once
   EXPECT_NEAR(global(d[F0 + 1], "tension"), 4.2, 1e-9);
   EXPECT_NEAR(global(d[F0 + 1], "turntimer"), 97.9, 1e-9);
   EXPECT_EQ(field(only(d[F0 + 1], "GrazeBox"), "grazetimer"), 8);
