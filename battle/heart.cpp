@@ -1,6 +1,5 @@
 #include "battle/heart.h"
 
-#include <algorithm>
 
 #include "battle/families.h"
 #include "battle/soul/graze_box.h"
