@@ -4,18 +4,6 @@
 
 namespace battle {
 
-void HeroParent::fields(eng::FieldSink& f) const {
-  f("myself", myself);
-  f("char", char_);
-  f("state", state);
-  f("hurt", hurt);
-  f("hurttimer", hurttimer);
-  f("darkify", darkify);
-  f("mywidth", mywidth);
-  f("myheight", myheight);
-  f("tu", tu);
-}
-
 void MonsterParent::on_user(int n) {
   if (n == 10) eng::rt().destroy(this);
 }

@@ -2,24 +2,10 @@
 // The parents of the battle's object families. Queries by a parent cover every member, so the
 // controller, the turn flow and the combat rules address all heroes, monsters, bullets or
 // spawners at once.
+#include "battle/heroes/hero_parent.h"  // HeroParent and its three heroes
 #include "engine/instance.h"
 
 namespace battle {
-
-// A hero's battle actor. The controller sets these at creation and at a victory.
-class HeroParent : public eng::Instance {
-  ENG_CLASS(HeroParent, eng::Instance)
- public:
-  void fields(eng::FieldSink& f) const override;
-
-  double myself = 0;  // party slot
-  double char_ = 0;   // hero id ("char")
-  double state = 0;   // 7: victory pose
-  double hurt = 0, hurttimer = 0;    // the hurt overlay; a hit sets 1 and 0
-  double darkify = 0;                // darkened during the enemy phase
-  double mywidth = 0, myheight = 0;  // drawn size, to place numbers and effects
-  double tu = 0;      // popup numbers already shown over this hero this turn
-};
 
 // Every monster. User event 12 fills the monster's slot; user event 10 means spared or
 // defeated; user event 11 (the defeat notice) is answered by no class.

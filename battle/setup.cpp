@@ -1,5 +1,6 @@
 #include "battle/setup.h"
 
+#include "battle/attack_press.h"
 #include "battle/battle_back.h"
 #include "battle/battle_controller.h"
 #include "battle/battle_fixtures.h"
@@ -8,6 +9,10 @@
 #include "battle/encounter_basic.h"
 #include "battle/end_battle.h"
 #include "battle/families.h"
+#include "battle/heroes/hero_fixtures.h"
+#include "battle/heroes/hero_parent.h"
+#include "battle/heroes/hero_sounds.h"
+#include "battle/panel/setup.h"
 #include "battle/sounds.h"
 #include "battle/soul/soul_setup.h"
 #include "engine/runtime.h"
@@ -23,9 +28,17 @@ void battle_setup() {
   r.register_class<battle::BattleController>();
   r.register_class<battle::EndBattle>();
   r.register_class<battle::BattleBack>();
+  r.register_class<battle::HeroTarn>();
+  r.register_class<battle::HeroWenda>();
+  r.register_class<battle::HeroOberin>();
+  r.register_class<battle::AttackPress>();
+  r.register_class<battle::BurstBolt>();
   r.register_class<battle::DmgWriter>();
   battle::battle_sounds();
+  battle::hero_sounds();
   battle::add_battle_fixture_rooms();
+  battle::add_hero_fixture_rooms();
   battle::combat_setup();
+  battle::panel_setup();
   battle::soul_setup();
 }

@@ -58,6 +58,12 @@ bool in_arc(double dir, const Arc& a) {
 
 void MobileKey::on_create() { depth = layout_depth(depth); }
 
+// Keys a touch holds would otherwise stay pressed for good: nothing else releases them.
+void MobileKey::on_destroy() {
+  for (const Key& k : kKeys)
+    if (this->*k.flag == 0.5) eng::keyboard_key_release(static_cast<int>(this->*k.code));
+}
+
 void MobileKey::on_step() {
   for (const Key& k : kKeys) this->*k.flag = 1;
   bool pad_free = true;

@@ -9,6 +9,7 @@ class MobileKey : public eng::Instance {
   ENG_CLASS(MobileKey, eng::Instance)
  public:
   void on_create() override;
+  void on_destroy() override;
   void on_step() override;
   void on_draw_gui() override;
   void fields(eng::FieldSink& f) const override;

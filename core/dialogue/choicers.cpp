@@ -31,10 +31,14 @@ void draw_cursor(double x, double y) {
 
 // One frame after the answer: the dialogue goes on in the same box with the next entry of the
 // conversation table; then every box of the class goes. `remfc` brings back the face that a
-// four-way box hid.
-void handoff(const eng::ClassInfo& cls, const double* remfc) {
+// four-way box hid. Without a dialogue box nothing goes on and only this box ends.
+void handoff(eng::Instance& self, const double* remfc) {
   eng::Runtime& rt = eng::rt();
   core::Global& gl = core::g();
+  if (!d_ex()) {
+    rt.destroy(&self);
+    return;
+  }
   rt.with<Dialoguer>([&](Dialoguer& d) {
     rt.destroy_all<Face>();
     rt.destroy(d.writer);
@@ -43,7 +47,7 @@ void handoff(const eng::ClassInfo& cls, const double* remfc) {
     text(gl.msc);
     d.on_user(0);
   });
-  rt.destroy_all(cls);
+  rt.destroy_all(self.klass());
 }
 
 // Sets the answer once the box may choose and nothing was chosen yet.
@@ -74,7 +78,7 @@ void ChoicerOld::on_create() {
 
 void ChoicerOld::on_alarm(int n) {
   if (n == 1) canchoose = 1;
-  if (n == 0) handoff(static_class(), nullptr);
+  if (n == 0) handoff(*this, nullptr);
 }
 
 void ChoicerOld::on_step() {
@@ -119,7 +123,7 @@ void ChoicerNeo::on_create() {
 
 void ChoicerNeo::on_alarm(int n) {
   if (n == 1) canchoose = 1;
-  if (n == 0) handoff(static_class(), &remfc);
+  if (n == 0) handoff(*this, &remfc);
 }
 
 void ChoicerNeo::on_step() {
@@ -203,12 +207,6 @@ void ChoicerNeo::fields(eng::FieldSink& f) const {
   f("hx", hx);
   f("hy", hy);
   f("candraw", candraw);
-}
-
-void install_choice_link() {
-  text::install_choicetotal_setter([](eng::Instance& box, double choicetotal) {
-    if (box.is<ChoicerNeo>()) static_cast<ChoicerNeo&>(box).choicetotal = choicetotal;
-  });
 }
 
 }  // namespace dialogue

@@ -4,12 +4,12 @@
 // frame after the answer the box hands the dialogue on to the next conversation entry.
 #include <array>
 
-#include "engine/instance.h"
+#include "core/text/choice_link.h"
 
 namespace dialogue {
 
-class ChoicerOld : public eng::Instance {
-  ENG_CLASS(ChoicerOld, eng::Instance)
+class ChoicerOld : public text::ChoiceBox {
+  ENG_CLASS(ChoicerOld, text::ChoiceBox)
  public:
   void on_create() override;
   void on_alarm(int n) override;
@@ -21,9 +21,10 @@ class ChoicerOld : public eng::Instance {
   double mychoice = 0, canchoose = 0, choiced = 0;
 };
 
-class ChoicerNeo : public eng::Instance {
-  ENG_CLASS(ChoicerNeo, eng::Instance)
+class ChoicerNeo : public text::ChoiceBox {
+  ENG_CLASS(ChoicerNeo, text::ChoiceBox)
  public:
+  void take_choicetotal(double t) override { choicetotal = t; }
   void on_create() override;
   void on_alarm(int n) override;
   void on_step() override;
@@ -44,6 +45,5 @@ class ChoicerNeo : public eng::Instance {
 };
 
 // Lets the writer hand "\C2" to "\C4" their option count.
-void install_choice_link();
 
 }  // namespace dialogue

@@ -12,6 +12,5 @@ void core_dialogue_setup() {
   r.register_class<dialogue::Face>();
   r.register_class<dialogue::ChoicerOld>();
   r.register_class<dialogue::ChoicerNeo>();
-  dialogue::install_choice_link();
   dialogue::add_dialogue_fixture();
 }

@@ -1,14 +1,15 @@
 #pragma once
 // The choice boxes belong to the dialogue layer; the writer makes them by class name and hands
-// the option count over through this setter, which that layer installs at start-up.
-#include <functional>
-
+// them the option count through this common parent.
 #include "engine/instance.h"
 
 namespace text {
 
-using ChoicetotalSetter = std::function<void(eng::Instance& box, double choicetotal)>;
-void install_choicetotal_setter(ChoicetotalSetter s);
-void set_choicetotal(eng::Instance& box, double choicetotal);
+class ChoiceBox : public eng::Instance {
+  ENG_CLASS(ChoiceBox, eng::Instance)
+ public:
+  // The highest option index the writer's code asked for; boxes with a fixed count ignore it.
+  virtual void take_choicetotal(double /*choicetotal*/) {}
+};
 
 }  // namespace text

@@ -349,17 +349,44 @@ TEST(FieldRoom, EachFacingReachesToItsRectanglesFarEdgeAndNoFurther) {
 }
 
 TEST(FieldRoom, ConfirmRightAfterATalkEndsDoesNotTalkAgain) {
-  // Talk at F0 + 6; without a dialogue box the talk ends in the lantern's next step, which
-  // gives the leader 5 steps of deafness: confirm is taken again from F0 + 13 on.
-  struct { long tap; double talks; } cases[] = {{F0 + 12, 0}, {F0 + 13, 3}};
-  for (const auto& c : cases) {
+  // Talk at F0 + 6; by F0 + 30 the lantern's line waits at its end, and the confirm there closes
+  // the writer and then the box. The lantern frees the leader in its first step without a box
+  // and holds confirm off for that step and the five after it.
+  const long talk = F0 + 6, close = F0 + 30;
+  const std::string walk = frame_keys(F0, "down Down") + frame_keys(F0 + 5, "up Down") + frame_keys(talk, "tap Z");
+  long freed = 0;
+  {
     Game g;
-    Dumps d = run_room(g, "room_field_test", frame_keys(F0, "down Down") + frame_keys(F0 + 5, "up Down") +
-                                                 frame_keys(F0 + 6, "tap Z") + frame_keys(c.tap, "tap Z"),
-                       {F0 + 6, c.tap});
-    if (!testsupport::instances_of(d[F0 + 6], "Dialoguer").empty())
-      GTEST_SKIP() << "a dialogue box keeps the talk open; this case needs the box to be gone";
-    EXPECT_EQ(field(only(d[c.tap], "InteractableSolid"), "myinteract"), c.talks) << c.tap;
+    std::vector<long> frames;
+    for (long f = close - 1; f <= close + 4; ++f) frames.push_back(f);
+    Dumps d = run_room(g, "room_field_test", walk + frame_keys(close, "tap Z"), frames);
+    ASSERT_FALSE(testsupport::instances_of(d[close - 1], "Dialoguer").empty()) << "the talk opens a box";
+    ASSERT_FALSE(testsupport::instances_of(d[close - 1], "Writer").empty());
+    EXPECT_TRUE(testsupport::instances_of(d[close], "Writer").empty()) << "confirm ends the last line";
+    for (long f = close; f <= close + 4 && freed == 0; ++f) {
+      const bool box = !testsupport::instances_of(d[f], "Dialoguer").empty();
+      const double talking = field(only(d[f], "InteractableSolid"), "myinteract");
+      if (talking == 3) {
+        EXPECT_EQ(global(d[f], "interact"), 1) << f << ": the leader stands still while the talk runs";
+        continue;
+      }
+      EXPECT_EQ(talking, 0) << f;
+      EXPECT_FALSE(box) << f;
+      EXPECT_TRUE(testsupport::instances_of(d[f - 1], "Dialoguer").empty()) << f << ": a step after the box went";
+      EXPECT_EQ(global(d[f], "interact"), 0) << f;
+      freed = f;
+    }
+    ASSERT_GT(freed, 0) << "the talk never ended";
+  }
+  struct { long after; double talks; } cases[] = {{0, 0}, {1, 0}, {5, 0}, {6, 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("confirm " + std::to_string(c.after) + " steps after the lantern lets go");
+    Game g;
+    const long tap = freed + c.after;
+    Dumps d = run_room(g, "room_field_test", walk + frame_keys(close, "tap Z") + frame_keys(tap, "tap Z"), {tap});
+    EXPECT_EQ(field(only(d[tap], "InteractableSolid"), "myinteract"), c.talks);
+    EXPECT_EQ(testsupport::instances_of(d[tap], "Dialoguer").size(), c.talks == 3 ? 1u : 0u);
+    EXPECT_EQ(global(d[tap], "interact"), c.talks == 3 ? 1 : 0);
   }
 }
 

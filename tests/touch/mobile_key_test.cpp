@@ -83,16 +83,19 @@ TEST(MobileKey, ASecondFingerOnAHeldKeyKeepsItHeldThroughout) {
 
 namespace {
 
-TEST(MobileKey, GoesAtTheSwitchToTheJoystickLayout) {
+TEST(MobileKey, GoesAtTheSwitchToTheJoystickLayoutAndLetsGoOfItsKeys) {
   Game g;
   g.fixture("fixture_touch_mobilekey");
   const long b = kFixture + 4;
-  g.keys(std::to_string(b) + " tap Backspace\n");
-  auto r = g.run(args(b, {b - 1, b}, g));
+  // A finger rests on Z (where the joystick layout has nothing) across the switch.
+  g.keys(touch(b - 3, "down", 0, 600, 440) + std::to_string(b) + " tap Backspace\n");
+  auto r = g.run(args(b + 2, {b - 1, b, b + 2}, g));
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(testsupport::instances_of(g.state_at(b - 1), "MobileKey").size(), 1u);
+  EXPECT_EQ(held(g.state_at(b - 1)), (std::vector<int>{confirm}));
   EXPECT_TRUE(testsupport::instances_of(g.state_at(b), "MobileKey").empty());
   EXPECT_EQ(testsupport::instances_of(g.state_at(b), "MobileControls").size(), 1u);
+  EXPECT_TRUE(held(g.state_at(b + 2)).empty()) << "Z is not left pressed";
 }
 
 }  // namespace

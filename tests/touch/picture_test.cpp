@@ -1,6 +1,6 @@
 // The joystick layout drawn over the setup room. The test keeps the PNG in its working folder
 // (touch_joystick.png) for a person to look at.
-#include <stb/stb_image.h>
+#include "tests/support/picture.h"
 
 #include <filesystem>
 
@@ -11,29 +11,7 @@ namespace {
 
 using namespace touch_e2e;
 
-struct Picture {
-  int w = 0, h = 0;
-  std::vector<unsigned char> rgba;
-  bool load(const std::string& path) {
-    int n = 0;
-    unsigned char* d = stbi_load(path.c_str(), &w, &h, &n, 4);
-    if (!d) return false;
-    rgba.assign(d, d + size_t(w) * size_t(h) * 4);
-    stbi_image_free(d);
-    return true;
-  }
-  int sum(int x, int y) const {
-    const unsigned char* p = &rgba[(size_t(y) * size_t(w) + size_t(x)) * 4];
-    return p[0] + p[1] + p[2];
-  }
-  // Pixels that differ from the other picture within a rectangle.
-  int changed(const Picture& o, int x0, int y0, int x1, int y1) const {
-    int n = 0;
-    for (int y = y0; y < y1; ++y)
-      for (int x = x0; x < x1; ++x) n += sum(x, y) != o.sum(x, y);
-    return n;
-  }
-};
+using testsupport::Picture;
 
 Picture shot(bool joystick, const std::string& keep = "") {
   Game g;

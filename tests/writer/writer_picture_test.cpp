@@ -2,40 +2,19 @@
 // The test keeps both PNGs in its working folder (writer_mode0.png, writer_mode1.png) for a
 // person to look at.
 #include <gtest/gtest.h>
-#include <stb/stb_image.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "tests/support/harness.h"
+#include "tests/support/picture.h"
 
 using testsupport::Game;
 
 namespace {
 
-struct Picture {
-  int w = 0, h = 0;
-  std::vector<unsigned char> rgba;
-  bool load(const std::string& path) {
-    int n = 0;
-    unsigned char* d = stbi_load(path.c_str(), &w, &h, &n, 4);
-    if (!d) return false;
-    rgba.assign(d, d + size_t(w) * size_t(h) * 4);
-    stbi_image_free(d);
-    return true;
-  }
-  int r(int x, int y) const { return rgba[(size_t(y) * size_t(w) + size_t(x)) * 4]; }
-  int g(int x, int y) const { return rgba[(size_t(y) * size_t(w) + size_t(x)) * 4 + 1]; }
-  int b(int x, int y) const { return rgba[(size_t(y) * size_t(w) + size_t(x)) * 4 + 2]; }
-  bool lit(int x, int y) const { return r(x, y) + g(x, y) + b(x, y) > 0; }
-  int lit_in(int x0, int y0, int x1, int y1) const {
-    int n = 0;
-    for (int y = y0; y < y1; ++y)
-      for (int x = x0; x < x1; ++x) n += lit(x, y);
-    return n;
-  }
-};
+using testsupport::Picture;
 
 // Types the line in the writer's test room (x 30, y 40) and takes the frame once it shows.
 Picture shoot(const std::string& ini, const std::string& keep_as) {
@@ -57,9 +36,9 @@ TEST(WriterPicture, ModeZeroChineseLine) {
   Picture p = shoot("typer=5\ndarkzone=0\nmsg0=\"*塔恩、温达、奥贝林/\"\n", "writer_mode0.png");
   ASSERT_EQ(p.w, 640);
   for (int cell = 0; cell < 10; ++cell)
-    EXPECT_GT(p.lit_in(30 + 12 * cell, 40, 42 + 12 * cell, 58), 3) << "cell " << cell << " is empty";
-  EXPECT_EQ(p.lit_in(30 + 12 * 10, 40, 640, 480), 0) << "nothing past the line";
-  EXPECT_EQ(p.lit_in(0, 0, 640, 39), 0) << "nothing above the line";
+    EXPECT_GT(p.lit(30 + 12 * cell, 40, 42 + 12 * cell, 58), 3) << "cell " << cell << " is empty";
+  EXPECT_EQ(p.lit(30 + 12 * 10, 40, 640, 480), 0) << "nothing past the line";
+  EXPECT_EQ(p.lit(0, 0, 640, 39), 0) << "nothing above the line";
   for (int y = 40; y < 58; ++y)
     for (int x = 30; x < 150; ++x)
       if (p.lit(x, y)) {
@@ -73,7 +52,7 @@ TEST(WriterPicture, ModeOneShadowAndGradient) {
   Picture p = shoot("typer=6\ndarkzone=1\nmsg0=\"*佐博：\\cY自动奔跑\\c0！塔恩/\"\n", "writer_mode1.png");
   ASSERT_EQ(p.w, 640);
   for (int cell = 0; cell < 10; ++cell)
-    EXPECT_GT(p.lit_in(30 + 26 * cell, 40, 56 + 26 * cell, 76), 10) << "cell " << cell << " is empty";
+    EXPECT_GT(p.lit(30 + 26 * cell, 40, 56 + 26 * cell, 76), 10) << "cell " << cell << " is empty";
   // A yellow cell: blue is high in the top rows of the glyph and low in the bottom ones.
   auto blue_of_rows = [&](int cell, bool top) {
     int x0 = 30 + 26 * cell, sum = 0, n = 0;

@@ -1,0 +1,32 @@
+#include "battle/effects/basic_attack.h"
+
+#include <cmath>
+
+#include "battle/battle_controller.h"
+#include "engine/runtime.h"
+#include "engine/sprite.h"
+
+namespace battle {
+
+void BasicAttack::on_create() {
+  sprite_index = eng::sprite_find("spr_attack_cut");
+  image_xscale = image_yscale = 2;
+  image_speed = 0.334;
+  eng::rt().with<BattleController>([](BattleController& c) { c.damagenoise = 1; });
+}
+
+// Past the sprite's last frame the animation wraps, so a maxindex at or beyond the frame
+// count ends at the wrap.
+void BasicAttack::on_draw() {
+  if (std::floor(image_index) >= maxindex) {
+    eng::rt().destroy(this);
+    return;
+  }
+  draw_self();
+}
+
+void BasicAttack::on_animation_end() { eng::rt().destroy(this); }
+
+void BasicAttack::fields(eng::FieldSink& f) const { f("maxindex", maxindex); }
+
+}  // namespace battle
