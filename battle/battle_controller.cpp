@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/families.h"
+#include "battle/menus.h"
 #include "battle/sounds.h"
 #include "battle/soul/darkener.h"
 #include "battle/turn_flow.h"
@@ -184,7 +185,7 @@ void BattleController::on_alarm(int n) {
 void BattleController::on_step() {
   if (victory == 1 && victoried == 0) start_victory();
   if (victoried == 1) wait_victory();
-  // The command menus run here while the heroes choose.
+  if (core::g().myfight == 0) command_menus(*this);
   play_requests();
   onebuffer -= 1;
   twobuffer -= 1;
@@ -312,7 +313,8 @@ void BattleController::on_draw() {
   eng::draw_set_colour(static_cast<uint32_t>(bcolor));
   eng::draw_rectangle(xx - 10, yy + top - 2, xx + 700, yy + top, false);
   eng::draw_rectangle(xx - 10, yy + top + 34, xx + 700, yy + top + 36, false);
-  // The party panel and the open menu are drawn over this.
+  // The party panel is drawn over this, then the open menu.
+  if (core::g().myfight == 0) draw_menus(*this);
 }
 
 void BattleController::fields(eng::FieldSink& f) const {
@@ -348,6 +350,23 @@ void BattleController::fields(eng::FieldSink& f) const {
   for (size_t i = 0; i < tempitem.size(); ++i)
     for (size_t k = 0; k < tempitem[i].size(); ++k) items[i * core::kListSlots + k] = tempitem[i][k];
   f("tempitem", items);
+  std::array<std::string, core::kParty * 12> names, descs;
+  std::array<double, core::kParty * 12> values{}, usables{};
+  for (size_t i = 0; i < core::kParty; ++i)
+    for (size_t k = 0; k < 12; ++k) {
+      names[i * 12 + k] = tempitemnameb[i][k];
+      descs[i * 12 + k] = tempitemdescb[i][k];
+      values[i * 12 + k] = tempitemvalue[i][k];
+      usables[i * 12 + k] = tempitemusable[i][k];
+    }
+  f("tempitemnameb", names);
+  f("tempitemdescb", descs);
+  f("tempitemvalue", values);
+  f("tempitemusable", usables);
+  f("spelltarget", spelltarget);
+  f("cost", cost);
+  f("itemtarget", itemtarget);
+  f("usable", usable);
   f("xx", xx);
   f("yy", yy);
 }

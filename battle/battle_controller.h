@@ -4,6 +4,7 @@
 // bullet phase down and sweeps the arena at its end, carries out the victory, and draws the
 // bottom panel.
 #include <array>
+#include <string>
 
 #include "battle/battle_text.h"
 #include "core/catalogue/fields.h"
@@ -36,6 +37,9 @@ class BattleController : public eng::Instance, public core::CatalogueFields, pub
   double bcolor = 0, s_siner = 0, slmxx = 0, slmyy = 0;
   double lbuffer = 0, rbuffer = 0, onebuffer = 0, twobuffer = 0;
   std::array<std::array<double, core::kListSlots>, core::kParty> tempitem{};  // item column per party slot
+  // The catalogue texts of the item columns, [column][entry].
+  std::array<std::array<std::string, 12>, core::kParty> tempitemnameb, tempitemdescb;
+  std::array<std::array<double, 12>, core::kParty> tempitemvalue{}, tempitemusable{};
   double xx = 0, yy = 0;
 
  private:

@@ -1,5 +1,7 @@
 #include "battle/battle_fixtures.h"
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,7 @@ namespace {
 
 // What the stand-in monster does, by its own step count (0 = never).
 struct Script {
+  double start_tension = -1;  // TP set on the first step (-1: left alone)
   double bullets_at = 0;  // the enemy's bullet phase starts: a bullet and a spawner appear
   double turn_length = 0; // `turntimer` then
   double graze_at = 0;    // `turntimer` pushed down by `graze`
@@ -39,7 +42,7 @@ struct BattleRoom {
   double tension = 0;     // TP at the victory
   double weapon1 = 0;     // the first hero's weapon
   double weapon2 = 2;     // the second hero's (0: she fights unarmed)
-  double downed_hp = 1;   // the second hero's HP before the victory
+  double hp2 = std::numeric_limits<double>::quiet_NaN();  // the second hero's HP (of 90); NaN: as the stats say
   double squeaks = 0;     // the edited-stats mode with its mark
   bool backdrop = false;
   Script script;
@@ -51,9 +54,14 @@ const std::vector<BattleRoom>& rooms() {
       {.name = "fx_battle", .script = {.bullets_at = 5, .turn_length = 30, .graze_at = 20, .graze = 40,
                                         .noise_at = 3, .win_at = 80, .skipvictory = 1}},
       // A win with rewards, message and poses; a downed hero gets up.
-      {.name = "fx_battle_rewards", .specialbattle = 0, .tension = 123, .weapon1 = 8, .downed_hp = -45,
+      {.name = "fx_battle_rewards", .specialbattle = 0, .tension = 123, .weapon1 = 8, .hp2 = -45,
        .backdrop = true, .script = {.win_at = 3}},
+      // The field song gives way to the battle music and comes back after a quiet win.
+      {.name = "fx_battle_music", .music = 1, .script = {.win_at = 3, .skipvictory = 1}},
       {.name = "fx_battle_solo", .solo = 1, .script = {.damage_at = 4}},
+      // The command menus alone: no enemy phase comes.
+      {.name = "fx_battle_menus", .script = {.start_tension = 230}},
+      {.name = "fx_battle_menus_down", .hp2 = 0, .script = {.start_tension = 230}},
       {.name = "fx_battle_triple", .triple = 1, .weapon2 = 0, .squeaks = 1, .script = {.damage_at = 4}},
   };
   return kRooms;
@@ -83,6 +91,15 @@ class StandInMonster : public MonsterParent {
     gl.monsterhp[i] = gl.monstermaxhp[i] = 100;
     gl.monstergold[i] = 45;
     gl.monsterexp[i] = 7;
+    // Acts: alone and free; with the second hero; with both, dearer than TP can be.
+    const char* names[] = {"检查", "合唱", "三重奏"};
+    const double actors[] = {1, 2, 4}, costs[] = {0, 30, 300};
+    for (size_t a = 0; a < 3; ++a) {
+      gl.canact[i][a] = 1;
+      gl.actname[i][a] = names[a];
+      gl.actactor[i][a] = actors[a];
+      gl.actcost[i][a] = costs[a];
+    }
   }
   void on_step() override {
     const BattleRoom* room = room_of_run();
@@ -92,6 +109,7 @@ class StandInMonster : public MonsterParent {
     core::Global& gl = core::g();
     eng::Runtime& r = eng::rt();
     BattleController* c = r.first<BattleController>();
+    if (timer == 1 && s.start_tension >= 0) gl.tension = s.start_tension;
     if (timer == s.bullets_at) {
       gl.myfight = -1;
       gl.mnfight = 2;
@@ -138,6 +156,9 @@ class BattleSoundProbe : public eng::Instance {
     }
   }
   void fields(eng::FieldSink& f) const override {
+    const core::Global& gl = core::g();
+    f("battle_music_playing", core::snd_is_playing(gl.batmusic[1]));
+    f("field_song_playing", core::snd_is_playing(gl.currentsong[1]));
     for (size_t i = 0; i < kCount; ++i) {
       const std::string name(core::sound_name(kWatched[i]));
       f(("starts_" + name).c_str(), starts[i]);
@@ -154,11 +175,18 @@ void populate(const BattleRoom& room) {
   r.create<BattleSoundProbe>(0, 0);
   gl.specialbattle = room.specialbattle;
   gl.flag[9] = room.music;
+  if (room.music == 1) {
+    gl.currentsong[0] = core::snd_init("setup_room.ogg");
+    gl.currentsong[1] = core::mus_loop(gl.currentsong[0]);
+    gl.batmusic[0] = core::snd_init("joker.ogg");
+  }
   gl.triple_zorbo = room.triple;
   gl.charweapon[1] = room.weapon1;
   gl.charweapon[2] = room.weapon2;
-  gl.hp[2] = room.downed_hp;
-  gl.maxhp[2] = 90;
+  if (!std::isnan(room.hp2)) {
+    gl.hp[2] = room.hp2;
+    gl.maxhp[2] = 90;
+  }
   if (room.squeaks == 1) {
     gl.idiot_baby_mode = 1;
     gl.flag[7243] = 1;

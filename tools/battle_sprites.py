@@ -98,6 +98,66 @@ def backdrop():
     return [g]
 
 
+def crop(grid, x0, y0, x1, y1):
+    return [row[x0:x1 + 1] for row in grid[y0:y1 + 1]]
+
+
+def heads():
+    """The second and third heroes' heads, cut from their front views, for the ACT list."""
+    w = crop(fs.wenda("down", 0).shaded(fs.OUTLINES["w"]), 4, 0, 21, 18)
+    o = crop(fs.oberin("down", 0).shaded(fs.OUTLINES["o"]), 1, 0, 22, 19)
+    return [w], [o]
+
+
+def from_art(rows, colours):
+    """A picture from rows of characters; '.' is transparent."""
+    return [[colours[ch] if ch != "." else None for ch in row] for row in rows]
+
+
+HEART = [
+    "..RRRR....RRRR..",
+    ".RRWWRR..RRRRRR.",
+    "RRWWRRRRRRRRRRRR",
+    "RRWRRRRRRRRRRRRR",
+    "RRRRRRRRRRRRRRRR",
+    "RRRRRRRRRRRRRRRR",
+    "RRRRRRRRRRRRRRRD",
+    ".RRRRRRRRRRRRRD.",
+    "..RRRRRRRRRRRD..",
+    "...RRRRRRRRRD...",
+    "....RRRRRRRD....",
+    ".....RRRRRD.....",
+    "......RRRD......",
+    ".......RD.......",
+]
+TIRED = [
+    "ZZZZZ.......",
+    "...Z........",
+    "..Z...zzzz..",
+    ".Z......z...",
+    "ZZZZZ..z....",
+    "......zzzz..",
+]
+STAR = [
+    "....Y....",
+    "....Y....",
+    "...YYY...",
+    "YYYYWYYYY",
+    ".YYWWWYY.",
+    "..YYYYY..",
+    ".YYY.YYY.",
+    ".YY...YY.",
+    "Y.......Y",
+]
+ARROW = [
+    "WWWWWWWWW",
+    ".WWWWWWW.",
+    "..WWWWW..",
+    "...WWW...",
+    "....W....",
+]
+
+
 def all_sprites():
     sprites = [
         ("spr_tarnb_attack", [tarn_attack(f).shaded(fs.OUTLINES["t"]) for f in range(3)],
@@ -110,6 +170,12 @@ def all_sprites():
          "Oberin's battle pose: the staff goes up and sparkles, 3 frames"),
         ("spr_wendar_wall", wenda_wall(), "Wenda facing right, a hand put out, 4 frames"),
         ("spr_battleback", backdrop(), "battle backdrop tile"),
+        ("spr_heart", [from_art(HEART, {"R": "ff1a1a", "W": "ffb0b0", "D": "a00010"})], "the soul"),
+        ("spr_tiredmark", [from_art(TIRED, {"Z": "40a0ff", "z": "80c8ff"})], "a tired monster's mark"),
+        ("spr_sparestar", [from_art(STAR, {"Y": "ffe040", "W": "fffbe0"})], "a spareable monster's star"),
+        ("spr_morearrow", [from_art(ARROW, {"W": "ffffff"})], "more entries below"),
+        ("spr_headwenda", heads()[0], "Wenda's head in the ACT list"),
+        ("spr_headoberin", heads()[1], "Oberin's head in the ACT list"),
     ]
     return sprites
 

@@ -1,79 +1,10 @@
 // The battle entry, the controller's set-up, its phase machine, sound requests and the exit,
 // end to end in the battle fixture rooms against a stand-in monster.
-#include <gtest/gtest.h>
-
-#include <map>
-#include <string>
-#include <vector>
-
-#include "tests/support/harness.h"
+#include "tests/battle/battle_run.h"
 
 namespace {
 
-using testsupport::Game;
-using testsupport::Json;
-
-// Frames of every fixture run: the room's first frame is the entry's first step; the
-// controller is made at the entry's 25th step and runs its first step one frame later.
-constexpr long F0 = 32;
-constexpr long kDashEnd = F0 + 9;     // the 10th step: sounds and poses
-constexpr long kController = F0 + 24;
-
-struct Dumps {
-  std::map<long, Json> at;
-  const Json& operator[](long f) const { return at.at(f); }
-};
-
-std::string dump_name(long f) {
-  std::string n = "s";
-  n += std::to_string(f);
-  n += ".json";
-  return n;
-}
-
-Dumps run_room(Game& g, const std::string& room, const std::vector<long>& frames, const std::string& keys = "") {
-  g.fixture(room);
-  if (!keys.empty()) g.keys(keys);
-  std::vector<std::string> args = {"--seed", "1", "--frames", std::to_string(frames.back() + 1)};
-  for (long f : frames) {
-    args.push_back("--state-at");
-    std::string at = std::to_string(f);
-    at += ":";
-    at += g.path(dump_name(f));
-    args.push_back(at);
-  }
-  auto r = g.run(args);
-  EXPECT_EQ(r.status, 0) << r.err;
-  Dumps out;
-  for (long f : frames) out.at[f] = g.json(dump_name(f));
-  return out;
-}
-
-std::vector<long> range(long a, long b) {
-  std::vector<long> v;
-  for (long f = a; f <= b; ++f) v.push_back(f);
-  return v;
-}
-
-std::vector<Json> all(const Json& s, const std::string& cls) { return testsupport::instances_of(s, cls); }
-Json one(const Json& s, const std::string& cls) {
-  auto v = all(s, cls);
-  EXPECT_EQ(v.size(), 1u) << cls << " at frame " << s["frame"].num();
-  return v.empty() ? Json{} : v[0];
-}
-bool has(const Json& s, const std::string& cls) { return !all(s, cls).empty(); }
-double gl(const Json& s, const std::string& name) { return s["global"][name].num(); }
-double gl(const Json& s, const std::string& name, size_t i) { return s["global"][name][i].num(); }
-double field(const Json& inst, const std::string& name) { return inst["fields"][name].num(); }
-double ctl(const Json& s, const std::string& name) { return field(one(s, "BattleController"), name); }
-std::vector<double> nums(const Json& arr) {
-  std::vector<double> v;
-  for (const Json& e : arr.a) v.push_back(e.num());
-  return v;
-}
-double probe(const Json& s, const std::string& what, const std::string& sound) {
-  return field(one(s, "BattleSoundProbe"), what + "_" + sound);
-}
+using namespace battle_test;
 
 TEST(BattleEntry, DashPoseAndHandOver) {
   Game g;
@@ -130,7 +61,7 @@ TEST(BattleController, SetupValues) {
   EXPECT_EQ(nums(s["global"]["charmove"]), (std::vector<double>{1, 1, 1}));
   EXPECT_EQ(nums(s["global"]["charcantarget"]), (std::vector<double>{1, 1, 1}));
   EXPECT_EQ(nums(s["global"]["monster"]), (std::vector<double>{1, 0, 0}));
-  EXPECT_EQ(nums(s["global"]["actactor"][0]), (std::vector<double>{1, 1, 1, 1, 1, 1}));
+  EXPECT_EQ(nums(s["global"]["actactor"][2]), (std::vector<double>{1, 1, 1, 1, 1, 1}));
   EXPECT_EQ(s["global"]["actname"][2][5].str(), " ");
   for (size_t i = 0; i < 3; ++i) {
     const double h = gl(s, "char", i);
@@ -324,6 +255,37 @@ TEST(BattleController, TripleBossesAndSqueaks) {
   EXPECT_EQ(probe(h, "last", "snd_damage"), hit);
   EXPECT_EQ(probe(h, "starts", "snd_squeak1") + probe(h, "starts", "snd_squeak2") + probe(h, "starts", "snd_squeak3"),
             1);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace battle_test;
+
+// The quiet win of fx_battle_music: the panel leaves 29 frames after the victory start, the
+// battle closes 5 frames later and hands back 10 frames after that.
+TEST(BattleMusic, BattleLoopStartsAndIsFreedAtTheEnd) {
+  Game g(true);
+  const long back = kController + 3 + 1 + 29 + 5 + 10;
+  Dumps d = run_room(g, "fx_battle_music", {F0, kController, back - 1, back});
+  EXPECT_EQ(gl(d[F0], "batmusic", 1), 148);
+  const Json& s = d[kController];
+  EXPECT_NE(gl(s, "batmusic", 1), 148);
+  EXPECT_EQ(probe(s, "battle_music", "playing"), 1);
+  EXPECT_EQ(all(d[back - 1], "AStream").size(), 2u);
+  const Json& b = d[back];
+  auto holders = all(b, "AStream");
+  ASSERT_EQ(holders.size(), 1u);  // the battle stream is freed, the field song's stays
+  EXPECT_EQ(field(holders[0], "mystream"), gl(b, "currentsong", 0));
+  EXPECT_EQ(probe(b, "battle_music", "playing"), 0);
+  EXPECT_EQ(probe(b, "field_song", "playing"), 1);
+}
+
+TEST(BattleMusic, NoneWithoutTheMusicFlag) {
+  Game g;
+  Dumps d = run_room(g, "fx_battle", {kController});
+  EXPECT_EQ(gl(d[kController], "batmusic", 1), 148);
 }
 
 }  // namespace
