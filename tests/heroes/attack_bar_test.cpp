@@ -81,6 +81,20 @@ TEST(AttackBar, PerfectPressStrikesWithCriticalDamageTensionAndSparkles) {
   EXPECT_EQ(field(monster, "hurtamt").num(), 60);
 }
 
+TEST(AttackBar, OnlyWendasBlowShakesTheScreen) {
+  const struct { const char* room; const char* hero; size_t shakes; } kCases[] = {
+      {"fx_heroes_bar", "HeroTarn", 0}, {"fx_heroes_bar_wenda", "HeroWenda", 1}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.room);
+    Game g;
+    const long press = at_boltx(29), hit = press + 12;
+    auto d = run_room(g, c.room, tap(press, "Z"), {hit});
+    EXPECT_EQ(global(d[hit], "monsterhp").nums()[0], 940);
+    EXPECT_EQ(field(only(d[hit], "DmgWriter"), "type").num(), c.shakes);  // the hero's colour
+    EXPECT_EQ(testsupport::instances_of(d[hit], "Shake").size(), c.shakes);
+  }
+}
+
 TEST(AttackBar, UnpressedBoltMissesAndTheBarHandsOverAfterItsWait) {
   Game g;
   // The bolt dies at d = -6 (boltx 35); the hero strikes at once with 0 points.
