@@ -7,6 +7,7 @@
 #include "battle/menus.h"
 #include "battle/panel/charbox.h"
 #include "battle/sounds.h"
+#include "battle/soul/darkener.h"
 #include "battle/turn_flow.h"
 #include "core/catalogue/spells.h"
 #include "core/sound.h"
@@ -277,6 +278,7 @@ void BattleController::sweep() {
   eng::Runtime& r = eng::rt();
   r.destroy_all<BulletParent>();
   r.destroy_all<BulletGenParent>();
+  r.with<Darkener>([](Darkener& d) { d.darken = 0; });
   if (const eng::ClassInfo* heart = r.find_class("Heart")) {
     r.with(*heart, [&](eng::Instance& h) {
       const double hx = h.x, hy = h.y;

@@ -12,9 +12,9 @@
 #include "battle/heroes/hero_fixtures.h"
 #include "battle/heroes/hero_parent.h"
 #include "battle/heroes/hero_sounds.h"
-#include "battle/heart.h"
 #include "battle/panel/setup.h"
 #include "battle/sounds.h"
+#include "battle/soul/soul_setup.h"
 #include "engine/runtime.h"
 
 void battle_setup() {
@@ -34,11 +34,11 @@ void battle_setup() {
   r.register_class<battle::AttackPress>();
   r.register_class<battle::BurstBolt>();
   r.register_class<battle::DmgWriter>();
-  r.register_class<battle::Heart>();
   battle::battle_sounds();
   battle::hero_sounds();
   battle::add_battle_fixture_rooms();
   battle::add_hero_fixture_rooms();
   battle::combat_setup();
   battle::panel_setup();
+  battle::soul_setup();
 }

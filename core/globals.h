@@ -80,6 +80,7 @@ struct Global {
   // --- Battle phase ---
   double tension = 0, maxtension = 0, tensionselect = 0;
   double inv = 0, invc = 0;
+  double sp = 0;  // the soul's speed, set when a soul is made
   double bmenuno = 0, myfight = 0, mnfight = 0, charturn = 0, turntimer = 0;
   double spelldelay = 0, battletyper = 0;
   Grid<double, 20, 20> bmenucoord{};
@@ -201,6 +202,7 @@ void Global::visit(V&& v) const {
   v("itemname", itemname); v("itemnameb", itemnameb); v("itemdescb", itemdescb);
   v("itemusable", itemusable);
   // Battle phase
+  v("sp", sp);
   v("tension", tension); v("maxtension", maxtension); v("tensionselect", tensionselect);
   v("inv", inv); v("invc", invc); v("bmenuno", bmenuno); v("myfight", myfight);
   v("mnfight", mnfight); v("charturn", charturn); v("turntimer", turntimer);

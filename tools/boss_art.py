@@ -299,7 +299,7 @@ class Look:
 
 JESTER = Look("joker", "jester", "glove", "violet", "gold", "ink", "paint", "gold", "violet", "gold", "paint",
               "violet")
-SKELETON = Look("gusk", "skull", "bone", "coal", "ash", "moss", "bone", "ash", "coal", "steel", "ash", "coal",
+SKELETON = Look("gusk", "skull", "bone", "coal", "moss", "ash", "bone", "moss", "coal", "steel", "bone", "coal",
                 limb="bone")
 DOG = Look("wyndog", "dog", "paw", "tangerine", "sky", "ink", "fur", "sky", "tangerine", "gold", "paint", "fur")
 
@@ -473,7 +473,6 @@ def draw_face_jester(c, look, xf, expr):
         c.dots([(ex, 1.2), (ex - 1, 2.2), (ex, 2.2), (ex + 1, 2.2), (ex, 3.2)], ("violet", 2), xf)
         c.dot(ex, 2.2, ("violet", 3), xf)
         c.dot(side * 5.4, 3.0, "blush", xf)
-        c.dots([(ex - 1, -3.4), (ex, -3.9), (ex + 1, -3.4)], "eye", xf)
     eyes(c, xf, expr, -3.0, 3.0, -1.6)
     mouth(c, xf, expr, 4.6)
     c.dots([(-0.5, 0.6), (0.5, 0.6), (-0.5, 1.6), (0.5, 1.6)], ("crimson", 2), xf)
@@ -486,7 +485,7 @@ def eyes(c, xf, expr, lx, rx, y):
         if expr in ("laugh", "tired"):
             # shut in a grin, or heavy-lidded
             if expr == "laugh":
-                c.dots([(ex - 1, y + 1), (ex, y), (ex + 1, y + 1)], "eye", xf)
+                c.dots([(ex - 1, y + 0.6), (ex, y - 0.4), (ex + 1, y + 0.6)], "eye", xf)
             else:
                 c.dots([(ex - 1, y + 0.5), (ex, y + 0.5), (ex + 1, y + 0.5)], "eye", xf)
                 c.dots([(ex - 1, y - 0.5), (ex, y - 0.5), (ex + 1, y - 0.5)], (look_face_shadow(), 1), xf)
@@ -655,8 +654,8 @@ def teleport_pose(frame):
 
 
 def headless_pose():
-    # startled: arms flung up as the head springs off
-    return Pose(arms=[A(5, -5, 8, -11, -1), A(5, -5, 8, -11, 1)], legs=standing_legs(spread=7), show_head=False)
+    # startled: arms flung out to the sides as the head springs off, clear of the chain
+    return Pose(arms=[A(6, 4, 12, 7, -1), A(6, 4, 12, 7, 1)], legs=standing_legs(spread=7), show_head=False)
 
 
 def head_pose(frame):
@@ -667,18 +666,18 @@ def head_pose(frame):
 
 # ------------------------------------------------------------------- props
 def chain_link(look, frame):
-    c = Canvas(12, 12)
+    c = Canvas(14, 14)
     ang = (0.0, -35.0, 35.0, 90.0)[frame]
-    xf = Xf(6, 6, ang)
+    xf = Xf(7, 7, ang)
     if look.head == "skull":
-        c.fill(union(ellipse(0, 0, 2.0, 2.6), ellipse(-2.2, 0, 1.0, 1.0), ellipse(2.2, 0, 1.0, 1.0)), "bone", xf)
+        c.fill(union(ellipse(0, 0, 2.4, 3.2), ellipse(-2.6, 0, 1.2, 1.2), ellipse(2.6, 0, 1.2, 1.2)), "bone", xf)
         c.dot(0, 0, ("bone", 1), xf)
     elif look.head == "dog":
-        c.fill(ellipse(0, 0, 2.0, 3.0), "crimson", xf)
+        c.fill(ellipse(0, 0, 2.6, 3.6), "crimson", xf)
         c.dot(0, -1, ("crimson", 3), xf)
         c.fill(ellipse(0, 1.8, 0.8, 0.8), "gold", xf)
     else:
-        c.fill(minus(ellipse(0, 0, 2.3, 3.3), ellipse(0, 0, 0.9, 1.8)), "gold", xf)
+        c.fill(minus(ellipse(0, 0, 2.9, 4.0), ellipse(0, 0, 1.0, 2.2)), "gold", xf)
     return c
 
 
@@ -713,15 +712,13 @@ def scythe(look):
 
 
 def toy_car(with_dog):
-    c = Canvas(48, 40)
-    xf = Xf(24, 22, 0)
+    c = Canvas(48, 60)
+    xf = Xf(24, 42, 0)
     if with_dog:
-        p = Pose(head=(0, 0, 0.0), expr="grin")
-        hx = Xf(24 + 1, 22 - 9, -8)
+        hx = Xf(24 + 1, 42 - 15, -8)
         draw_face_dog(c, DOG, hx, "grin")
         draw_hat(c, DOG, hx, 0.0, 0.0)
-        draw_hand(c, DOG, 24 + 9, 22 - 3, 1)
-        del p
+        draw_hand(c, DOG, 24 + 11, 42 - 7, 1)
     body = union(polygon([(-17, 0), (-12, -6), (12, -6), (15, -2), (18, 0), (18, 6), (-17, 6)]))
     c.fill(body, "cart", xf)
     c.fill(polygon([(-9, -5), (-6, -11), (5, -11), (9, -5)]), "sky", xf, behind=True)
@@ -795,9 +792,13 @@ def carousel_strip(grey):
                         k = 2
                         if abs(px - cx) > 25 or y > 280:
                             k = 4
-                        elif not grey and abs(px - cx) / 14 + abs(y - 180) / 40 <= 1:
+                        elif abs(px - cx) <= 1 and y < 280:
+                            k = 4  # the brass pole through the mirror
+                        elif (x // panel) % 2 == 0 and horse_at(px - cx, y - (172 + (12 if (x // panel) % 4 == 0 else -8))):
+                            k = horse_at(px - cx, y - (172 + (12 if (x // panel) % 4 == 0 else -8)))
+                        elif (x // panel) % 2 == 1 and not grey and abs(px - cx) / 14 + abs(y - 180) / 40 <= 1:
                             k = 3 if abs(px - cx) / 14 + abs(y - 180) / 40 > 0.8 else 1
-                        elif grey and (px - cx) ** 2 + (y - 170) ** 2 < 12 ** 2:
+                        elif (x // panel) % 2 == 1 and grey and (px - cx) ** 2 + (y - 170) ** 2 < 12 ** 2:
                             k = 4 if (px - cx) ** 2 + (y - 170) ** 2 > 9 ** 2 else 0
                         elif (px + y) % 23 == 0 and y < 200:
                             k = 3  # a glint in the glass
@@ -820,6 +821,51 @@ def carousel_strip(grey):
             rows[y][x] = rows[y][x - 640]
     del pal
     return rows
+
+
+def horse_shape():
+    """A prancing carousel horse facing right, centred on its pole: (x, y) -> inside."""
+    parts = [ellipse(0, 0, 15, 7.5),                       # barrel
+             capsule(9, -3, 15, -16, 4.5, 3.5),            # neck
+             capsule(15, -17, 22, -13, 3.6, 2.4),          # head and muzzle
+             capsule(13, -20, 14, -24, 1.2, 0.8),          # ear
+             capsule(9, 4, 16, 9, 2.0), capsule(16, 9, 13, 16, 1.8),    # a front leg raised
+             capsule(6, 4, 8, 19, 1.8),                    # the other front leg
+             capsule(-10, 4, -14, 12, 2.2), capsule(-14, 12, -11, 20, 1.7),  # hind legs
+             capsule(-7, 5, -6, 20, 1.8),
+             capsule(-14, -3, -22, 4, 2.2, 1.2)]           # tail
+    mane = horn((10, -18), (6, -12), (5, -4), 2.6, 1.2, 8)
+    saddle = ellipse(-1, -6.5, 6, 2.6)
+    shape = union(*parts)
+    edge = union(*[Shape(lambda x, y, dx=dx, dy=dy: shape.test(x + dx, y + dy), shape.box)
+                   for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1))])
+
+    def at(x, y):
+        if saddle.test(x, y):
+            return 3
+        if mane.test(x, y):
+            return 3
+        if shape.test(x, y):
+            if (x - 20) ** 2 + (y + 15) ** 2 < 1.5:
+                return 0  # the eye
+            inner = all(shape.test(x + dx, y + dy) for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)))
+            return 5 if inner else 3
+        if edge.test(x, y):
+            return 1
+        return None
+    return at
+
+
+_HORSE = None
+
+
+def horse_at(x, y):
+    global _HORSE
+    if _HORSE is None:
+        _HORSE = horse_shape()
+    if abs(x) > 34 or abs(y) > 36:
+        return None
+    return _HORSE((x + 0.5) / 1.3, (y + 0.5) / 1.3)
 
 
 # ------------------------------------------------------------- sprite texts
@@ -885,7 +931,7 @@ def figure_sprites(look):
     out.append(("spr_%s_body" % k, [jester(look, headless_pose()).shaded()], BODY_ORIGIN, "the body without its head"))
     out.append(("spr_%s_head" % k, [head_only(look, head_pose(f)).shaded() for f in range(4)], HEAD_ORIGIN,
                 "the head on its chain, by swing: middle, right, left, nearly still"))
-    out.append(("spr_%s_chain" % k, [chain_link(look, f).shaded() for f in range(4)], (6, 6),
+    out.append(("spr_%s_chain" % k, [chain_link(look, f).shaded() for f in range(4)], (7, 7),
                 "a link of the neck chain, by swing"))
     return out
 
@@ -899,8 +945,8 @@ def all_sprites():
     sprites.append(("spr_joker_scythebody_mask", mask_of([blade]), (22, 22), "the scythe's shape", True))
     sprites.append(("spr_joker_scythemask_big", mask_of([blade]), (22, 22), "the sweeping scythe's shape", True))
     sprites.append(("spr_gusk_bonebody", [scythe(SKELETON).shaded()], (22, 22), "the skeleton's bone scythe"))
-    sprites.append(("spr_wyndog_carempty", [toy_car(False).shaded()], (24, 22), "the dog's toy car"))
-    sprites.append(("spr_wyndog_carbody", [toy_car(True).shaded()], (24, 22), "the dog riding its toy car"))
+    sprites.append(("spr_wyndog_carempty", [toy_car(False).shaded()], (24, 42), "the dog's toy car"))
+    sprites.append(("spr_wyndog_carbody", [toy_car(True).shaded()], (24, 42), "the dog riding its toy car"))
     sad = [sad_dog(f) for f in range(2)]
     sprites.append(("spr_wyndog_sad", [s.shaded() for s in sad], (OX, OY), "the sad dog, 2 frames"))
     sprites.append(("spr_wyndog_edgy", [edgy(s.shaded()) for s in sad], (OX, OY), "the sad dog coming apart"))

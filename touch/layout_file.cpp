@@ -10,12 +10,12 @@ constexpr double kMinScale = 1, kMaxScale = 10;
 constexpr double kMinOpacity = 0.1, kMaxOpacity = 1;
 }  // namespace
 
-void read_layout(const eng::IniFile& f, const LayoutSpec& s, LayoutValues& v) {
+void read_layout(const eng::IniFile& f, const LayoutTable& s, LayoutValues& v) {
   for (const FileKey& k : s.file_keys) v.*k.value = f.read_real(kSection, k.key, v.*k.value);
   make_safe(s, v);
 }
 
-void make_safe(const LayoutSpec& s, LayoutValues& v) {
+void make_safe(const LayoutTable& s, LayoutValues& v) {
   v.button_scale = eng::clamp(v.button_scale, kMinScale, kMaxScale);
   v.analog_scale = eng::clamp(v.analog_scale, kMinScale, kMaxScale);
   if (v.joystick_type != 1) v.joystick_type = 0;
@@ -27,7 +27,7 @@ void make_safe(const LayoutSpec& s, LayoutValues& v) {
   }
 }
 
-void write_layout(const LayoutSpec& s, const LayoutValues& v) {
+void write_layout(const LayoutTable& s, const LayoutValues& v) {
   eng::ini_open(s.file);
   for (const FileKey& k : s.file_keys) eng::ini_write_real(kSection, k.key, v.*k.value);
   eng::ini_close();

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "engine/ini.h"
-#include "touch/layout_spec.h"
+#include "touch/layout_table.h"
 
 namespace touch {
 
-// Reads the spec's keys, each with the current value as its default, then makes the values
+// Reads the table's keys, each with the current value as its default, then makes the values
 // safe to use (see make_safe).
-void read_layout(const eng::IniFile& f, const LayoutSpec& s, LayoutValues& v);
+void read_layout(const eng::IniFile& f, const LayoutTable& s, LayoutValues& v);
 
 // What a hand-edited or broken file may not do to the layer, and what it gets instead:
 //   size factors stay within 1..10 (below 1 the editor could never shrink them; above 10 one
@@ -19,9 +19,9 @@ void read_layout(const eng::IniFile& f, const LayoutSpec& s, LayoutValues& v);
 //   every control keeps at least a quarter of its width and height on the 640 x 480 overlay,
 //   so it can still be touched and dragged back.
 // Values that are not numbers never get here: the reader keeps the default for them.
-void make_safe(const LayoutSpec& s, LayoutValues& v);
+void make_safe(const LayoutTable& s, LayoutValues& v);
 
-// Writes every key of the spec into its file (other contents of the file stay).
-void write_layout(const LayoutSpec& s, const LayoutValues& v);
+// Writes every key of the table into its file (other contents of the file stay).
+void write_layout(const LayoutTable& s, const LayoutValues& v);
 
 }  // namespace touch

@@ -1,7 +1,7 @@
 #pragma once
 // The values a configurable touch layout keeps in its file: the controls' top-left corners in
 // overlay units, their size factors, the joystick's look and the controls' opacity. Each
-// layout's file holds its own selection of them (LayoutSpec::file_keys).
+// layout's file holds its own selection of them (LayoutTable::file_keys).
 namespace touch {
 
 struct LayoutValues {

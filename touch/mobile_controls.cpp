@@ -64,7 +64,7 @@ constexpr Label kLabels[] = {
     {"spr_controls_opacity", 106.5, 213},
 };
 
-constexpr LayoutSpec kSpec = {"touchconfig.ini", kFileKeys, kControls, kKeys, kRows, kLabels};
+constexpr LayoutTable kSpec = {"touchconfig.ini", kFileKeys, kControls, kKeys, kRows, kLabels};
 
 constexpr int kStickArea = 126;
 // The knob is 41 units wide and follows touch 0 by a point 21 units into it; at rest it sits
@@ -73,7 +73,7 @@ constexpr double kKnobGrip = 21, kKnobRest = (kBase - kKnob) / 2;
 
 }  // namespace
 
-const LayoutSpec& joystick_layout_spec() { return kSpec; }
+const LayoutTable& joystick_layout_spec() { return kSpec; }
 
 MobileControls::MobileControls() : TouchLayout(kSpec) {}
 

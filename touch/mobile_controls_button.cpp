@@ -62,11 +62,11 @@ constexpr Label kLabels[] = {
     {"spr_controls_opacity", 106.5, 167},
 };
 
-constexpr LayoutSpec kSpec = {"touchconfig_button.ini", kFileKeys, kControls, kKeys, kRows, kLabels};
+constexpr LayoutTable kSpec = {"touchconfig_button.ini", kFileKeys, kControls, kKeys, kRows, kLabels};
 
 }  // namespace
 
-const LayoutSpec& button_layout_spec() { return kSpec; }
+const LayoutTable& button_layout_spec() { return kSpec; }
 
 MobileControlsButton::MobileControlsButton() : TouchLayout(kSpec) {}
 

@@ -76,16 +76,16 @@ void step_row(RowKind kind, double& v, bool up) {
 
 }  // namespace
 
-TouchLayout::TouchLayout(const LayoutSpec& spec) : spec_(spec), keys_(spec.keys.size(), -1) {}
+TouchLayout::TouchLayout(const LayoutTable& table) : table_(table), keys_(table.keys.size(), -1) {}
 
 void TouchLayout::on_create() {
   persistent = true;
   depth = layout_depth(depth);
   settings_font = core::g().joystick_font;
   values = LayoutValues{};
-  if (eng::file_exists(spec_.file)) {
+  if (eng::file_exists(table_.file)) {
     eng::IniFile f;
-    if (f.load(spec_.file)) read_layout(f, spec_, values);
+    if (f.load(table_.file)) read_layout(f, table_, values);
   }
   movement_rest();
 }
@@ -104,10 +104,10 @@ void TouchLayout::on_room_start() {
 }
 
 void TouchLayout::register_keys() {
-  for (size_t i = 0; i < spec_.keys.size(); ++i) {
-    const KeyDef& k = spec_.keys[i];
-    if (!control_present(spec_.controls[k.control]) || (k.game && edit != 0)) continue;
-    set_key(keys_[i], key_rect(spec_, k, values), k.code);
+  for (size_t i = 0; i < table_.keys.size(); ++i) {
+    const KeyDef& k = table_.keys[i];
+    if (!control_present(table_.controls[k.control]) || (k.game && edit != 0)) continue;
+    set_key(keys_[i], key_rect(table_, k, values), k.code);
   }
 }
 
@@ -145,7 +145,7 @@ void TouchLayout::settings_pressed() {
   } else if (edit == 3) {
     play_sound("snd_egg_mobile");
     delete_layout_keys();
-    write_layout(spec_, values);
+    write_layout(table_, values);
     edit = 0;
     register_keys();
   }
@@ -156,7 +156,7 @@ void TouchLayout::editor_step() {
   delete_layout_keys();
   register_keys();
   if (active_key == -1) {
-    for (const Control& c : spec_.controls)
+    for (const Control& c : table_.controls)
       if (eng::keyboard_check_pressed(c.handle)) {
         active_key = c.handle;
         play_sound("snd_noise_mobile");
@@ -168,7 +168,7 @@ void TouchLayout::editor_step() {
     active_key = -1;
   }
   double tx = eng::touch_x(0), ty = eng::touch_y(0);
-  for (const Control& c : spec_.controls)
+  for (const Control& c : table_.controls)
     if (c.handle == active_key) {
       double s = values.*c.scale;
       values.*c.x = tx - c.grip_x * s;
@@ -179,7 +179,7 @@ void TouchLayout::editor_step() {
 }
 
 void TouchLayout::row_touch(double tx, double ty) {
-  for (const Row& r : spec_.rows) {
+  for (const Row& r : table_.rows) {
     if (!inside(tx, ty, kMinusLeft, kPlusRight, r.y, r.y + kRowHeight)) continue;
     if (tx <= kMinusRight) step_row(r.kind, values.*r.value, false);
     else if (tx >= kPlusLeft) step_row(r.kind, values.*r.value, true);
@@ -201,9 +201,9 @@ void TouchLayout::on_draw_gui() {
 void TouchLayout::draw_editor() const {
   const double a = text_black_fade;
   const double cn = core::g().mobile_cn;
-  for (const Row& r : spec_.rows)
+  for (const Row& r : table_.rows)
     eng::draw_sprite_ext(sprite("spr_arrow_leftright_mobile"), 0, kArrowsX, r.y, 2, 2, 0, kWhite, a);
-  for (const Label& l : spec_.labels) eng::draw_sprite_ext(sprite(l.sprite), cn, l.x, l.y, 2, 2, 0, kWhite, a);
+  for (const Label& l : table_.labels) eng::draw_sprite_ext(sprite(l.sprite), cn, l.x, l.y, 2, 2, 0, kWhite, a);
   eng::draw_sprite_ext(sprite("spr_controls_config"), cn, kTitleX, kTitleY, 2, 2, 0, kWhite, a);
   eng::draw_sprite_ext(sprite("spr_reset_config"), cn, kReset.x, kReset.y, 2, 2, 0, kWhite, a);
   if (edit == 1 || edit == 2 || (edit == 0 && black_fade > 0)) {
@@ -212,7 +212,7 @@ void TouchLayout::draw_editor() const {
     eng::draw_set_valign(eng::fa_top);
     eng::draw_set_colour(kWhite);
     eng::draw_set_alpha(a);
-    for (const Row& r : spec_.rows)
+    for (const Row& r : table_.rows)
       eng::draw_text(settings_num_x, r.y - kNumberRise, row_text(r.kind, values.*r.value));
   }
 }
@@ -225,12 +225,12 @@ void TouchLayout::draw_control(const Control& c) const {
 }
 
 void TouchLayout::draw_movement() const {
-  for (const Control& c : spec_.controls)
+  for (const Control& c : table_.controls)
     if (c.moves) draw_control(c);
 }
 
 void TouchLayout::draw_controls() const {
-  for (const Control& c : spec_.controls)
+  for (const Control& c : table_.controls)
     if (!c.moves) draw_control(c);
   if (core::g().Android_System_Keyboard == 1)
     eng::draw_sprite_ext(sprite("spr_mobile_pad"), frame_while(kKeyboardKey), keyboardx, keyboardy, 2, 2, 0, kWhite,
@@ -240,7 +240,7 @@ void TouchLayout::draw_controls() const {
 }
 
 void TouchLayout::fields(eng::FieldSink& f) const {
-  for (const FileKey& k : spec_.file_keys) f(k.key, values.*k.value);
+  for (const FileKey& k : table_.file_keys) f(k.key, values.*k.value);
   f("settx", settx);
   f("setty", setty);
   f("keyboardx", keyboardx);
@@ -254,7 +254,7 @@ void TouchLayout::fields(eng::FieldSink& f) const {
   f("black_fade", black_fade);
   f("text_black_fade", text_black_fade);
   movement_fields(f);
-  for (size_t i = 0; i < spec_.keys.size(); ++i) f(spec_.keys[i].field, keys_[i]);
+  for (size_t i = 0; i < table_.keys.size(); ++i) f(table_.keys[i].field, keys_[i]);
   f("virtual_key_settings", virtual_key_settings_);
   f("virtual_key_keyboard", virtual_key_keyboard_);
 }

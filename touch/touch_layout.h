@@ -1,19 +1,19 @@
 #pragma once
 // The behaviour both configurable layouts share: their keys, the settings key that opens,
 // steps and saves the editor, the editor itself (picking, dragging, rows, reset) and the
-// drawing. A layout class gives its tables (LayoutSpec) and whatever its movement control
+// drawing. A layout class gives its tables (LayoutTable) and whatever its movement control
 // needs beyond them.
 #include <vector>
 
 #include "engine/instance.h"
-#include "touch/layout_spec.h"
+#include "touch/layout_table.h"
 
 namespace touch {
 
 // Not a runtime class of its own: each layout is a class of the runtime directly.
 class TouchLayout : public eng::Instance {
  public:
-  explicit TouchLayout(const LayoutSpec& spec);
+  explicit TouchLayout(const LayoutTable& table);
 
   void on_create() override;
   void on_destroy() override;
@@ -45,7 +45,7 @@ class TouchLayout : public eng::Instance {
   virtual void draw_movement() const;
   void draw_control(const Control& c) const;
   virtual void movement_fields(eng::FieldSink&) const {}
-  const LayoutSpec& spec() const { return spec_; }
+  const LayoutTable& table() const { return table_; }
 
  private:
   void delete_layout_keys();  // every game and handle key
@@ -57,8 +57,8 @@ class TouchLayout : public eng::Instance {
   void draw_editor() const;
   void draw_controls() const;
 
-  const LayoutSpec& spec_;
-  std::vector<int> keys_;  // by spec key, -1 when not registered
+  const LayoutTable& table_;
+  std::vector<int> keys_;  // by table key, -1 when not registered
   int virtual_key_settings_ = -1;
   int virtual_key_keyboard_ = -1;
 };

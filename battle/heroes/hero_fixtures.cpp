@@ -45,6 +45,8 @@ const std::vector<HeroRoom>& rooms() {
   static const std::vector<HeroRoom> kRooms = {
       // One FIGHT hero against the boss.
       {.name = "fx_heroes_bar"},
+      // Wenda alone fights: her blow shakes the screen.
+      {.name = "fx_heroes_bar_wenda", .fight = {0, 1, 0}},
       // Every hero fights; the last two bolts share a frame.
       {.name = "fx_heroes_bar_three", .fight = {1, 1, 1}, .same_frame = true},
       // Three-button mode with the first two heroes fighting.

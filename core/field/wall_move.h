@@ -14,8 +14,13 @@ struct HeldDirs {
   bool left = false, right = false, up = false, down = false;
 };
 
-// `free_at(x, y)`: the leader's shape placed at (x, y) meets no wall. `wspeed` bounds the slide.
+// The smallest corner slide: 1 px (the leader), or any part of a pixel left of a fractional
+// speed (the battle soul, whose speed patterns may set to fractions).
+enum class SlideFloor { one, above_zero };
+
+// `free_at(x, y)`: the mover's shape placed at (x, y) meets no wall. `wspeed` bounds the slide.
 void resolve_walls(WallMove& m, double wspeed, const HeldDirs& held,
-                   const std::function<bool(double, double)>& free_at);
+                   const std::function<bool(double, double)>& free_at,
+                   SlideFloor floor = SlideFloor::one);
 
 }  // namespace core

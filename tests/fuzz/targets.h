@@ -58,15 +58,15 @@ inline void mobile_config_target(const uint8_t* data, size_t size) {
 }
 
 // A layout file: whatever it holds, every value is usable and every control within reach.
-inline void layout_target(const touch::LayoutSpec& spec, const uint8_t* data, size_t size) {
+inline void layout_target(const touch::LayoutTable& table, const uint8_t* data, size_t size) {
   eng::IniFile f = eng::IniFile::parse(std::string_view(reinterpret_cast<const char*>(data), size));
   touch::LayoutValues v;
-  touch::read_layout(f, spec, v);
-  for (const touch::FileKey& k : spec.file_keys) check(std::isfinite(v.*k.value));
+  touch::read_layout(f, table, v);
+  for (const touch::FileKey& k : table.file_keys) check(std::isfinite(v.*k.value));
   check(v.button_scale >= 1 && v.button_scale <= 10 && v.analog_scale >= 1 && v.analog_scale <= 10);
   check(v.joystick_type == 0 || v.joystick_type == 1);
   check(v.controls_opacity >= 0.1 && v.controls_opacity <= 1);
-  for (const touch::Control& c : spec.controls) {
+  for (const touch::Control& c : table.controls) {
     touch::Rect r = touch::control_rect(c, v);
     check(r.x + r.w > 0 && r.x < 640 && r.y + r.h > 0 && r.y < 480);
   }

@@ -81,6 +81,23 @@ TEST(AttackBar, PerfectPressStrikesWithCriticalDamageTensionAndSparkles) {
   EXPECT_EQ(field(monster, "hurtamt").num(), 60);
 }
 
+TEST(AttackBar, EachHeroStrikesWithItsOwnSlashAndOnlyWendasBlowShakesTheScreen) {
+  const struct { const char* room; size_t shakes; const char* slash; double maxindex; } kCases[] = {
+      {"fx_heroes_bar", 0, "spr_attack_cut", 3}, {"fx_heroes_bar_wenda", 1, "spr_attack_mash2", 4}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.room);
+    Game g;
+    const long press = at_boltx(29), hit = press + 12;
+    auto d = run_room(g, c.room, tap(press, "Z"), {hit});
+    EXPECT_EQ(global(d[hit], "monsterhp").nums()[0], 940);
+    EXPECT_EQ(field(only(d[hit], "DmgWriter"), "type").num(), c.shakes);  // the hero's colour
+    EXPECT_EQ(testsupport::instances_of(d[hit], "Shake").size(), c.shakes);
+    const Json slash = only(d[hit], "BasicAttack");
+    EXPECT_EQ(slash["sprite"].str(), c.slash);
+    EXPECT_EQ(field(slash, "maxindex").num(), c.maxindex);
+  }
+}
+
 TEST(AttackBar, UnpressedBoltMissesAndTheBarHandsOverAfterItsWait) {
   Game g;
   // The bolt dies at d = -6 (boltx 35); the hero strikes at once with 0 points.
@@ -97,6 +114,7 @@ TEST(AttackBar, UnpressedBoltMissesAndTheBarHandsOverAfterItsWait) {
   EXPECT_EQ(global(d[hit], "tension").num(), 0);
   EXPECT_EQ(global(d[hit], "monsterhp").nums()[0], 1000);
   EXPECT_TRUE(testsupport::instances_of(d[hit], "Shake").empty());
+  EXPECT_TRUE(testsupport::instances_of(d[hit], "BasicAttack").empty());
   // posttimer counts from the strike's frame and hands over when it passes 50.
   EXPECT_EQ(global(d[handover - 1], "mnfight").num(), 0);
   EXPECT_EQ(global(d[handover], "mnfight").num(), 1);

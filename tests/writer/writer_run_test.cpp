@@ -44,10 +44,10 @@ struct WriterRun {
     std::vector<std::string> args = {"--frames", std::to_string(R + frames), "--seed", "1"};
     for (long d : dumps_rel) {
       args.push_back("--state-at");
-      std::string spec = std::to_string(R + d);
-      spec += ":";
-      spec += g.path(dump_name(d));
-      args.push_back(spec);
+      std::string at = std::to_string(R + d);
+      at += ":";
+      at += g.path(dump_name(d));
+      args.push_back(at);
     }
     auto r = g.run(args);
     EXPECT_EQ(r.status, 0) << r.err;

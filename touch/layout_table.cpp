@@ -1,4 +1,4 @@
-#include "touch/layout_spec.h"
+#include "touch/layout_table.h"
 
 #include "core/globals.h"
 
@@ -8,7 +8,7 @@ Rect control_rect(const Control& c, const LayoutValues& v) {
   return {v.*c.x, v.*c.y, c.w * s, c.h * s};
 }
 
-Rect key_rect(const LayoutSpec& s, const KeyDef& k, const LayoutValues& v) {
+Rect key_rect(const LayoutTable& s, const KeyDef& k, const LayoutValues& v) {
   const Control& c = s.controls[k.control];
   Rect base = control_rect(c, v);
   double sc = v.*c.scale;

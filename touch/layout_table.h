@@ -50,7 +50,7 @@ struct Label {
   double x, y;
 };
 
-struct LayoutSpec {
+struct LayoutTable {
   const char* file;
   std::span<const FileKey> file_keys;    // in the file's order
   std::span<const Control> controls;     // in picking order
@@ -65,7 +65,7 @@ struct Rect {
 
 // The area of a control, and of a key, at the current values.
 Rect control_rect(const Control& c, const LayoutValues& v);
-Rect key_rect(const LayoutSpec& s, const KeyDef& k, const LayoutValues& v);
+Rect key_rect(const LayoutTable& s, const KeyDef& k, const LayoutValues& v);
 // Whether the switches in the global record let the control take part.
 bool control_present(const Control& c);
 
