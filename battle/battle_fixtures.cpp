@@ -60,6 +60,8 @@ const std::vector<BattleRoom>& rooms() {
        .backdrop = true, .script = {.win_at = 3}},
       // The field song gives way to the battle music and comes back after a quiet win.
       {.name = "fx_battle_music", .music = 1, .script = {.win_at = 3, .skipvictory = 1}},
+      // A battle kind whose end puts the field actors where the hero actors stood.
+      {.name = "fx_battle_kind2", .specialbattle = 2, .script = {.win_at = 3, .skipvictory = 1}},
       {.name = "fx_battle_solo", .solo = 1, .script = {.damage_at = 4}},
       // The command menus alone: no enemy phase comes.
       {.name = "fx_battle_menus", .script = {.start_tension = 230}},
