@@ -639,8 +639,10 @@ def dance_pose(frame):
 
 
 def tired_pose():
-    return Pose(bob=4, squat=3, lean=-1, tilt=-4, arms=[A(1, 8, 2, 15, -1, 4, -1), A(1, 8, 3, 15, 1, 4, -1)],
-                legs=standing_legs(spread=7, squat=3), expr="tired", head=(-1, 1, 8.0), droop=1.0, sweat=True)
+    # slumped: knees bent, arms dangling, the head lolling to one side under a limp hat
+    return Pose(bob=4, squat=3, lean=-1, tilt=-5, arms=[A(2, 8, 1, 16, -1, 4, -1), A(2, 8, 2, 16, 1, 4, -1)],
+                legs=standing_legs(spread=7, squat=3), expr="tired", head=(-3, 1, 16.0), droop=0.8, hat_swing=2,
+                sweat=True)
 
 
 def teleport_pose(frame):
