@@ -575,6 +575,12 @@ def jester(look, p):
     legs = p.legs or standing_legs(squat=p.squat)
     shoulders = shoulder_points(p)
     arms = p.arms
+    if look.head == "dog":
+        # the tail, wagging with the hat's swing, behind everything
+        hy = OY + 5 + p.squat
+        wag = p.hat_swing * 1.5
+        c.fill(horn((OX + 5 + p.lean, hy), (OX + 13 + wag, hy - 2), (OX + 14 + wag * 1.5, hy - 11), 2.4, 1.6, 8), "fur")
+        c.fill(ellipse(OX + 14 + wag * 1.5, hy - 12, 2.0, 2.2), "ear")
     # arms held behind the body first
     for i, side in enumerate((-1, 1)):
         if not p.arms_front[i]:
