@@ -5,6 +5,7 @@
 
 #include "battle/families.h"
 #include "battle/menus.h"
+#include "battle/panel/charbox.h"
 #include "battle/sounds.h"
 #include "battle/soul/darkener.h"
 #include "battle/turn_flow.h"
@@ -313,7 +314,8 @@ void BattleController::on_draw() {
   eng::draw_set_colour(static_cast<uint32_t>(bcolor));
   eng::draw_rectangle(xx - 10, yy + top - 2, xx + 700, yy + top, false);
   eng::draw_rectangle(xx - 10, yy + top + 34, xx + 700, yy + top + 36, false);
-  // The party panel is drawn over this, then the open menu.
+  bpoff = bpy - bp + yy;
+  charbox(*this);
   if (core::g().myfight == 0) draw_menus(*this);
 }
 
@@ -331,17 +333,8 @@ void BattleController::fields(eng::FieldSink& f) const {
   f("grazenoise", grazenoise);
   f("damagenoise", damagenoise);
   f("intro", intro);
-  f("bp", bp);
   f("bpy", bpy);
-  f("havechar", havechar);
-  f("charpos", charpos);
-  f("chartotal", chartotal);
-  f("hpcolor", hpcolor);
-  f("mmy", mmy);
-  f("bcolor", bcolor);
-  f("s_siner", s_siner);
-  f("slmxx", slmxx);
-  f("slmyy", slmyy);
+  panel_fields(f);
   f("lbuffer", lbuffer);
   f("rbuffer", rbuffer);
   f("onebuffer", onebuffer);
@@ -367,8 +360,6 @@ void BattleController::fields(eng::FieldSink& f) const {
   f("cost", cost);
   f("itemtarget", itemtarget);
   f("usable", usable);
-  f("xx", xx);
-  f("yy", yy);
 }
 
 }  // namespace battle

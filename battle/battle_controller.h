@@ -7,13 +7,17 @@
 #include <string>
 
 #include "battle/battle_text.h"
+#include "battle/panel/panel_state.h"
 #include "core/catalogue/fields.h"
 #include "core/globals.h"
 #include "engine/instance.h"
 
 namespace battle {
 
-class BattleController : public eng::Instance, public core::CatalogueFields, public BattleTextOwner {
+class BattleController : public eng::Instance,
+                         public core::CatalogueFields,
+                         public BattleTextOwner,
+                         public PanelState {
   ENG_CLASS(BattleController, eng::Instance)
  public:
   static constexpr double kDepth = 5;       // in front of a message sent behind the panel (10), behind one in front (3)
@@ -30,17 +34,13 @@ class BattleController : public eng::Instance, public core::CatalogueFields, pub
   eng::Id lastbattlewriter = eng::noone;
   double reset = 0;
   double movenoise = 0, selnoise = 0, grazenoise = 0, damagenoise = 0;
-  double intro = 1, bp = 0, bpy = kPanelHeight;
-  std::array<double, 3> havechar{}, charpos{-1, -1, -1}, hpcolor{};  // by hero id - 1
-  double chartotal = 0;
-  std::array<double, 3> mmy{};
-  double bcolor = 0, s_siner = 0, slmxx = 0, slmyy = 0;
+  // The party panel's own state (PanelState) lives here too: party, colours, the slide `bp`.
+  double intro = 1, bpy = kPanelHeight;
   double lbuffer = 0, rbuffer = 0, onebuffer = 0, twobuffer = 0;
   std::array<std::array<double, core::kListSlots>, core::kParty> tempitem{};  // item column per party slot
   // The catalogue texts of the item columns, [column][entry].
   std::array<std::array<std::string, 12>, core::kParty> tempitemnameb, tempitemdescb;
   std::array<std::array<double, 12>, core::kParty> tempitemvalue{}, tempitemusable{};
-  double xx = 0, yy = 0;
 
  private:
   void start_music();

@@ -7,6 +7,7 @@
 
 #include "battle/battle_back.h"
 #include "battle/battle_controller.h"
+#include "battle/combat/enemy_damage.h"
 #include "battle/encounter_basic.h"
 #include "battle/families.h"
 #include "battle/sounds.h"
@@ -50,8 +51,9 @@ struct BattleRoom {
 
 const std::vector<BattleRoom>& rooms() {
   static const std::vector<BattleRoom> kRooms = {
-      // One turn: bullets, a graze far below 0, the sweep, the next turn; then a quiet win.
-      {.name = "fx_battle", .script = {.bullets_at = 5, .turn_length = 30, .graze_at = 20, .graze = 40,
+      // One turn: bullets, a graze far below 0, the sweep, the next turn (where the downed
+      // second hero recovers a little); then a quiet win.
+      {.name = "fx_battle", .hp2 = -45, .script = {.bullets_at = 5, .turn_length = 30, .graze_at = 20, .graze = 40,
                                         .noise_at = 3, .win_at = 80, .skipvictory = 1}},
       // A win with rewards, message and poses; a downed hero gets up.
       {.name = "fx_battle_rewards", .specialbattle = 0, .tension = 123, .weapon1 = 8, .hp2 = -45,
@@ -121,12 +123,9 @@ class StandInMonster : public MonsterParent {
     if (timer == s.noise_at && c) c->movenoise = c->selnoise = c->grazenoise = c->damagenoise = 1;
     if (timer == s.damage_at && c) c->damagenoise = 1;
     if (timer == s.win_at && c) {
-      // Leaves as a defeated monster does: out of battle, its money and experience counted.
-      gl.monster.fill(0);
-      gl.monstergold[3] += gl.monstergold[0];
-      gl.monsterexp[3] += gl.monsterexp[0];
       gl.tension = room->tension;
       c->skipvictory = s.skipvictory;
+      monsterdefeat(*this);
       wincombat();
     }
   }

@@ -1,11 +1,16 @@
 #include "battle/families.h"
 
+#include "battle/combat/enemy_damage.h"
+#include "battle/effects/spare_anim.h"
 #include "engine/runtime.h"
 
 namespace battle {
 
 void MonsterParent::on_user(int n) {
-  if (n == 10) eng::rt().destroy(this);
+  if (n != 10) return;
+  spareanim_spawn(*this);
+  monsterdefeat(*this);
+  eng::rt().destroy(this);
 }
 
 void MonsterParent::fields(eng::FieldSink& f) const {

@@ -1,6 +1,11 @@
 #include "battle/turn_flow.h"
 
+#include <cmath>
+
 #include "battle/battle_controller.h"
+#include "battle/combat/enemy_damage.h"
+#include "battle/combat/party_rules.h"
+#include "battle/dmg_writer.h"
 #include "battle/encounter_setup.h"
 #include "battle/end_battle.h"
 #include "battle/families.h"
@@ -91,8 +96,20 @@ void mnendturn(BattleController& self) {
   }
   battlecursor_memory_reset();
   gl.mnfight = gl.myfight = gl.bmenuno = gl.charturn = 0;
-  for (int i = 0; i < core::kParty; ++i)
-    if (auto* hero = r.find_as<HeroParent>(gl.charinstance[i])) hero->tu = 0;
+  for (int i = 0; i < core::kParty; ++i) {
+    HeroParent* actor = r.find_as<HeroParent>(gl.charinstance[i]);
+    if (actor) actor->tu = 0;
+    // Downed heroes recover an eighth of their HP a turn, and stand again once above 0.
+    const double h = gl.char_[i];
+    if (h == 0 || core::at_or(gl.hp, h, 1) > 0 || gl.hard_mode != 0) continue;
+    const double gained = heal(i, std::ceil(core::at_or(gl.maxhp, h, 0) / 8));
+    if (!actor) continue;
+    auto* popup = r.create<DmgWriter>(actor->x, actor->y + actor->myheight - 24);
+    popup->delay = 1;
+    popup->type = DmgWriter::kHeal;
+    popup->damage = gained;
+    if (core::at_or(gl.hp, h, 0) >= 1) popup->specialmessage = DmgWriter::kRevived;
+  }
   // Nobody may choose: every slot is passed over.
   auto passes = [&](int i) { return gl.charmove[i] == 0 || automatic(i); };
   if (passes(0)) gl.charturn = 1;
@@ -112,6 +129,9 @@ void wincombat() {
   gl.myfight = 7;
   gl.mnfight = -1;
   if (BattleController* c = eng::rt().first<BattleController>()) c->victory = 1;
+  for (int i = 0; i < core::kMonsters; ++i)
+    if (gl.monster[i] == 1)
+      if (auto* m = eng::rt().find_as<MonsterParent>(gl.monsterinstance[i])) monsterdefeat(*m);
 }
 
 void endcombat(BattleController& self) {

@@ -3,11 +3,13 @@
 #include <functional>
 #include <vector>
 
+#include "battle/families.h"
 #include "boss/arena.h"
 #include "boss/body.h"
 #include "core/fixtures.h"
 #include "core/globals.h"
 #include "engine/runtime.h"
+#include "engine/sprite.h"
 
 namespace boss {
 namespace {
@@ -68,6 +70,10 @@ const std::vector<BodyRoom>& rooms() {
       {"fixture_body_vanish", [] {
          core::g().turntimer = 30;
          eng::rt().create<BodyFixtureClock>(0, 0);
+         // A hero actor in the left half, wearing any picture, to watch it fade.
+         battle::HeroParent* h = eng::rt().create<battle::HeroParent>(100, 200);
+         h->sprite_index = eng::sprite_find("spr_joker_scythebody");
+         h->image_xscale = h->image_yscale = 2;
          body_at(500, 160)->condition = JokerBody::kVanish;
        }},
       {"fixture_body_scythe", [] { body_at(500, 160)->condition = JokerBody::kScythe; }},

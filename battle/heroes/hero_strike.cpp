@@ -5,6 +5,7 @@
 #include "battle/combat/party_rules.h"
 #include "battle/combat/targeting.h"
 #include "battle/dmg_writer.h"
+#include "battle/effects/basic_attack.h"
 #include "battle/encounter_setup.h"
 #include "battle/families.h"
 #include "battle/heroes/cast_hook.h"
@@ -25,14 +26,13 @@ constexpr double kBoss = 20;        // monstertype of the boss
 constexpr double kNumberDelay = 8;  // the number waits for the slash
 constexpr double kMissDelay = 2;
 
-// The slash over the struck monster. Its class belongs to the battle effects and is reached by
-// name; its own `maxindex` (where it ends) stays as that class sets it.
+// The slash over the struck monster, in the hero's own picture when it has one.
 void slash(const HeroLook& look, double x, double y, bool perfect) {
-  eng::Instance* s = eng::rt().create_by_name("BasicAttack", x, y);
-  if (!s) return;
+  BasicAttack* s = eng::rt().create<BasicAttack>(x, y);
   if (look.slash) {
     s->sprite_index = eng::sprite_find(look.slash);
     s->image_speed = 0.5;
+    s->maxindex = 4;
   }
   if (perfect) s->image_xscale = s->image_yscale = 2.5;
 }

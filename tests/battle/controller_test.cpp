@@ -75,7 +75,17 @@ TEST(BattleController, SetupValues) {
   EXPECT_EQ(field(m, "myself"), 0);
   EXPECT_EQ(s["global"]["monstername"][0].str(), "替身");
   EXPECT_TRUE(s["global"]["monsterinstance"][1].is_null());
-  // Party bookkeeping; the hero actors' classes are not in the game here, so no handles.
+  // One actor per hero, in slot order, with its slot, hero id and depth.
+  auto heroes = all(s, "HeroTarn");
+  for (const char* cls : {"HeroWenda", "HeroOberin"}) heroes.push_back(one(s, cls));
+  ASSERT_EQ(heroes.size(), 3u);
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(s["global"]["charinstance"][i].num(), heroes[i]["id"].num());
+    EXPECT_EQ(field(heroes[i], "myself"), i);
+    EXPECT_EQ(field(heroes[i], "char"), i + 1);
+    EXPECT_EQ(heroes[i]["depth"].num(), 200 - 20.0 * i);
+    EXPECT_EQ(heroes[i]["x"].num(), gl(s, "heromakex", i));
+  }
   EXPECT_EQ(field(c, "chartotal"), 3);
   EXPECT_EQ(nums(c["fields"]["havechar"]), (std::vector<double>{1, 1, 1}));
   EXPECT_EQ(nums(c["fields"]["charpos"]), (std::vector<double>{0, 1, 2}));
@@ -127,6 +137,13 @@ TEST(BattleController, BulletPhaseSweepAndNextTurn) {
   EXPECT_EQ(gl(next, "charturn"), 0);
   EXPECT_EQ(ctl(next, "reset"), 0);
   EXPECT_EQ(field(one(next, "StandInMonster"), "attacked"), 0);
+  // The downed hero (-45 of 90) recovers an eighth, shown over her actor.
+  EXPECT_EQ(gl(d[kNextTurn - 1], "hp", 2), -45);
+  EXPECT_EQ(gl(next, "hp", 2), -33);
+  const Json& popup = one(next, "DmgWriter");
+  EXPECT_EQ(field(popup, "damage"), 12);
+  EXPECT_EQ(field(popup, "type"), 3);
+  EXPECT_EQ(field(popup, "specialmessage"), 0);
 }
 
 TEST(BattleController, SoundRequestsPlayOnceAtTheNextStep) {
@@ -157,7 +174,8 @@ TEST(BattleController, QuietVictoryAndExit) {
   const Json& s = d[start];
   EXPECT_EQ(ctl(s, "victoried"), 1);
   EXPECT_EQ(ctl(s, "victortimer"), -19);
-  EXPECT_FALSE(has(s, "Writer"));  // no message, no rewards
+  EXPECT_FALSE(has(s, "Writer"));  // no message, no rewards, no poses
+  EXPECT_NE(field(one(s, "HeroTarn"), "state"), 7);
   EXPECT_EQ(gl(s, "gold"), gl(d[kWin], "gold"));
   EXPECT_EQ(gl(s, "xp"), gl(d[kWin], "xp"));
   EXPECT_EQ(ctl(d[out - 1], "intro"), 0);
@@ -203,6 +221,7 @@ TEST(BattleController, VictoryWithRewards) {
   const Json& w = one(s, "Writer");
   EXPECT_EQ(ctl(s, "lastbattlewriter"), w["id"].num());
   EXPECT_EQ(field(w, "charline"), 26);  // no face: the shorter line
+  for (const char* cls : {"HeroTarn", "HeroWenda", "HeroOberin"}) EXPECT_EQ(field(one(s, cls), "state"), 7) << cls;
   // The panel waits for the message; it leaves the step after the writer is gone.
   long gone = 0;
   for (long f = start; f <= 110 && !gone; ++f)

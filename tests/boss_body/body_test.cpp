@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,36 @@ std::vector<int> pixel(const std::string& png, int x, int y) {
   std::vector<int> v = {p[0], p[1], p[2]};
   stbi_image_free(px);
   return v;
+}
+
+// The brightest channel over the left half of the picture, where the fixture's hero stands.
+int left_half_brightness(const std::string& png) {
+  int w = 0, h = 0, n = 0;
+  unsigned char* px = stbi_load(png.c_str(), &w, &h, &n, 4);
+  if (!px) return -1;
+  int best = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w / 2; ++x)
+      for (int c = 0; c < 3; ++c) best = std::max(best, int(px[4 * (y * w + x) + c]));
+  stbi_image_free(px);
+  return best;
+}
+
+TEST(JokerBody, HeroesVanishWithTheBodyAndReturnWithIt) {
+  Game g;
+  g.fixture("fixture_body_vanish");
+  std::vector<std::string> a = {"--frames", std::to_string(kFirst + 24), "--seed", "3"};
+  auto file = [&](long f) { return g.path("shot-" + std::to_string(f) + ".png"); };
+  for (long f : {kFirst + 5, kFirst + 18, kFirst + 24}) {
+    a.push_back("--shot");
+    a.push_back(std::to_string(f) + ":" + file(f));
+  }
+  auto r = g.run(a);
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto shot = [&](long f) { return left_half_brightness(file(f)); };
+  EXPECT_EQ(shot(kFirst + 5), 0) << "gone while the boss is away";
+  EXPECT_EQ(shot(kFirst + 18), 0) << "still gone with 11 frames left";
+  EXPECT_GT(shot(kFirst + 24), 200) << "back at full opacity";
 }
 
 TEST(JokerBody, GroundShadowLiesUnderTheFeet) {

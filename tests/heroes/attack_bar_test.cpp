@@ -81,9 +81,9 @@ TEST(AttackBar, PerfectPressStrikesWithCriticalDamageTensionAndSparkles) {
   EXPECT_EQ(field(monster, "hurtamt").num(), 60);
 }
 
-TEST(AttackBar, OnlyWendasBlowShakesTheScreen) {
-  const struct { const char* room; const char* hero; size_t shakes; } kCases[] = {
-      {"fx_heroes_bar", "HeroTarn", 0}, {"fx_heroes_bar_wenda", "HeroWenda", 1}};
+TEST(AttackBar, EachHeroStrikesWithItsOwnSlashAndOnlyWendasBlowShakesTheScreen) {
+  const struct { const char* room; size_t shakes; const char* slash; double maxindex; } kCases[] = {
+      {"fx_heroes_bar", 0, "spr_attack_cut", 3}, {"fx_heroes_bar_wenda", 1, "spr_attack_mash2", 4}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.room);
     Game g;
@@ -92,6 +92,9 @@ TEST(AttackBar, OnlyWendasBlowShakesTheScreen) {
     EXPECT_EQ(global(d[hit], "monsterhp").nums()[0], 940);
     EXPECT_EQ(field(only(d[hit], "DmgWriter"), "type").num(), c.shakes);  // the hero's colour
     EXPECT_EQ(testsupport::instances_of(d[hit], "Shake").size(), c.shakes);
+    const Json slash = only(d[hit], "BasicAttack");
+    EXPECT_EQ(slash["sprite"].str(), c.slash);
+    EXPECT_EQ(field(slash, "maxindex").num(), c.maxindex);
   }
 }
 
@@ -111,6 +114,7 @@ TEST(AttackBar, UnpressedBoltMissesAndTheBarHandsOverAfterItsWait) {
   EXPECT_EQ(global(d[hit], "tension").num(), 0);
   EXPECT_EQ(global(d[hit], "monsterhp").nums()[0], 1000);
   EXPECT_TRUE(testsupport::instances_of(d[hit], "Shake").empty());
+  EXPECT_TRUE(testsupport::instances_of(d[hit], "BasicAttack").empty());
   // posttimer counts from the strike's frame and hands over when it passes 50.
   EXPECT_EQ(global(d[handover - 1], "mnfight").num(), 0);
   EXPECT_EQ(global(d[handover], "mnfight").num(), 1);
