@@ -17,7 +17,7 @@ namespace battle {
 void Heart::on_create() {
   core::g().sp = kSpeed;
   wspeed = core::g().sp;
-  sprite_index = eng::sprite_find("spr_heart");
+  sprite_index = eng::sprite_find("spr_soul");
   image_speed = 0;
   depth = kDepth;
   eng::rt().create<GrazeBox>(x + GrazeBox::kOffset, y + GrazeBox::kOffset);

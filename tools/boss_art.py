@@ -575,6 +575,12 @@ def jester(look, p):
     legs = p.legs or standing_legs(squat=p.squat)
     shoulders = shoulder_points(p)
     arms = p.arms
+    if look.head == "dog":
+        # the tail, wagging with the hat's swing, behind everything
+        hy = OY + 5 + p.squat
+        wag = p.hat_swing * 1.5
+        c.fill(horn((OX + 5 + p.lean, hy), (OX + 13 + wag, hy - 2), (OX + 14 + wag * 1.5, hy - 11), 2.4, 1.6, 8), "fur")
+        c.fill(ellipse(OX + 14 + wag * 1.5, hy - 12, 2.0, 2.2), "ear")
     # arms held behind the body first
     for i, side in enumerate((-1, 1)):
         if not p.arms_front[i]:
@@ -639,8 +645,10 @@ def dance_pose(frame):
 
 
 def tired_pose():
-    return Pose(bob=4, squat=3, lean=-1, tilt=-4, arms=[A(1, 8, 2, 15, -1, 4, -1), A(1, 8, 3, 15, 1, 4, -1)],
-                legs=standing_legs(spread=7, squat=3), expr="tired", head=(-1, 1, 8.0), droop=1.0, sweat=True)
+    # slumped: knees bent, arms dangling, the head lolling to one side under a limp hat
+    return Pose(bob=4, squat=3, lean=-1, tilt=-5, arms=[A(2, 8, 1, 16, -1, 4, -1), A(2, 8, 2, 16, 1, 4, -1)],
+                legs=standing_legs(spread=7, squat=3), expr="tired", head=(-3, 1, 16.0), droop=0.8, hat_swing=2,
+                sweat=True)
 
 
 def teleport_pose(frame):

@@ -81,7 +81,7 @@ def soul():
     for c in lit:
         if c in cells:
             f0[c] = "w"
-    write_sprite("spr_heart", "the soul, and its blink", 16, 16,
+    write_sprite("spr_soul", "the soul, and its blink", 16, 16,
                  [("r", "ff1a1a"), ("d", "c00010"), ("w", "ffd8d8"), ("m", "7a0a10 200")],
                  [f0, f1], precise=True)
 

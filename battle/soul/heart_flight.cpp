@@ -39,7 +39,7 @@ MoveHeart* moveheart_spawn() {
 
 void MoveHeart::on_create() {
   eng::Runtime& r = eng::rt();
-  sprite_index = eng::sprite_find("spr_heart");
+  sprite_index = eng::sprite_find("spr_soul");
   image_speed = 0;
   image_alpha = 0;
   depth = Heart::kDepth;
@@ -71,7 +71,7 @@ void MoveHeart::fields(eng::FieldSink& f) const {
 }
 
 void ReturnHeart::on_create() {
-  sprite_index = eng::sprite_find("spr_heart");
+  sprite_index = eng::sprite_find("spr_soul");
   image_speed = 0;
   depth = Heart::kDepth;
   HeartHome h = heart_home();

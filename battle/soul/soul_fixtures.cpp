@@ -46,7 +46,7 @@ struct SoulRoom {
   Box box = Box::full;     // at the view's (320, 170)
   bool heart = true;       // a soul at (hx, hy) from the start
   double hx = 310, hy = 160;
-  double inv = -1, turntimer = 100, tension = 0;
+  double inv = -1, turntimer = 100, tension = 0, mnfight = 0;
   double boundaryup = 0, keep = 0;
   std::vector<FxBullet> bullets = {};
   std::vector<FxWall> walls = {};
@@ -87,6 +87,8 @@ const std::vector<SoulRoom>& rooms() {
       {.name = "fx_soul_talk", .box = Box::none, .heart = false, .phase = {.run = true, .talk = true}},
       {.name = "fx_soul_talk_writer", .box = Box::none, .heart = false,
        .phase = {.run = true, .talk = true, .skip = -1}},
+      // The controller's bullet phase runs out three frames in and sweeps the arena.
+      {.name = "fx_soul_sweep", .turntimer = 3, .mnfight = 2, .controller = true, .darkeners = 1},
       {.name = "fx_soul_two_dimmers", .box = Box::none, .heart = false, .darkeners = 2},
   };
   return kRooms;
@@ -175,6 +177,7 @@ void populate(const SoulRoom& room) {
   gl.inv = room.inv;
   gl.invc = 1;
   gl.turntimer = room.turntimer;
+  gl.mnfight = room.mnfight;
   gl.tension = room.tension;
   gl.maxtension = 250;
   gl.battledf = {2, 2, 2};  // every hit below loses 6 to defence

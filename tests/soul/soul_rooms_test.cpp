@@ -267,6 +267,23 @@ TEST(SoulPhase, TheSoulFliesInTheBoxGrowsAndAllOfItEndsAgain) {
   EXPECT_TRUE(all(d[end + 15], "Growtangle").empty());
 }
 
+TEST(SoulPhase, TheControllersSweepSendsTheSoulHomeAndEndsTheDimmer) {
+  Game g;
+  Dumps d = run_room(g, "fx_soul_sweep", "", {F0 + 1, F0 + 2});
+  EXPECT_EQ(all(d[F0 + 1], "Heart").size(), 1u);
+  EXPECT_EQ(field(only(d[F0 + 1], "Darkener"), "darken"), 1);
+  const Json& s = d[F0 + 2];
+  EXPECT_TRUE(all(s, "Heart").empty());
+  EXPECT_TRUE(all(s, "GrazeBox").empty());
+  EXPECT_EQ(field(only(s, "Darkener"), "darken"), 0);
+  EXPECT_EQ(field(only(s, "Growtangle"), "growcon"), 3);
+  // Home is the leader's actor + (10, 40).
+  Json tarn = only(s, "HeroTarn");
+  Json rh = only(s, "ReturnHeart");
+  EXPECT_EQ(field(rh, "distx"), tarn["x"].num() + 10);
+  EXPECT_EQ(field(rh, "disty"), tarn["y"].num() + 40);
+}
+
 TEST(SoulPhase, AMarkerSetsWhereTheSoulEnters) {
   Game g;
   Dumps d = run_room(g, "fx_soul_marker", "", {F0 + 8});

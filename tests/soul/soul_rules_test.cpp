@@ -4,8 +4,10 @@
 #include "battle/families.h"
 #include "battle/soul/bullet_inherit.h"
 #include "battle/soul/collide_bullet.h"
+#include "core/assets.h"
 #include "core/field/wall_move.h"
 #include "engine/runtime.h"
+#include "engine/sprite.h"
 
 namespace {
 
@@ -72,6 +74,43 @@ TEST(SoulSlide, AFractionalSpeedSlidesByItsLastFraction) {
     EXPECT_EQ(m.y, c.y);
     EXPECT_EQ(m.px, c.px);
   }
+}
+
+// The pictures the soul's rules rely on, as registered: a later sprite of the same name would
+// replace one in place, so this checks what the game really ends up with.
+TEST(SoulSprites, TheShapesTheRulesRelyOn) {
+  core::register_sprites();
+  struct Want {
+    const char* name;
+    int w, h, frames;
+    bool precise;
+  };
+  const Want wants[] = {
+      {"spr_soul", 16, 16, 2, true},       // its centre at + (8, 8); frame 1 the blink
+      {"spr_grazebox", 40, 40, 4, true},   // frames 0 and 3 glow
+      {"spr_growtangle", 76, 76, 2, true}, // frame 0 the border that collides, frame 1 the inside
+      {"spr_heartoutline", 19, 17, 1, false},
+      {"spr_heartoutline2", 19, 17, 1, false},
+      {"spr_battleblcon_long", 160, 88, 1, false},
+  };
+  for (const Want& w : wants) {
+    SCOPED_TRACE(w.name);
+    const eng::Sprite* s = eng::sprite_get(eng::sprite_find(w.name));
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->width, w.w);
+    EXPECT_EQ(s->height, w.h);
+    EXPECT_EQ(s->frame_count(), w.frames);
+    EXPECT_EQ(s->precise, w.precise);
+  }
+  // The box collides only along its 2 px border: its centre and the inside of the border are free.
+  const eng::Sprite* box = eng::sprite_get(eng::sprite_find("spr_growtangle"));
+  ASSERT_NE(box, nullptr);
+  auto solid = [&](int x, int y) { return box->masks[0][static_cast<size_t>(y) * 76 + x] != 0; };
+  EXPECT_TRUE(solid(0, 38));
+  EXPECT_TRUE(solid(1, 38));
+  EXPECT_FALSE(solid(2, 38));
+  EXPECT_FALSE(solid(38, 38));
+  EXPECT_TRUE(solid(75, 75));
 }
 
 }  // namespace
