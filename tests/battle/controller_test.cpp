@@ -167,7 +167,7 @@ TEST(BattleController, SoundRequestsPlayOnceAtTheNextStep) {
 TEST(BattleController, QuietVictoryAndExit) {
   Game g;
   const long start = kWin + 1, out = start + 29, close = out + 5, back = close + 10;
-  Dumps d = run_room(g, "fx_battle", {kWin, start, out - 1, out, close - 1, close, back - 1, back});
+  Dumps d = run_room(g, "fx_battle", {kWin, start, start + 14, start + 15, out - 1, out, close - 1, close, back - 1, back});
   EXPECT_EQ(gl(d[kWin], "myfight"), 7);
   EXPECT_EQ(gl(d[kWin], "mnfight"), -1);
   EXPECT_EQ(ctl(d[kWin], "victoried"), 0);
@@ -178,6 +178,11 @@ TEST(BattleController, QuietVictoryAndExit) {
   EXPECT_NE(field(one(s, "HeroTarn"), "state"), 7);
   EXPECT_EQ(gl(s, "gold"), gl(d[kWin], "gold"));
   EXPECT_EQ(gl(s, "xp"), gl(d[kWin], "xp"));
+  // The tension bar speeds off to the left and is gone 15 frames after the victory start.
+  const Json& bar = one(s, "TensionBar");
+  const Json& later = one(d[start + 14], "TensionBar");
+  EXPECT_LT(later["x"].num(), bar["x"].num() - 140);
+  EXPECT_FALSE(has(d[start + 15], "TensionBar"));
   EXPECT_EQ(ctl(d[out - 1], "intro"), 0);
   EXPECT_EQ(ctl(d[out], "intro"), 2);
   EXPECT_EQ(ctl(d[out], "bp"), 122);
