@@ -46,6 +46,7 @@ struct BattleRoom {
   double hp2 = std::numeric_limits<double>::quiet_NaN();  // the second hero's HP (of 90); NaN: as the stats say
   double squeaks = 0;     // the edited-stats mode with its mark
   bool backdrop = false;
+  bool tired = false;     // the monster is tired from the start
   Script script;
 };
 
@@ -60,9 +61,12 @@ const std::vector<BattleRoom>& rooms() {
        .backdrop = true, .script = {.win_at = 3}},
       // The field song gives way to the battle music and comes back after a quiet win.
       {.name = "fx_battle_music", .music = 1, .script = {.win_at = 3, .skipvictory = 1}},
+      // A battle kind whose end puts the field actors where the hero actors stood.
+      {.name = "fx_battle_kind2", .specialbattle = 2, .script = {.win_at = 3, .skipvictory = 1}},
       {.name = "fx_battle_solo", .solo = 1, .script = {.damage_at = 4}},
       // The command menus alone: no enemy phase comes.
       {.name = "fx_battle_menus", .script = {.start_tension = 230}},
+      {.name = "fx_battle_menus_tired", .tired = true, .script = {.start_tension = 230}},
       {.name = "fx_battle_menus_down", .hp2 = 0, .script = {.start_tension = 230}},
       {.name = "fx_battle_triple", .triple = 1, .weapon2 = 0, .squeaks = 1, .script = {.damage_at = 4}},
   };
@@ -93,6 +97,8 @@ class StandInMonster : public MonsterParent {
     gl.monsterhp[i] = gl.monstermaxhp[i] = 100;
     gl.monstergold[i] = 45;
     gl.monsterexp[i] = 7;
+    gl.mercymax[i] = 100;
+    if (const BattleRoom* room = room_of_run(); room && room->tired) gl.monsterstatus[i] = 1;
     // Acts: alone and free; with the second hero; with both, dearer than TP can be.
     const char* names[] = {"检查", "合唱", "三重奏"};
     const double actors[] = {1, 2, 4}, costs[] = {0, 30, 300};

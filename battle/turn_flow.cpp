@@ -9,6 +9,9 @@
 #include "battle/encounter_setup.h"
 #include "battle/end_battle.h"
 #include "battle/families.h"
+#include "core/effects/panner.h"
+#include "core/field/caterpillar_chara.h"
+#include "core/field/main_chara.h"
 #include "core/globals.h"
 #include "core/text/small_face.h"
 #include "core/text/writer.h"
@@ -139,6 +142,26 @@ void endcombat(BattleController& self) {
   if (gl.specialbattle != 0 && gl.specialbattle != 2 && gl.specialbattle != 3) return;
   eng::Runtime& r = eng::rt();
   gl.fighting = 0;
+  if (gl.specialbattle == 2) {
+    // The field actors take the places of the hero actors, and the view follows the leader.
+    auto place = [&](eng::Instance& who, int slot) {
+      if (const eng::Instance* actor = r.find(gl.charinstance[slot])) {
+        who.x = actor->x;
+        who.y = actor->y;
+      }
+      who.visible = true;
+    };
+    if (auto* leader = r.first<core::MainChara>()) {
+      leader->cutscene = 1;
+      place(*leader, 0);
+      for (int k = 0; k < 2; ++k)
+        if (auto* follower = r.find_as<core::CaterpillarChara>(gl.cinstance[k])) {
+          place(*follower, k + 1);
+          core::caterpillar_interpolate(*follower);
+        }
+      pan_to_obj(self, leader->id, 30);
+    }
+  }
   r.create<EndBattle>(0, 0);
   r.destroy_all<MonsterParent>();
   r.destroy_all<BulletParent>();

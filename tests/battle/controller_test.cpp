@@ -308,3 +308,33 @@ TEST(BattleMusic, NoneWithoutTheMusicFlag) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace battle_test;
+
+TEST(BattleExit, KindTwoLeavesTheFieldActorsAtTheBattlePlaces) {
+  Game g;
+  const long close = kController + 3 + 1 + 34, back = close + 15;
+  Dumps d = run_room(g, "fx_battle_kind2", {close, back - 1, back});
+  const Json& c = d[close];
+  EXPECT_FALSE(has(c, "BattleController"));
+  EXPECT_FALSE(has(c, "Marker"));  // no walk back for this kind
+  const Json& leader = one(c, "MainChara");
+  EXPECT_TRUE(leader["visible"].b);
+  EXPECT_EQ(field(leader, "cutscene"), 1);
+  EXPECT_EQ(leader["x"].num(), 80);
+  EXPECT_EQ(leader["y"].num(), 100);
+  auto followers = all(c, "CaterpillarChara");
+  ASSERT_EQ(followers.size(), 2u);
+  EXPECT_EQ(followers[0]["x"].num(), 90);
+  EXPECT_EQ(followers[1]["y"].num(), 210);
+  EXPECT_TRUE(has(c, "Panner"));
+  EXPECT_TRUE(has(d[back - 1], "EndBattle"));
+  const Json& b = d[back];
+  EXPECT_FALSE(has(b, "EndBattle"));
+  EXPECT_EQ(field(one(b, "MainChara"), "cutscene"), 0);
+  EXPECT_EQ(gl(b, "interact"), 0);
+}
+
+}  // namespace
