@@ -6,6 +6,7 @@
 #include "battle/encounter_setup.h"
 #include "battle/heroes/hero_parent.h"
 #include "battle/heroes/hero_sounds.h"
+#include "battle/soul/darkener.h"
 #include "core/effects/afterimage.h"
 #include "core/globals.h"
 #include "core/sound.h"
@@ -166,12 +167,11 @@ void HeroParent::draw_marks(int spr, double frame) {
   specdraw = 0;
   if (becomeflash == 0) flash = 0;
 
-  const eng::ClassInfo* darkener = eng::rt().find_class("Darkener");
   if (gl.targeted[static_cast<size_t>(myself)] == 1) {
     if (gl.mnfight == 1)
       eng::draw_sprite_ext(eng::sprite_find("spr_chartarget"), siner / 10, x + mywidth / 2, y + myheight / 2, kScale,
                            kScale, 0, kWhite, 1);
-  } else if (combatdarken == 1 && darkener && eng::rt().exists(*darkener) && darkify == 1) {
+  } else if (combatdarken == 1 && eng::rt().exists<Darkener>() && darkify == 1) {
     if (darkentimer < kDarkenMax) darkentimer += 1;
     image_blend = eng::merge_colour(kWhite, kBlack, darkentimer / 30);
   }

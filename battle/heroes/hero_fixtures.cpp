@@ -7,6 +7,7 @@
 #include "battle/attack_press.h"
 #include "battle/families.h"
 #include "battle/heroes/hero_parent.h"
+#include "battle/soul/darkener.h"
 #include "core/fixtures.h"
 #include "core/globals.h"
 #include "engine/runtime.h"
@@ -39,6 +40,7 @@ struct HeroRoom {
   std::array<double, 3> hurt = {0, 0, 0};
   std::array<double, 3> targeted = {0, 0, 0};
   double mnfight = 0;
+  bool dim = false;                             // the enemy phase's dimmer is up
 };
 
 const std::vector<HeroRoom>& rooms() {
@@ -67,7 +69,8 @@ const std::vector<HeroRoom>& rooms() {
       {.name = "fx_heroes_cast_empty", .monsters = {0, 0, 0}, .state = {2, 0, 0}, .myfight = 4, .bar = false},
       {.name = "fx_heroes_hurt", .face = {0, 4, 1}, .myfight = -1, .bar = false, .hurt = {1, 1, 1}},
       {.name = "fx_heroes_victory", .state = {7, 7, 7}, .myfight = 7, .bar = false},
-      {.name = "fx_heroes_target", .myfight = -1, .bar = false, .targeted = {0, 1, 0}, .mnfight = 1},
+      {.name = "fx_heroes_target", .myfight = -1, .bar = false, .targeted = {0, 1, 0}, .mnfight = 1,
+       .dim = true},
   };
   return kRooms;
 }
@@ -118,6 +121,7 @@ void populate(const HeroRoom& r) {
     actor->hurt = r.hurt[i];
     gl.charinstance[i] = actor->id;
   }
+  if (r.dim) rt.create<Darkener>(0, 0);
   if (!r.bar) return;
   auto* bar = rt.create<AttackPress>(2, 365);
   if (r.same_frame && bar->bolttotal >= 3) bar->boltframe = {AttackPress::kSpotFrame, 41, 41};

@@ -114,6 +114,19 @@ TEST(HeroActor, HurtOverlayLastsSeventeenFramesAndShowsTheHurtHead) {
   EXPECT_EQ(global(d[F0 + 16], "faceaction").nums(), (std::vector<double>{0, 4, 1}));
 }
 
+TEST(HeroActor, TheDimmerDarkensEveryHeroButTheTargetedOne) {
+  Game g;
+  auto d = run_room(g, "fx_heroes_target", "", {F0 + 1, F0 + 30});
+  // The dimmer draws after the heroes, so they start to darken on its second frame.
+  EXPECT_EQ(field(only(d[F0 + 1], "HeroTarn"), "darkentimer").num(), 1);
+  for (const char* cls : {"HeroTarn", "HeroOberin"}) {
+    EXPECT_EQ(field(only(d[F0 + 30], cls), "darkify").num(), 1) << cls;
+    EXPECT_EQ(field(only(d[F0 + 30], cls), "darkentimer").num(), 15) << cls;  // half dark at most
+  }
+  EXPECT_EQ(field(only(d[F0 + 30], "HeroWenda"), "darkify").num(), 1);
+  EXPECT_EQ(field(only(d[F0 + 30], "HeroWenda"), "darkentimer").num(), 0);
+}
+
 TEST(HeroActor, VictoryPosePlaysOnceThenStands) {
   Game g;
   auto d = run_room(g, "fx_heroes_victory", "", {F0, F0 + 30});
