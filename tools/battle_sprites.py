@@ -98,17 +98,6 @@ def backdrop():
     return [g]
 
 
-def crop(grid, x0, y0, x1, y1):
-    return [row[x0:x1 + 1] for row in grid[y0:y1 + 1]]
-
-
-def heads():
-    """The second and third heroes' heads, cut from their front views, for the ACT list."""
-    w = crop(fs.wenda("down", 0).shaded(fs.OUTLINES["w"]), 4, 0, 21, 18)
-    o = crop(fs.oberin("down", 0).shaded(fs.OUTLINES["o"]), 1, 0, 22, 19)
-    return [w], [o]
-
-
 def from_art(rows, colours):
     """A picture from rows of characters; '.' is transparent."""
     return [[colours[ch] if ch != "." else None for ch in row] for row in rows]
@@ -174,8 +163,6 @@ def all_sprites():
         ("spr_tiredmark", [from_art(TIRED, {"Z": "40a0ff", "z": "80c8ff"})], "a tired monster's mark"),
         ("spr_sparestar", [from_art(STAR, {"Y": "ffe040", "W": "fffbe0"})], "a spareable monster's star"),
         ("spr_morearrow", [from_art(ARROW, {"W": "ffffff"})], "more entries below"),
-        ("spr_headwenda", heads()[0], "Wenda's head in the ACT list"),
-        ("spr_headoberin", heads()[1], "Oberin's head in the ACT list"),
     ]
     return sprites
 

@@ -531,37 +531,6 @@ def char_target():
     return frames
 
 
-def slash(kind):
-    """The strikes of Wenda (a heavy smash) and Oberin (a quick slap), 5 frames each."""
-    frames = []
-    for f in range(5):
-        g = grid(32, 32)
-        if kind == "mash":
-            r = 4 + f * 3
-            for a in range(0, 360, 4):
-                for rr in (r, r - 1):
-                    x = int(16 + rr * math.cos(math.radians(a)))
-                    y = int(16 + rr * math.sin(math.radians(a)))
-                    if 0 <= x < 32 and 0 <= y < 32 and (a // 30) % 2 == 0:
-                        g[y][x] = "ffffff" if f < 3 else "c8a0e8"
-            for i in range(8):
-                a = math.radians(i * 45 + 20)
-                for d in range(2, 6 + f * 2):
-                    x, y = int(16 + d * math.cos(a)), int(16 + d * math.sin(a))
-                    if 0 <= x < 32 and 0 <= y < 32 and d > f * 2:
-                        g[y][x] = "f0d8ff"
-        else:
-            for i in range(3):
-                off = i * 7 - 7
-                for t in range(26):
-                    x = 3 + t
-                    y = 16 + off + int(4 * math.sin((t + f * 4) / 5))
-                    if f * 5 <= t <= f * 5 + 14 and 0 <= y < 32:
-                        g[y][x] = "ffffff" if t > f * 5 + 6 else "a8f0a8"
-        frames.append(g)
-    return frames
-
-
 def attack_sprites():
     return [
         ("spr_pressfront", press_front(), "attack bar: a lane's front for heroes 1, 2, 3"),
@@ -575,8 +544,6 @@ def effect_sprites():
     return [
         ("spr_lightfairy", light_fairy(), "sparkle of a perfect strike, 4 frames"),
         ("spr_chartarget", char_target(), "the mark over a targeted hero, 2 frames"),
-        ("spr_attack_mash2", slash("mash"), "Wenda's smash, 5 frames"),
-        ("spr_attack_slap1", slash("slap"), "Oberin's slap, 5 frames"),
     ]
 
 
