@@ -12,6 +12,7 @@ namespace battle {
 void BattleBack::on_create() {
   image_alpha = 0;
   destroy = 0;
+  depth = 900000;  // a backdrop: behind the party, the monsters and the panel
 }
 
 void BattleBack::on_draw() {
