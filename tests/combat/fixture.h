@@ -38,7 +38,7 @@ class Combat : public ::testing::Test {
   void SetUp() override {
     eng::Runtime& r = eng::rt();
     r.destroy_all(eng::Instance::static_class());
-    if (r.room() != 0) {
+    if (r.room() != 0 || r.pending_room() >= 0) {  // a game over in the last test left a change queued
       r.room_goto(0);
       r.run_frame();
     }
