@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/fixture_run.h"
 #include "tests/support/harness.h"
 
 namespace battle_test {
@@ -19,34 +20,9 @@ constexpr long F0 = 32;
 constexpr long kDashEnd = F0 + 9;     // the 10th step: sounds and poses
 constexpr long kController = F0 + 24;
 
-struct Dumps {
-  std::map<long, Json> at;
-  const Json& operator[](long f) const { return at.at(f); }
-};
-
-inline std::string dump_name(long f) {
-  std::string n = "s";
-  n += std::to_string(f);
-  n += ".json";
-  return n;
-}
-
+using testsupport::Dumps;
 inline Dumps run_room(Game& g, const std::string& room, const std::vector<long>& frames, const std::string& keys = "") {
-  g.fixture(room);
-  if (!keys.empty()) g.keys(keys);
-  std::vector<std::string> args = {"--seed", "1", "--frames", std::to_string(frames.back() + 1)};
-  for (long f : frames) {
-    args.push_back("--state-at");
-    std::string at = std::to_string(f);
-    at += ":";
-    at += g.path(dump_name(f));
-    args.push_back(at);
-  }
-  auto r = g.run(args);
-  EXPECT_EQ(r.status, 0) << r.err;
-  Dumps out;
-  for (long f : frames) out.at[f] = g.json(dump_name(f));
-  return out;
+  return testsupport::run_fixture(g, room, keys, frames);
 }
 
 inline std::vector<long> range(long a, long b) {

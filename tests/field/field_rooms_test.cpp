@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/fixture_run.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -17,35 +18,9 @@ using testsupport::Json;
 // The first frame of a fixture room: the boot leaves its room after its 31st frame.
 constexpr long F0 = 32;
 
-struct Dumps {
-  std::map<long, Json> at;
-  const Json& operator[](long f) const { return at.at(f); }
-};
-
-std::string dump_name(long f) {
-  std::string n = "s";
-  n += std::to_string(f);
-  n += ".json";
-  return n;
-}
-
-// Runs a fixture room with a key script and dumps the state after each listed frame.
-Dumps run_room(Game& g, const std::string& room, const std::string& keys, std::vector<long> frames) {
-  g.fixture(room);
-  if (!keys.empty()) g.keys(keys);
-  std::vector<std::string> args = {"--seed", "1", "--frames", std::to_string(frames.back() + 1)};
-  for (long f : frames) {
-    args.push_back("--state-at");
-    std::string at = std::to_string(f);
-    at += ":";
-    at += g.path(dump_name(f));
-    args.push_back(at);
-  }
-  auto r = g.run(args);
-  EXPECT_EQ(r.status, 0) << r.err;
-  Dumps d;
-  for (long f : frames) d.at[f] = g.json(dump_name(f));
-  return d;
+using testsupport::Dumps;
+inline Dumps run_room(Game& g, const std::string& room, const std::string& keys, const std::vector<long>& frames) {
+  return testsupport::run_fixture(g, room, keys, frames);
 }
 
 Json only(const Json& s, const std::string& cls, size_t n = 0) {

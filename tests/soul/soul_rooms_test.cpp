@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/fixture_run.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -15,35 +16,9 @@ using testsupport::Json;
 // The first frame of a fixture room: the boot leaves its room after its 31st frame.
 constexpr long F0 = 32;
 
-struct Dumps {
-  std::map<long, Json> at;
-  const Json& operator[](long f) const { return at.at(f); }
-};
-
-// Built with += : GCC 12 warns falsely about `"s" + std::to_string(f)`.
-std::string dump_name(long f) {
-  std::string n = "s";
-  n += std::to_string(f);
-  n += ".json";
-  return n;
-}
-
-Dumps run_room(Game& g, const std::string& room, const std::string& keys, std::vector<long> frames) {
-  g.fixture(room);
-  if (!keys.empty()) g.keys(keys);
-  std::vector<std::string> args = {"--seed", "1", "--frames", std::to_string(frames.back() + 1)};
-  for (long f : frames) {
-    args.push_back("--state-at");
-    std::string at = std::to_string(f);
-    at += ":";
-    at += g.path(dump_name(f));
-    args.push_back(at);
-  }
-  auto r = g.run(args);
-  EXPECT_EQ(r.status, 0) << r.err;
-  Dumps d;
-  for (long f : frames) d.at[f] = g.json(dump_name(f));
-  return d;
+using testsupport::Dumps;
+inline Dumps run_room(Game& g, const std::string& room, const std::string& keys, const std::vector<long>& frames) {
+  return testsupport::run_fixture(g, room, keys, frames);
 }
 
 std::vector<Json> all(const Json& s, const std::string& cls) { return testsupport::instances_of(s, cls); }
