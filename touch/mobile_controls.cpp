@@ -64,7 +64,7 @@ constexpr Label kLabels[] = {
     {"spr_controls_opacity", 106.5, 213},
 };
 
-constexpr LayoutTable kSpec = {"touchconfig.ini", kFileKeys, kControls, kKeys, kRows, kLabels};
+constexpr LayoutTable kTable = {"touchconfig.ini", kFileKeys, kControls, kKeys, kRows, kLabels};
 
 constexpr int kStickArea = 126;
 // The knob is 41 units wide and follows touch 0 by a point 21 units into it; at rest it sits
@@ -73,9 +73,9 @@ constexpr double kKnobGrip = 21, kKnobRest = (kBase - kKnob) / 2;
 
 }  // namespace
 
-const LayoutTable& joystick_layout_spec() { return kSpec; }
+const LayoutTable& joystick_layout_spec() { return kTable; }
 
-MobileControls::MobileControls() : TouchLayout(kSpec) {}
+MobileControls::MobileControls() : TouchLayout(kTable) {}
 
 void MobileControls::movement_rest() {
   analog_center_x = values.analog_posx + kKnobRest * values.analog_scale;

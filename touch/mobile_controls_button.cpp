@@ -62,13 +62,13 @@ constexpr Label kLabels[] = {
     {"spr_controls_opacity", 106.5, 167},
 };
 
-constexpr LayoutTable kSpec = {"touchconfig_button.ini", kFileKeys, kControls, kKeys, kRows, kLabels};
+constexpr LayoutTable kTable = {"touchconfig_button.ini", kFileKeys, kControls, kKeys, kRows, kLabels};
 
 }  // namespace
 
-const LayoutTable& button_layout_spec() { return kSpec; }
+const LayoutTable& button_layout_spec() { return kTable; }
 
-MobileControlsButton::MobileControlsButton() : TouchLayout(kSpec) {}
+MobileControlsButton::MobileControlsButton() : TouchLayout(kTable) {}
 
 void MobileControlsButton::draw_movement() const {
   for (int c : {kLeft, kUp, kRight, kDown}) draw_control(kControls[c]);

@@ -15,13 +15,10 @@ namespace {
 using testsupport::Game;
 using testsupport::Json;
 
-// The first frame of a fixture room: the boot leaves its room after its 31st frame.
-constexpr long F0 = 32;
+constexpr long F0 = testsupport::kFixtureFirstFrame;
 
 using testsupport::Dumps;
-inline Dumps run_room(Game& g, const std::string& room, const std::string& keys, const std::vector<long>& frames) {
-  return testsupport::run_fixture(g, room, keys, frames);
-}
+using testsupport::run_room;
 
 Json only(const Json& s, const std::string& cls, size_t n = 0) {
   auto v = testsupport::instances_of(s, cls);

@@ -13,13 +13,10 @@ namespace heroes_test {
 using testsupport::Game;
 using testsupport::Json;
 
-// The first frame of a fixture room: the boot leaves its room after its 31st frame.
-constexpr long F0 = 32;
+constexpr long F0 = testsupport::kFixtureFirstFrame;
 
 using testsupport::Dumps;
-inline Dumps run_room(Game& g, const std::string& room, const std::string& keys, const std::vector<long>& frames) {
-  return testsupport::run_fixture(g, room, keys, frames);
-}
+using testsupport::run_room;
 
 inline std::string tap(long frame, const std::string& key) {
   std::string line = std::to_string(frame);

@@ -18,7 +18,7 @@ struct Dumps {
   const Json& operator[](long f) const { return at.at(f); }
 };
 
-inline Dumps run_fixture(Game& g, const std::string& room, const std::string& keys, const std::vector<long>& frames) {
+inline Dumps run_room(Game& g, const std::string& room, const std::string& keys, const std::vector<long>& frames) {
   g.fixture(room);
   if (!keys.empty()) g.keys(keys);
   long last = frames.empty() ? 1 : *std::max_element(frames.begin(), frames.end());
