@@ -312,8 +312,9 @@ void BattleController::on_draw() {
   eng::draw_set_colour(0);
   eng::draw_rectangle(xx - 10, yy + top, xx + 700, yy + 481, false);
   eng::draw_set_colour(static_cast<uint32_t>(bcolor));
-  eng::draw_rectangle(xx - 10, yy + top - 2, xx + 700, yy + top, false);
-  eng::draw_rectangle(xx - 10, yy + top + 34, xx + 700, yy + top + 36, false);
+  // Two rows each: just above the black, and across it under the boxes' top line.
+  eng::draw_rectangle(xx - 10, yy + top - 2, xx + 700, yy + top - 1, false);
+  eng::draw_rectangle(xx - 10, yy + top + 34, xx + 700, yy + top + 35, false);
   bpoff = bpy - bp + yy;
   charbox(*this);
   if (core::g().myfight == 0) draw_menus(*this);

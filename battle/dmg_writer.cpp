@@ -52,11 +52,10 @@ uint32_t DmgWriter::colour_of(double type) {
   return kWhite;
 }
 
-// A zero stands in for a number as the miss label; a label asked for by name stays, so a
-// full-HP or revival popup made without a number still shows its label.
+// A zero misses whatever label was asked for; the down and attack-up kinds always show their own.
 double DmgWriter::shown(double damage, double type, double specialmessage) {
   double m = specialmessage;
-  if (damage == 0 && m == kNumber) m = kMiss;
+  if (damage == 0) m = kMiss;
   if (type == kDown) m = kDownLabel;
   if (type == kAttackUp) m = kAttackUpLabel;
   return m;
