@@ -96,7 +96,10 @@ void TouchLayout::on_destroy() {
   drop_key(virtual_key_keyboard_);
 }
 
+// Without a touch screen a layout stays unseen and holds no keys, so a keyboard player whose
+// saved state turned the layer on plays as before; it comes to life once a touch screen shows.
 void TouchLayout::on_room_start() {
+  if (!eng::touch_screen_present()) return;
   register_keys();
   set_key(virtual_key_settings_, {settx, setty, kSmallKeyW, kSmallKeyH}, kSettingsKey);
   if (core::g().Android_System_Keyboard == 1)
@@ -104,6 +107,7 @@ void TouchLayout::on_room_start() {
 }
 
 void TouchLayout::register_keys() {
+  armed_ = eng::touch_screen_present();
   for (size_t i = 0; i < table_.keys.size(); ++i) {
     const KeyDef& k = table_.keys[i];
     if (!control_present(table_.controls[k.control]) || (k.game && edit != 0)) continue;
@@ -117,6 +121,7 @@ void TouchLayout::delete_layout_keys() {
 
 void TouchLayout::set_key(int& slot, const Rect& r, int code) {
   drop_key(slot);
+  if (!eng::touch_screen_present()) return;
   slot = eng::virtual_key_add(r.x, r.y, r.w, r.h, code);
 }
 
@@ -126,6 +131,8 @@ void TouchLayout::drop_key(int& slot) {
 }
 
 void TouchLayout::on_step() {
+  // A touch screen found after this layout last registered: the keys a room start makes.
+  if (!armed_ && eng::touch_screen_present()) on_room_start();
   movement_step();
   if (eng::keyboard_check_pressed(kSettingsKey)) settings_pressed();
   if (edit == 0) {
@@ -191,6 +198,7 @@ void TouchLayout::row_touch(double tx, double ty) {
 }
 
 void TouchLayout::on_draw_gui() {
+  if (!eng::touch_screen_present()) return;
   DrawStateGuard keep;
   eng::draw_sprite_stretched_ext(sprite("spr_black_mobile"), 0, 0, 0, eng::kScreenW, eng::kScreenH, kWhite,
                                  black_fade);
