@@ -25,7 +25,7 @@ void Writer::apply_face(double face, Pen& pen) {
 
 void Writer::summon_choice(const char* cls, double choicetotal) {
   eng::Runtime& r = eng::rt();
-  if (const eng::ClassInfo* c = r.find_class(cls); c && !r.exists(*c))
+  if (const eng::ClassInfo* c = r.class_to_make(cls); c && !r.exists(*c))
     if (eng::Instance* box = r.create(*c, 0, 0); box && choicetotal >= 0 && box->is<ChoiceBox>())
       static_cast<ChoiceBox*>(box)->take_choicetotal(choicetotal);
   halt = 5;
