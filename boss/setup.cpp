@@ -2,7 +2,6 @@
 
 #include "boss/arena.h"
 #include "boss/body.h"
-#include "boss/body_fixtures.h"
 #include "boss/body_sounds.h"
 #include "engine/runtime.h"
 
@@ -11,5 +10,4 @@ void boss_setup() {
   r.register_class<JokerBody>();
   r.register_class<JokerBgTriangleReal>();
   boss::body_sounds_add();
-  boss::body_fixture_rooms();
 }
