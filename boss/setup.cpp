@@ -1,6 +1,7 @@
 #include "boss/setup.h"
 
 #include "boss/arena.h"
+#include "boss/attacks/attacks_setup.h"
 #include "boss/body.h"
 #include "boss/body_sounds.h"
 #include "engine/runtime.h"
@@ -10,4 +11,5 @@ void boss_setup() {
   r.register_class<JokerBody>();
   r.register_class<JokerBgTriangleReal>();
   boss::body_sounds_add();
+  boss::attacks_setup();
 }
