@@ -18,7 +18,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import field_sprites as fs  # noqa: E402
 
-OUT_DIR = os.path.join(fs.ROOT, "assets", "sprites", "battle")
+OUT_DIR = fs.sk.sprites_dir("battle")
 
 fs.MATERIALS.update({
     "h_blade": ("343e52", "8a98b2", "ccd8ea", "f6faff"),
@@ -620,14 +620,11 @@ ORIGINS = {"spr_chartarget": (15, 17)}  # centred on the hero it marks; the pose
 
 def write(sprites, prefix):
     for name, frames, comment in sprites:
-        text = fs.to_text(name, frames, origin=ORIGINS.get(name, (0, 0)), comment=comment).replace("tools/field_sprites.py",
-                                                                  "tools/hero_battle_art.py")
-        with open(os.path.join(OUT_DIR, prefix + name[4:] + ".spr"), "w") as f:
-            f.write(text)
+        fs.sk.write_sprite(OUT_DIR, name, frames, "hero_battle_art.py", comment, ORIGINS.get(name, (0, 0)),
+                           filename=prefix + name[4:])
 
 
 def main():
-    os.makedirs(OUT_DIR, exist_ok=True)
     sheets = {}
     for hero in HEROES:
         s = hero_sprites(hero)
