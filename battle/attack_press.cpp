@@ -5,6 +5,7 @@
 #include "battle/base/encounter_setup.h"
 #include "battle/heroes/hero_parent.h"
 #include "battle/turn_flow.h"
+#include "core/colours.h"
 #include "core/effects/afterimage.h"
 #include "core/globals.h"
 #include "core/input_slots.h"
@@ -16,7 +17,7 @@
 namespace battle {
 namespace {
 
-constexpr uint32_t kWhite = 0xFFFFFF, kBlack = 0x000000;
+using namespace core::colours;
 constexpr double kFight = 1;
 constexpr double kAutoHero = 2;        // the only hero that can be automatic
 constexpr double kAutoPoints = 160;

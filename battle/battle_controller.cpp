@@ -15,11 +15,13 @@
 #include "battle/soul/heart_flight.h"
 #include "battle/turn_flow.h"
 #include "core/catalogue/spells.h"
+#include "core/colours.h"
 #include "core/sound.h"
 #include "core/text/small_face.h"
 #include "core/text/subst.h"
 #include "core/text/writer.h"
 #include "engine/gfx.h"
+#include "engine/mathx.h"
 #include "engine/runtime.h"
 #include "engine/system.h"
 
@@ -29,15 +31,13 @@ namespace {
 // Hero actor classes by hero id - 1.
 constexpr const char* kHeroClasses[3] = {"HeroTarn", "HeroWenda", "HeroOberin"};
 
-constexpr double kPurple = 8388736, kDarkGrey = 4210752;
+using namespace core::colours;
 
 eng::Instance* create_named(const char* cls, double x, double y) { return eng::rt().create_by_name(cls, x, y); }
 
 void destroy_named(const char* cls) {
   if (const eng::ClassInfo* c = eng::rt().find_class(cls)) eng::rt().destroy_all(*c);
 }
-
-std::string whole(double v) { return std::to_string(static_cast<long long>(std::llround(v))); }
 
 }  // namespace
 
@@ -219,7 +219,7 @@ void BattleController::start_victory() {
     gl.xp += gl.monsterexp[3];
     gl.fc = gl.fe = 0;
     gl.battlemsg[0] = get_subst_string("*你胜利了^1！&*获得 ~1 EXP 和 ~2 D$。/%",
-                                       {whole(gl.monsterexp[3]), whole(gl.monstergold[3])});
+                                       {eng::whole_text(gl.monsterexp[3]), eng::whole_text(gl.monstergold[3])});
     gl.msg[0] = gl.battlemsg[0];
     gl.typer = gl.battletyper;
     lastbattlewriter = battletext(*this)->id;

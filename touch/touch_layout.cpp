@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/colours.h"
 #include "core/globals.h"
 #include "engine/font.h"
 #include "engine/gfx.h"
@@ -21,7 +22,7 @@ namespace {
 constexpr int kSettingsKey = 92;
 constexpr int kKeyboardKey = 105;
 constexpr double kSmallKeyW = 38, kSmallKeyH = 50;
-constexpr uint32_t kWhite = 0xFFFFFF;
+using namespace core::colours;
 
 // The editor's rows: a minus and a plus area on each, 18 units high from the row's top.
 constexpr double kMinusLeft = 440.5, kMinusRight = 469.5;
