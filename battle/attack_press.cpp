@@ -7,6 +7,7 @@
 #include "battle/turn_flow.h"
 #include "core/colours.h"
 #include "core/effects/afterimage.h"
+#include "core/flags.h"
 #include "core/globals.h"
 #include "core/input_slots.h"
 #include "engine/gfx.h"
@@ -27,7 +28,7 @@ constexpr double kSeparatorWidth = 300;
 constexpr double kFadeStep = 0.08;
 constexpr double kTrailAlpha = 0.4;
 
-bool three_buttons() { return core::g().flag[13] == 1; }
+bool three_buttons() { return core::g().flag[core::flags::kThreeButtons] == 1; }
 
 HeroParent* actor_of(double slot) {
   return eng::rt().find_as<HeroParent>(core::at_or(core::g().charinstance, slot, eng::noone));

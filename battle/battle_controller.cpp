@@ -16,6 +16,7 @@
 #include "battle/turn_flow.h"
 #include "core/catalogue/spells.h"
 #include "core/colours.h"
+#include "core/flags.h"
 #include "core/sound.h"
 #include "core/text/small_face.h"
 #include "core/text/subst.h"
@@ -46,7 +47,7 @@ void BattleController::on_create() {
   eng::Runtime& r = eng::rt();
   depth = kDepth;
   if (gl.fast_mode == 1) create_named("Speeder", 0, 0);
-  if (gl.flag[9] == 1) start_music();
+  if (gl.flag[core::flags::kBattleMusic] == 1) start_music();
 
   victory = victoried = skipvictory = 0;
   battlewriter = myface = eng::noone;
@@ -73,7 +74,7 @@ void BattleController::on_create() {
     gl.charmove[i] = gl.charcantarget[i] = present;
     if (present == 1) gl.chardead[i] = 0;
   }
-  for (int k = 50; k <= 53; ++k) gl.flag[k] = 0;
+  for (int k = core::flags::kBattleOutcome; k <= core::flags::kSlotOutcome + 2; ++k) gl.flag[k] = 0;
   reset_monster_slots();
   create_monsters();
 
@@ -261,7 +262,7 @@ void BattleController::play_requests() {
     selnoise = 0;
   }
   if (damagenoise == 1) {
-    const double mark = gl.flag[7243];
+    const double mark = gl.flag[core::flags::kPhoneAnswer];
     if (gl.idiot_baby_mode == 1 && (mark == 1 || mark == 2)) {
       const double squeak = core::snd_play(kSndSqueak[eng::irandom(2)]);
       core::snd_pitch(squeak, eng::random_range(0.85, 1.15));

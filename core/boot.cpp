@@ -1,6 +1,7 @@
 #include "core/boot.h"
 
 #include "core/config_options.h"
+#include "core/flags.h"
 #include "core/globals.h"
 #include "core/load_config.h"
 #include "core/resetgame.h"
@@ -178,7 +179,7 @@ void gamestart(CatalogueFields& caller) {
   gl.batmusic[0] = gl.batmusic[1] = kNothingLoaded;
 
   gl.flag.fill(0);
-  gl.flag[15] = gl.flag[16] = gl.flag[17] = 1;
+  gl.flag[flags::kEffectsVolume] = gl.flag[flags::kMusicVolume] = gl.flag[flags::kMasterVolume] = 1;
   gl.input_pressed.fill(0);
   gl.input_held.fill(0);
   gl.input_released.fill(0);

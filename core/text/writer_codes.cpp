@@ -1,4 +1,5 @@
 // The backslash codes as the draw pass meets them, every frame while they are shown.
+#include "core/flags.h"
 #include "core/globals.h"
 #include "core/text/choice_link.h"
 #include "core/text/markup.h"
@@ -71,7 +72,7 @@ void Writer::act_code(char32_t letter, char32_t arg, Pen& pen) {
       else if (digit && *digit >= 2 && *digit <= 4) summon_choice("ChoicerNeo", *digit - 1);
       break;
     case U'M':
-      if (digit) gl.flag[20] = *digit;
+      if (digit) gl.flag[core::flags::kTextCue] = *digit;
       break;
     case U'S':
       if (digit && sound_played == 0) {

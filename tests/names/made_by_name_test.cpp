@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -34,21 +33,29 @@ const std::set<std::string> kStillToCome = {
 // The names each source file of the game makes by name: literal arguments of the calls that
 // make by name, and the monster classes the encounter setup writes for the controller to make.
 std::map<std::string, std::string> names_made_in_sources() {
-  static const std::regex kMade(
-      R"re((?:create_by_name|create_named|class_to_make|summon_choice)\(\s*"(\w+)"|monsterinstancetype\[[^\]]*\]\s*=\s*"(\w+)")re");
+  static const char* const kCalls[] = {"create_by_name(", "create_named(", "class_to_make(", "summon_choice(",
+                                       "monsterinstancetype["};
+  auto quoted_after = [](const std::string& text, size_t at) -> std::string {
+    const size_t open = text.find('"', at), end_of_call = text.find_first_of(";\n", at);
+    if (open == std::string::npos || open > end_of_call) return "";
+    const size_t close = text.find('"', open + 1);
+    return close == std::string::npos ? "" : text.substr(open + 1, close - open - 1);
+  };
   std::map<std::string, std::string> out;  // name -> a file that makes it
   const std::filesystem::path root = ZORBO_SOURCE_DIR;
   for (const char* dir : {"app", "battle", "boss", "core", "frontend", "touch"}) {
     for (const auto& e : std::filesystem::recursive_directory_iterator(root / dir)) {
       const std::string ext = e.path().extension().string();
       if (!e.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
-      if (e.path().filename().string().find("fixture") != std::string::npos) continue;
       std::ifstream in(e.path());
       std::stringstream ss;
       ss << in.rdbuf();
       const std::string text = ss.str();
-      for (std::sregex_iterator m(text.begin(), text.end(), kMade), end; m != end; ++m)
-        out[(*m)[1].matched ? (*m)[1].str() : (*m)[2].str()] = std::filesystem::relative(e.path(), root).string();
+      for (const char* call : kCalls)
+        for (size_t at = text.find(call); at != std::string::npos; at = text.find(call, at + 1)) {
+          const std::string name = quoted_after(text, at);
+          if (!name.empty()) out[name] = std::filesystem::relative(e.path(), root).string();
+        }
     }
   }
   return out;
