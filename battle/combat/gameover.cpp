@@ -1,6 +1,6 @@
 #include "battle/combat/gameover.h"
 
-#include "battle/combat/sounds.h"
+#include "battle/combat/combat_sounds.h"
 #include "core/flags.h"
 #include "core/globals.h"
 #include "core/sound.h"
