@@ -5,6 +5,7 @@
 #include "boss/body.h"
 #include "boss/body_fixtures.h"
 #include "boss/body_sounds.h"
+#include "boss/scythes/scythes_setup.h"
 #include "engine/runtime.h"
 
 void boss_setup() {
@@ -14,4 +15,5 @@ void boss_setup() {
   boss::body_sounds_add();
   boss::body_fixture_rooms();
   boss::attacks_setup();
+  boss::scythes_setup();
 }

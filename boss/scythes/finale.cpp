@@ -1,12 +1,12 @@
 #include "boss/scythes/finale.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle/families.h"
 #include "battle/heart.h"
 #include "battle/panel/tension_bar.h"
 #include "boss/attacks/d_bullet_controller.h"
-#include "boss/attacks/joker_teleport.h"
 #include "boss/scythes/laser_scythe.h"
 #include "boss/scythes/scythe_pictures.h"
 #include "boss/scythes/scythe_sounds.h"
@@ -134,9 +134,10 @@ void bring_the_clone(DBulletController& gen, FinaleState& s) {
   const double last = (core::g().hard_mode == 1 ? 39 : 29) - gen.made;
   if (gen.special != kRain || s.amount < last) return;
   s.jokertimer = 0;
-  JokerTeleport* clone = r.create<JokerTeleport>(r.view.x + 320, r.view.y + 100);
-  clone->type = kCloneType;
-  clone->depth = kCloneDepth;
+  if (eng::Instance* clone = r.create_by_name("JokerTeleport", r.view.x + 320, r.view.y + 100)) {
+    (void)kCloneType;
+    clone->depth = kCloneDepth;
+  }
   gen.special = kClone;
 }
 
@@ -168,7 +169,7 @@ void giant_scythe(FinaleState& s) {
 
 void sweep() {
   const core::Global& gl = core::g();
-  core::snd_play(gl.zorbo_mod == 1 ? kSndSweepVoiceSkeleton : gl.dodiz_mode == 1 ? kSndSweepVoiceDog : kSweepVoice);
+  core::snd_play(gl.dodiz_mode == 1 ? kSweepVoiceDog : gl.zorbo_mod == 1 ? kSweepVoiceSkeleton : kSweepVoice);
   const battle::Heart* h = eng::rt().first<battle::Heart>();
   eng::rt().create<SurpriseScythe>(-30, h ? h->y : 0);
 }
