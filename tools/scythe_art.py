@@ -6,7 +6,7 @@
 Both are plain white blocks that the game stretches and tints; their origins sit on the top
 middle so that a stretch grows the same amount to each side.
 
-spr_tallpx, 2 x 260 px: a burst scythe's column is drawn from y 0 at a height scale of 2 and
+spr_tallpx, 2 x 270 px: a burst scythe's column is drawn from y 0 at a height scale of 2 and
 reaches past the bottom of the 480 px view; at a width scale of 400 it is the white-out that
 covers the whole view from 40 px above its top.
 spr_darkstrip, 4 x 250 px: tinted black at scales 200 x 2 from 10 px above the view's top, it
@@ -28,7 +28,7 @@ def block(name, w, h, comment):
 
 def main():
     os.makedirs(OUT_DIR, exist_ok=True)
-    block("spr_tallpx", 2, 260, "the light column of a burst scythe, and the white-out")
+    block("spr_tallpx", 2, 270, "the light column of a burst scythe, and the white-out")
     block("spr_darkstrip", 4, 250, "the finale's darkening cover")
 
 

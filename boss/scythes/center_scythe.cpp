@@ -183,6 +183,7 @@ void CenterScythe::throw_cycle() {
 
 void CenterScythe::fields(eng::FieldSink& f) const {
   Super::fields(f);
+  boss::picture_fields(*this, f);
   f("centerx", centerx);
   f("centery", centery);
   f("radius", radius);

@@ -18,8 +18,13 @@
 
 namespace {
 
-constexpr double kHaloWidth = 1.8;      // the column's glow, by its width
-constexpr uint32_t kHaloColour = 0xFFB0E8;  // a pale violet
+// The column's glow, outside in: width by the column's, colour (blue high), opacity.
+struct Glow {
+  double width;
+  uint32_t colour;
+  double alpha;
+};
+constexpr Glow kGlow[] = {{2.8, 0xE87AC2, 0.22}, {1.9, 0xF0A8D8, 0.4}, {1.35, 0xFFE0F4, 0.75}};
 
 }  // namespace
 
@@ -140,14 +145,16 @@ void LaserScythe::hit() {
 void LaserScythe::on_draw() {
   if (explode < 2) eng::draw_sprite_ext(blade_, 0, remx, remy, scale, scale, remrot, 0xFFFFFF, 1);
   if (explode >= 1) {
-    eng::draw_sprite_ext(sprite_index, 0, x, y, image_xscale * kHaloWidth, image_yscale, 0, kHaloColour,
-                         image_alpha * 0.35);
+    for (const Glow& g : kGlow)
+      eng::draw_sprite_ext(sprite_index, 0, x, y, image_xscale * g.width, image_yscale, 0, g.colour,
+                           image_alpha * g.alpha);
     draw_self();
   }
 }
 
 void LaserScythe::fields(eng::FieldSink& f) const {
   Super::fields(f);
+  boss::picture_fields(*this, f);
   f("explode", explode);
   f("rotspeed", rotspeed);
   f("scale", scale);

@@ -18,4 +18,12 @@ ScythePictures scythe_pictures() {
   return p;
 }
 
+void picture_fields(const eng::Instance& i, eng::FieldSink& f) {
+  f("image_alpha", i.image_alpha);
+  f("image_xscale", i.image_xscale);
+  f("image_yscale", i.image_yscale);
+  f("image_angle", i.image_angle);
+  f("image_blend", static_cast<double>(i.image_blend));
+}
+
 }  // namespace boss

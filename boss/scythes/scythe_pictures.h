@@ -1,6 +1,8 @@
 #pragma once
 // The pictures the scythes wear in each mode (the jester, the skeleton, the dog), and the
 // light column and the finale's screen props.
+#include "engine/instance.h"
+
 namespace boss {
 
 struct ScythePictures {
@@ -14,5 +16,8 @@ struct ScythePictures {
 
 // Looked up by the current mode (`zorbo_mod`, `dodiz_mode`).
 ScythePictures scythe_pictures();
+
+// How a scythe is drawn (opacity, scales, angle, tint), for the state dump.
+void picture_fields(const eng::Instance& i, eng::FieldSink& f);
 
 }  // namespace boss

@@ -31,3 +31,8 @@ void SurpriseScythe::on_step() {
   afterimage_spawn(*this)->image_alpha = 0.4;
   if (x > r.room_def(r.room()).width + kPastEdge) r.destroy(this);
 }
+
+void SurpriseScythe::fields(eng::FieldSink& f) const {
+  Super::fields(f);
+  boss::picture_fields(*this, f);
+}

@@ -12,4 +12,5 @@ class SurpriseScythe : public battle::CollideBullet {
 
   void on_create() override;
   void on_step() override;
+  void fields(eng::FieldSink& f) const override;
 };
