@@ -6,7 +6,6 @@
 #include "boss/body_fixtures.h"
 #include "boss/body_sounds.h"
 #include "boss/scythes/scythes_setup.h"
-#include "tests/fixtures/boss/scythe_fixtures.h"
 #include "engine/runtime.h"
 
 void boss_setup() {
@@ -17,5 +16,4 @@ void boss_setup() {
   boss::body_fixture_rooms();
   boss::attacks_setup();
   boss::scythes_setup();
-  boss::scythe_fixture_rooms();
 }
