@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/families.h"
-#include "battle/heart.h"
+#include "battle/base/families.h"
+#include "battle/soul/heart.h"
 #include "battle/panel/tension_bar.h"
 #include "boss/attacks/d_bullet_controller.h"
 #include "boss/scythes/laser_scythe.h"

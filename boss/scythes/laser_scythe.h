@@ -3,7 +3,7 @@
 // screen's full height, which widens, narrows and is gone. Its hit has a rule of its own: a
 // healthy party loses 30 % of its HP without a knock-down, a worn one takes the full blow.
 // Its first graze brings the finale's clone a little sooner.
-#include "battle/families.h"
+#include "battle/base/families.h"
 
 class LaserScythe : public battle::BulletParent {
   ENG_CLASS(LaserScythe, battle::BulletParent)
