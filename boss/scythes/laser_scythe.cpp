@@ -24,7 +24,7 @@ struct Glow {
   uint32_t colour;
   double alpha;
 };
-constexpr Glow kGlow[] = {{2.8, 0xE87AC2, 0.22}, {1.9, 0xF0A8D8, 0.4}, {1.35, 0xFFE0F4, 0.75}};
+constexpr Glow kGlow[] = {{2.6, 0xE87AC2, 0.3}, {1.5, 0xF8C8EC, 0.6}};
 
 }  // namespace
 
