@@ -60,6 +60,7 @@ void CenterScythe::on_create() {
   image_alpha = 0;
   const boss::ScythePictures pics = boss::scythe_pictures();
   sprite_index = pics.cross_arm;
+  mask_index = pics.blade_mask;  // the blade itself hurts, not the box round it
   image_speed = 0;
   if (r.count<CenterScythe>() == 1) make_cross();
 }
