@@ -71,8 +71,110 @@ const std::vector<Volley> kVolleys = {{40, {40, 580}}, {46, {130, 490}}, {52, {2
                                       {80, {220, 400}}, {86, {130, 490}}, {98, {40, 310, 580}}};
 constexpr long kSwept = kClone + 301 + 12;  // the phase clock runs out after turntimer 11
 
-// One run of the whole normal-mode finale serves the tests below: dumps at every frame they
-// read and two pictures. Left is held through the fade back: the soul stays where it is set.
+void rain_on_schedule(const Dumps& d) {
+  const std::vector<long> steps = rain_steps(30);
+  ASSERT_EQ(steps[28], kClone);
+
+  const Json& s0 = d[at(0)];
+  EXPECT_EQ(field(gen(s0), "special"), 1);
+  EXPECT_EQ(field(gen(s0), "rank"), 16);
+  EXPECT_EQ(s0["global"]["sp"].num(), 10);
+  EXPECT_EQ(field(heart(s0), "wspeed"), 10);
+  EXPECT_EQ(field(heart(s0), "boundaryup"), 160);
+  EXPECT_EQ(heart(s0)["y"].num(), 162 + 16);
+  EXPECT_EQ(field(all(d[at(1)], "TensionBar").at(0), "disappear"), 1.5) << "the bar slides away";
+  EXPECT_EQ(all(s0, "Marker").size(), 1u) << "the darkening cover";
+  // Ten steps of sinking soul (which then slides off the box's border it was set on) and
+  // fading box; the box is gone on the eleventh.
+  EXPECT_GE(heart(d[at(9)])["y"].num(), 162 + 160);
+  EXPECT_LE(heart(d[at(9)])["y"].num(), 162 + 160 + 10);
+  EXPECT_EQ(all(d[at(9)], "Growtangle").size(), 1u);
+  EXPECT_TRUE(all(d[at(10)], "Growtangle").empty());
+  // The two opening lasers, left then right.
+  EXPECT_TRUE(all(d[at(19)], "LaserScythe").empty());
+  EXPECT_EQ(new_lasers(d, at(20)), (std::multiset<double>{40}));
+  EXPECT_EQ(new_lasers(d, at(40)), (std::multiset<double>{570}));
+
+  const double soul_column = std::floor((heart(d[at(60)])["x"].num() + 8) / 90);
+  for (size_t k = 0; k < steps.size(); ++k) {
+    SCOPED_TRACE("rain scythe " + std::to_string(k + 1) + " at step " + std::to_string(steps[k]));
+    const Json& before = gen(d[at(steps[k]) - 1]);
+    const Json& now = gen(d[at(steps[k])]);
+    EXPECT_EQ(field(before, "amount"), double(k));
+    EXPECT_EQ(field(now, "amount"), double(k + 1));
+    EXPECT_EQ(field(now, "rank"), std::max(15.0 - k, 7.0));
+    const double c = field(now, "prevmake");
+    if (k >= 3 && k % 3 == 0) {
+      EXPECT_EQ(c, soul_column) << "aimed at the soul";
+    }
+    std::multiset<double> want = {40 + 90 * c};
+    if (c == 1) want.insert(490);
+    if (c == 0) want.insert(580);
+    EXPECT_EQ(new_lasers(d, at(steps[k])), want);
+  }
+  // The clone in the step of the 29th; the 30th still falls, and no more after it.
+  EXPECT_EQ(field(gen(d[at(kClone) - 1]), "special"), 1);
+  EXPECT_EQ(field(gen(d[at(kClone)]), "special"), 2);
+  EXPECT_EQ(field(gen(d[at(kClone)]), "jokertimer"), 1);
+  EXPECT_EQ(field(gen(d[at(kClone + 30)]), "amount"), 30);
+}
+
+void volley_giant_and_fade_back(const Dumps& d) {
+  for (const Volley& v : kVolleys) {
+    SCOPED_TRACE("volley at " + std::to_string(v.j));
+    EXPECT_EQ(new_lasers(d, jt(v.j)), v.xs);
+  }
+  // The giant scythe, trembling, and the rumble under it.
+  std::vector<Json> giant;
+  for (const Json& l : all(d[jt(130)], "LaserScythe"))
+    if (field(l, "scale") == 16) giant.push_back(l);
+  ASSERT_EQ(giant.size(), 1u);
+  EXPECT_EQ(field(giant[0], "remrot"), 160);
+  EXPECT_EQ(field(giant[0], "rotspeed"), 0);
+  EXPECT_NE(field(gen(d[jt(130)]), "rumble"), 148);
+  EXPECT_EQ(field(gen(d[jt(130)]), "vol"), 0);
+  for (long j : {131L, 200L}) {
+    double gx = 0;
+    for (const Json& l : all(d[jt(j)], "LaserScythe"))
+      if (field(l, "scale") == 16) gx = l["x"].num();
+    EXPECT_GE(gx, 320);
+    EXPECT_LT(gx, 328);
+  }
+  EXPECT_NEAR(field(gen(d[jt(200)]), "vol"), 0.7, 1e-9);
+  // At full white (step 260) the cover and the giant scythe go; at 1.3 (290) the fade back.
+  EXPECT_EQ(all(d[jt(259)], "Marker").size(), 2u);
+  EXPECT_EQ(all(d[jt(260)], "Marker").size(), 1u);
+  EXPECT_EQ(field(gen(d[jt(289)]), "special"), 2);
+  EXPECT_EQ(field(gen(d[jt(290)]), "special"), 3);
+  EXPECT_EQ(field(all(d[jt(291)], "TensionBar").at(0), "disappear"), 2) << "the bar comes back";
+  // Thirteen steps of fade back, the soul held in the middle, then turntimer 11.
+  EXPECT_EQ(field(gen(d[jt(301)]), "special"), 3);
+  const Json& done = d[jt(302)];
+  EXPECT_EQ(field(gen(done), "special"), 4);
+  EXPECT_EQ(done["global"]["turntimer"].num(), 11);
+  EXPECT_EQ(heart(done)["x"].num(), 320);
+  EXPECT_EQ(heart(done)["y"].num(), 120);
+  // No red sweep outside hard mode; the phase runs out and the sweep takes the generator.
+  EXPECT_TRUE(all(d[jt(155)], "SurpriseScythe").empty());
+  EXPECT_TRUE(all(d[at(kSwept)], "DBulletController").empty());
+}
+
+// The white-out covers the whole picture at its height; the darkening cover blacks out the
+// arena behind the rain.
+void dark_then_white(const Game& g) {
+  Picture dark, white;
+  ASSERT_TRUE(dark.load(g.path("dark.png")));
+  ASSERT_TRUE(white.load(g.path("white.png")));
+  // The arena's corners are black; the sunk soul still shows.
+  EXPECT_EQ(dark.lit(200, 0, 440, 60), 0);
+  EXPECT_EQ(dark.lit(560, 400, 640, 480), 0);
+  EXPECT_GT(dark.lit(312, 322, 328, 338), 0);
+  EXPECT_EQ(white.count(0, 0, 640, 480, [&](int x, int y) { return white.white(x, y); }), 640 * 480);
+}
+
+// One run of the whole normal-mode finale serves the checks below (ctest runs every test in a
+// process of its own, so they share one test): dumps at every frame they read and two
+// pictures. Left is held through the fade back: the soul stays where it is set.
 class Finale : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -130,107 +232,19 @@ Game* Finale::game_ = nullptr;
 Dumps* Finale::dumps_ = nullptr;
 int Finale::status_ = -1;
 
-TEST_F(Finale, TheBoxGoesTheRainFallsOnScheduleAndAimsEveryThirdFromTheFourth) {
-  const Dumps& d = *dumps_;
-  const std::vector<long> steps = rain_steps(30);
-  ASSERT_EQ(steps[28], kClone);
-
-  const Json& s0 = d[at(0)];
-  EXPECT_EQ(field(gen(s0), "special"), 1);
-  EXPECT_EQ(field(gen(s0), "rank"), 16);
-  EXPECT_EQ(s0["global"]["sp"].num(), 10);
-  EXPECT_EQ(field(heart(s0), "wspeed"), 10);
-  EXPECT_EQ(field(heart(s0), "boundaryup"), 160);
-  EXPECT_EQ(heart(s0)["y"].num(), 162 + 16);
-  EXPECT_EQ(field(all(d[at(1)], "TensionBar").at(0), "disappear"), 1.5) << "the bar slides away";
-  EXPECT_EQ(all(s0, "Marker").size(), 1u) << "the darkening cover";
-  // Ten steps of sinking soul (which then slides off the box's border it was set on) and
-  // fading box; the box is gone on the eleventh.
-  EXPECT_GE(heart(d[at(9)])["y"].num(), 162 + 160);
-  EXPECT_LE(heart(d[at(9)])["y"].num(), 162 + 160 + 10);
-  EXPECT_EQ(all(d[at(9)], "Growtangle").size(), 1u);
-  EXPECT_TRUE(all(d[at(10)], "Growtangle").empty());
-  // The two opening lasers, left then right.
-  EXPECT_TRUE(all(d[at(19)], "LaserScythe").empty());
-  EXPECT_EQ(new_lasers(d, at(20)), (std::multiset<double>{40}));
-  EXPECT_EQ(new_lasers(d, at(40)), (std::multiset<double>{570}));
-
-  const double soul_column = std::floor((heart(d[at(60)])["x"].num() + 8) / 90);
-  for (size_t k = 0; k < steps.size(); ++k) {
-    SCOPED_TRACE("rain scythe " + std::to_string(k + 1) + " at step " + std::to_string(steps[k]));
-    const Json& before = gen(d[at(steps[k]) - 1]);
-    const Json& now = gen(d[at(steps[k])]);
-    EXPECT_EQ(field(before, "amount"), double(k));
-    EXPECT_EQ(field(now, "amount"), double(k + 1));
-    EXPECT_EQ(field(now, "rank"), std::max(15.0 - k, 7.0));
-    const double c = field(now, "prevmake");
-    if (k >= 3 && k % 3 == 0) {
-      EXPECT_EQ(c, soul_column) << "aimed at the soul";
-    }
-    std::multiset<double> want = {40 + 90 * c};
-    if (c == 1) want.insert(490);
-    if (c == 0) want.insert(580);
-    EXPECT_EQ(new_lasers(d, at(steps[k])), want);
+TEST_F(Finale, RunsItsStagesOnScheduleFromTheRainToTheSoulSetDown) {
+  {
+    SCOPED_TRACE("the box, the opening lasers and the rain");
+    rain_on_schedule(*dumps_);
   }
-  // The clone in the step of the 29th; the 30th still falls, and no more after it.
-  EXPECT_EQ(field(gen(d[at(kClone) - 1]), "special"), 1);
-  EXPECT_EQ(field(gen(d[at(kClone)]), "special"), 2);
-  EXPECT_EQ(field(gen(d[at(kClone)]), "jokertimer"), 1);
-  EXPECT_EQ(field(gen(d[at(kClone + 30)]), "amount"), 30);
-}
-
-TEST_F(Finale, TheClonesVolleyTheGiantScytheTheWhiteOutAndTheSoulSetDown) {
-  const Dumps& d = *dumps_;
-  for (const Volley& v : kVolleys) {
-    SCOPED_TRACE("volley at " + std::to_string(v.j));
-    EXPECT_EQ(new_lasers(d, jt(v.j)), v.xs);
+  {
+    SCOPED_TRACE("the clone's volley, the giant scythe and the fade back");
+    volley_giant_and_fade_back(*dumps_);
   }
-  // The giant scythe, trembling, and the rumble under it.
-  std::vector<Json> giant;
-  for (const Json& l : all(d[jt(130)], "LaserScythe"))
-    if (field(l, "scale") == 16) giant.push_back(l);
-  ASSERT_EQ(giant.size(), 1u);
-  EXPECT_EQ(field(giant[0], "remrot"), 160);
-  EXPECT_EQ(field(giant[0], "rotspeed"), 0);
-  EXPECT_NE(field(gen(d[jt(130)]), "rumble"), 148);
-  EXPECT_EQ(field(gen(d[jt(130)]), "vol"), 0);
-  for (long j : {131L, 200L}) {
-    double gx = 0;
-    for (const Json& l : all(d[jt(j)], "LaserScythe"))
-      if (field(l, "scale") == 16) gx = l["x"].num();
-    EXPECT_GE(gx, 320);
-    EXPECT_LT(gx, 328);
+  {
+    SCOPED_TRACE("the dark and the white-out");
+    dark_then_white(*game_);
   }
-  EXPECT_NEAR(field(gen(d[jt(200)]), "vol"), 0.7, 1e-9);
-  // At full white (step 260) the cover and the giant scythe go; at 1.3 (290) the fade back.
-  EXPECT_EQ(all(d[jt(259)], "Marker").size(), 2u);
-  EXPECT_EQ(all(d[jt(260)], "Marker").size(), 1u);
-  EXPECT_EQ(field(gen(d[jt(289)]), "special"), 2);
-  EXPECT_EQ(field(gen(d[jt(290)]), "special"), 3);
-  EXPECT_EQ(field(all(d[jt(291)], "TensionBar").at(0), "disappear"), 2) << "the bar comes back";
-  // Thirteen steps of fade back, the soul held in the middle, then turntimer 11.
-  EXPECT_EQ(field(gen(d[jt(301)]), "special"), 3);
-  const Json& done = d[jt(302)];
-  EXPECT_EQ(field(gen(done), "special"), 4);
-  EXPECT_EQ(done["global"]["turntimer"].num(), 11);
-  EXPECT_EQ(heart(done)["x"].num(), 320);
-  EXPECT_EQ(heart(done)["y"].num(), 120);
-  // No red sweep outside hard mode; the phase runs out and the sweep takes the generator.
-  EXPECT_TRUE(all(d[jt(155)], "SurpriseScythe").empty());
-  EXPECT_TRUE(all(d[at(kSwept)], "DBulletController").empty());
-}
-
-// The white-out covers the whole picture at its height; the darkening cover blacks out the
-// arena behind the rain.
-TEST_F(Finale, TheScreenGoesDarkThenWhite) {
-  Picture dark, white;
-  ASSERT_TRUE(dark.load(game_->path("dark.png")));
-  ASSERT_TRUE(white.load(game_->path("white.png")));
-  // The arena's corners are black; the sunk soul still shows.
-  EXPECT_EQ(dark.lit(200, 0, 440, 60), 0);
-  EXPECT_EQ(dark.lit(560, 400, 640, 480), 0);
-  EXPECT_GT(dark.lit(312, 322, 328, 338), 0);
-  EXPECT_EQ(white.count(0, 0, 640, 480, [&](int x, int y) { return white.white(x, y); }), 640 * 480);
 }
 
 // Hard mode: a faster soul, ten more rain scythes (so the clone comes with the 39th), trails
