@@ -5,7 +5,8 @@
 
 #include "battle/combat/enemy_damage.h"
 #include "battle/effects/oflash.h"
-#include "battle/families.h"
+#include "battle/base/families.h"
+#include "battle/heroes/hero_parent.h"
 #include "battle/spells/spell_sounds.h"
 #include "core/effects/afterimage.h"
 #include "core/globals.h"

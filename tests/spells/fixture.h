@@ -3,7 +3,8 @@
 // monsters, so the spell effects can be run as a caster directly and read back.
 #include <gtest/gtest.h>
 
-#include "battle/families.h"
+#include "battle/base/families.h"
+#include "battle/heroes/hero_parent.h"
 #include "battle/spells/spells_setup.h"
 #include "core/globals.h"
 #include "engine/runtime.h"

@@ -4,7 +4,7 @@
 #include <set>
 #include <vector>
 
-#include "battle/dmg_writer.h"
+#include "battle/base/dmg_writer.h"
 #include "battle/effects/oflash.h"
 #include "battle/spells/rude_buster.h"
 #include "core/effects/afterimage.h"

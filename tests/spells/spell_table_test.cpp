@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/dmg_writer.h"
+#include "battle/base/dmg_writer.h"
 #include "battle/effects/basic_attack.h"
 #include "battle/effects/heal_anim.h"
 #include "battle/spells/pacify_spell.h"
