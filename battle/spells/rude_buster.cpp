@@ -30,7 +30,10 @@ constexpr double kTrailYScale = 1.8, kTrailFrame = 4;
 // The bonus by how many frames before the arrival the press came.
 constexpr double kBonus[] = {30, 28, 22, 20, 13, 11, 10};
 
-HeroParent* wenda() { return eng::rt().first<HeroWenda>(); }
+// Every Wenda actor is hidden or shown; the cast takes the first one's depth.
+void show_wenda(bool shown) {
+  eng::rt().with<HeroWenda>([shown](HeroWenda& w) { w.visible = shown; });
+}
 
 }  // namespace
 
@@ -46,10 +49,8 @@ void RudeBusterAnim::on_create() {
   sprite_index = eng::sprite_find("spr_rudebuster_cast");
   image_speed = 0;
   image_xscale = image_yscale = kCastScale;
-  if (HeroParent* w = wenda()) {
-    depth = w->depth;
-    w->visible = false;
-  }
+  if (const HeroWenda* w = eng::rt().first<HeroWenda>()) depth = w->depth;
+  show_wenda(false);
 }
 
 void RudeBusterAnim::on_step() {
@@ -61,7 +62,7 @@ void RudeBusterAnim::on_step() {
     static_cast<RudeBusterLoad&>(*bolt) = *this;
   }
   if (t == kEndAt) {
-    if (HeroParent* w = wenda()) w->visible = true;
+    show_wenda(true);
     r.destroy(this);
   }
   t += 1;

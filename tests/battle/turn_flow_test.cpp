@@ -210,3 +210,43 @@ TEST(TurnFlow, ASpellAndAnItemOnADownedHero) {
 }
 
 }  // namespace
+
+namespace {
+
+// Tarn and Oberin DEFEND at every turn; Wenda is down at -45 of 90. A turn opens every 60
+// frames from frame 57.
+std::vector<std::pair<long, const char*>> defend_turns(int turns) {
+  std::vector<std::pair<long, const char*>> taps;
+  for (int t = 0; t < turns; ++t) {
+    const long s = 57 + 60 * t;
+    for (auto [k, key] : {std::pair<long, const char*>{3, "Left"}, {6, "Z"}, {9, "Left"}, {12, "Z"}})
+      taps.push_back({s + k, key});
+  }
+  return taps;
+}
+
+TEST(TurnFlow, ADownedHeroRecoversAnEighthAtEachTurnStartAndStandsAtTheFourth) {
+  Game g;
+  const Dumps d = play(g, "fixture_turns_down", defend_turns(4), 116, 297);
+  const double hp[] = {-33, -21, -9, 15};  // the last raised to ceil(90 / 6)
+  for (int t = 0; t < 4; ++t) {
+    const long s = 117 + 60 * t;
+    EXPECT_EQ(gl(d[s - 1], "myfight"), -1) << "turn " << t + 2 << " opens at " << s;
+    EXPECT_EQ(gl(d[s], "myfight"), 0);
+    EXPECT_EQ(gl(d[s], "hp", 2), hp[t]) << "turn " << t + 2;
+    const auto popups = heal_numbers(d[s]);
+    ASSERT_EQ(popups.size(), 1u) << "turn " << t + 2;
+    EXPECT_EQ(field(popups[0], "damage"), t < 3 ? 12 : 24) << "the HP the heal gave";
+    EXPECT_EQ(field(popups[0], "specialmessage"), t < 3 ? 0 : 4) << "the revival label once she stands";
+  }
+}
+
+TEST(TurnFlow, InHardModeADownedHeroGainsNothing) {
+  Game g;
+  const Dumps d = play(g, "fixture_turns_down_hard", defend_turns(1), 117, 117);
+  EXPECT_EQ(gl(d[117], "myfight"), 0);
+  EXPECT_EQ(gl(d[117], "hp", 2), -45);
+  EXPECT_TRUE(heal_numbers(d[117]).empty());
+}
+
+}  // namespace
