@@ -47,7 +47,8 @@ Flight throw_bolt(const std::vector<double>& presses, double red = 0) {
     gl.input_pressed[4] = flying && at.count(b->bolt_timer + 1) ? 1 : 0;
     eng::rt().run_frame();
     gl.input_pressed[4] = 0;
-    if (b->explode == 1 && f.arrival == 0) {
+    b = eng::rt().find_as<RudeBusterBolt>(id);  // it may have ended in that frame
+    if (b && b->explode == 1 && f.arrival == 0) {
       f.arrival = frame;
       f.dealt = before - gl.monsterhp[0];
       f.final_bolt = b->final_bolt;
@@ -127,6 +128,8 @@ TEST_F(Spells, TheBurstSpreadsEightCopiesAlongTheDiagonals) {
     EXPECT_EQ(copy->speed(), 25);
   }
   frames(1);
+  b = eng::rt().find_as<RudeBusterBolt>(id);
+  ASSERT_TRUE(b);
   // The first four slow to 75 % a frame, the others to 80 %.
   EXPECT_NEAR(eng::rt().find(b->burst[0])->speed(), 18.75, 1e-9);
   EXPECT_NEAR(eng::rt().find(b->burst[7])->speed(), 20, 1e-9);
