@@ -27,7 +27,6 @@ const std::set<std::string> kStillToCome = {
     "PROCESS_UNUSED",    // the monologue room
     "Speeder",           // double-speed mode
     "Speedrunner",       // the speed-run overlay
-    "SpellPhase",        // the spell and item phase
     "WyndogSummon",      // the summoned dog
 };
 
