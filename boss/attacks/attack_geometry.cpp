@@ -1,7 +1,7 @@
 #include "boss/attacks/attack_geometry.h"
 
-#include "battle/families.h"
-#include "battle/heart.h"
+#include "battle/base/families.h"
+#include "battle/soul/heart.h"
 #include "core/effects/afterimage.h"
 #include "core/globals.h"
 #include "engine/mathx.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The dark club: it slides in from a diagonal and brakes short of the soul, then turns on it
 // and fires three-way volleys of balls before it fades away. Only the volleys hurt.
-#include "battle/families.h"
+#include "battle/base/families.h"
 
 class ClubsBulletDark : public battle::BulletParent {
   ENG_CLASS(ClubsBulletDark, battle::BulletParent)

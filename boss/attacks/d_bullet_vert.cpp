@@ -1,6 +1,6 @@
 #include "boss/attacks/d_bullet_vert.h"
 
-#include "battle/heart.h"
+#include "battle/soul/heart.h"
 #include "boss/attacks/attack_geometry.h"
 #include "engine/gfx.h"
 #include "engine/mathx.h"

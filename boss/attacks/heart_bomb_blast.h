@@ -3,7 +3,7 @@
 // carrying a turning square of four hearts that widens 4 px a frame to its full size.
 #include <array>
 
-#include "battle/families.h"
+#include "battle/base/families.h"
 
 class HeartBombBlast : public battle::BulletParent {
   ENG_CLASS(HeartBombBlast, battle::BulletParent)

@@ -1,6 +1,6 @@
 #include "boss/attacks/joker_teleport.h"
 
-#include "battle/heart.h"
+#include "battle/soul/heart.h"
 #include "battle/soul/bullet_inherit.h"
 #include "battle/soul/collide_bullet.h"
 #include "boss/attacks/attack_geometry.h"

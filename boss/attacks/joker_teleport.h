@@ -2,7 +2,7 @@
 // The boss's clone: it pops up beside the box, poses, throws at the soul on its 13th step and
 // leaves from its 22nd, shrinking away (or, in hard mode, dashing off sideways). It carries
 // the bullet values so it can be grazed, and never hurts.
-#include "battle/families.h"
+#include "battle/base/families.h"
 
 class JokerTeleport : public battle::BulletParent {
   ENG_CLASS(JokerTeleport, battle::BulletParent)

@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "battle/heart.h"
+#include "battle/soul/heart.h"
 #include "battle/soul/bullet_inherit.h"
 #include "boss/attacks/attack_geometry.h"
 #include "boss/attacks/attack_sounds.h"

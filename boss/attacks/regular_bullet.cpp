@@ -1,7 +1,7 @@
 #include "boss/attacks/regular_bullet.h"
 
 #include "battle/combat/hero_damage.h"
-#include "battle/heart.h"
+#include "battle/soul/heart.h"
 #include "battle/soul/bullet_inherit.h"
 #include "engine/runtime.h"
 #include "engine/sprite.h"

@@ -4,7 +4,7 @@
 // and falls through the centre and out of the other side. The ring ends after the last one.
 #include <vector>
 
-#include "battle/families.h"
+#include "battle/base/families.h"
 
 class SpadeRing : public battle::BulletParent {
   ENG_CLASS(SpadeRing, battle::BulletParent)

@@ -4,7 +4,7 @@
 // of clubs. It never hurts itself; its shrapnel carries the values it was given.
 #include <vector>
 
-#include "battle/families.h"
+#include "battle/base/families.h"
 #include "engine/instance.h"
 
 class SuitBomb : public battle::BulletParent {
