@@ -24,21 +24,24 @@ struct Run {
 
 fs::path build_dir() { return fs::read_symlink("/proc/self/exe").parent_path(); }
 
-// Runs the game in a scratch folder holding the play folder's files.
-Run run_game(const std::vector<std::string>& args, const std::string& keys) {
+// Runs the game in a scratch folder holding the play folder's files; a fixture room is run by
+// the test build of the game.
+Run run_game(const std::vector<std::string>& args, const std::string& keys, const std::string& fixture = "") {
   fs::path dir = fs::temp_directory_path() / ("zorbo-bench-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   fs::path play = build_dir() / "playdir";
   if (fs::exists(play)) fs::copy(play, dir, fs::copy_options::recursive);
   std::ofstream(dir / "keys.txt") << keys;
-  std::vector<std::string> argv = {(build_dir() / "zorbo").string(), "--headless", "--seed", "1",
+  const char* bin = fixture.empty() ? "zorbo" : "zorbo_fixtures";
+  std::vector<std::string> argv = {(build_dir() / bin).string(), "--headless", "--seed", "1",
                                    "--dir", dir.string(), "--keys", (dir / "keys.txt").string()};
   argv.insert(argv.end(), args.begin(), args.end());
   Run r;
   double t0 = bench::now();
   pid_t pid = ::fork();
   if (pid == 0) {
+    if (!fixture.empty()) ::setenv("ZORBO_FIXTURE", fixture.c_str(), 1);
     std::vector<char*> c;
     for (auto& a : argv) c.push_back(a.data());
     c.push_back(nullptr);
@@ -73,4 +76,9 @@ BENCH(scenes) {
   report("boot, warning, logo, setup room", 900,
          run_game({"--frames", "900"}, "40 tap Z\n70 tap Z\n"));
   report("setup room, long stay", 3000, run_game({"--frames", "3000"}, "40 tap Z\n70 tap Z\n"));
+  // The densest bullet patterns, phase after phase, the soul held still in the box.
+  for (const char* room : {"fixture_attack_61_hard_soak", "fixture_attack_46_hard_soak",
+                           "fixture_attack_48_hard_soak", "fixture_attack_65_hard_soak",
+                           "fixture_attack_73_soak"})
+    report(room, 1500, run_game({"--frames", "1531"}, "", room));
 }

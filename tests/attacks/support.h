@@ -38,10 +38,11 @@ inline Json log_of(const Dumps& d, long t) {
   auto v = all(d, t, "AttackFixtureLog");
   return v.empty() ? Json{} : v[0]["fields"];
 }
-inline const Json* by_id(const std::vector<Json>& v, double id) {
+// The instance with that id, or null.
+inline Json by_id(const std::vector<Json>& v, double id) {
   for (const Json& i : v)
-    if (i["id"].num() == id) return &i;
-  return nullptr;
+    if (i["id"].num() == id) return i;
+  return Json{};
 }
 inline std::vector<Json> with_sprite(const std::vector<Json>& v, const std::string& sprite) {
   std::vector<Json> out;
