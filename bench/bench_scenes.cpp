@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -24,28 +25,27 @@ struct Run {
 
 fs::path build_dir() { return fs::read_symlink("/proc/self/exe").parent_path(); }
 
-// Runs the game in a scratch folder holding the play folder's files; a fixture room is run by
-// the test build of the game.
-Run run_game(const std::vector<std::string>& args, const std::string& keys, const std::string& fixture = "") {
+// Runs the game in a scratch folder holding the play folder's files; with a fixture room, the
+// test build of the game opens that room after the boot.
+Run run_game(const std::vector<std::string>& args, const std::string& keys, const char* fixture = nullptr) {
   fs::path dir = fs::temp_directory_path() / ("zorbo-bench-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   fs::path play = build_dir() / "playdir";
   if (fs::exists(play)) fs::copy(play, dir, fs::copy_options::recursive);
   std::ofstream(dir / "keys.txt") << keys;
-  const char* bin = fixture.empty() ? "zorbo" : "zorbo_fixtures";
-  std::vector<std::string> argv = {(build_dir() / bin).string(), "--headless", "--seed", "1",
+  std::vector<std::string> argv = {(build_dir() / (fixture ? "zorbo_fixtures" : "zorbo")).string(), "--headless", "--seed", "1",
                                    "--dir", dir.string(), "--keys", (dir / "keys.txt").string()};
   argv.insert(argv.end(), args.begin(), args.end());
   Run r;
   double t0 = bench::now();
   pid_t pid = ::fork();
   if (pid == 0) {
-    if (!fixture.empty()) ::setenv("ZORBO_FIXTURE", fixture.c_str(), 1);
     std::vector<char*> c;
     for (auto& a : argv) c.push_back(a.data());
     c.push_back(nullptr);
     if (!std::freopen("/dev/null", "w", stderr)) std::_Exit(126);
+    if (fixture) ::setenv("ZORBO_FIXTURE", fixture, 1);
     ::execv(c[0], c.data());
     std::_Exit(127);
   }
@@ -81,4 +81,6 @@ BENCH(scenes) {
                            "fixture_attack_48_hard_soak", "fixture_attack_65_hard_soak",
                            "fixture_attack_73_soak"})
     report(room, 1500, run_game({"--frames", "1531"}, "", room));
+  // The finale from its first step to the end of the phase, the soul hit as in a real fight.
+  report("the finale", 640, run_game({"--frames", "640"}, "", "fixture_finale_open"));
 }
