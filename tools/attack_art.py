@@ -161,20 +161,21 @@ def bullets():
 
 
 def dark_club():
-    # The dark club: a purple-black club with a glowing violet rim and a slit of an eye.
-    w, h = 30, 28
+    # The dark club: a deep purple club with a glowing violet rim and a slit of an eye,
+    # large enough to read against the black arena.
+    w, h = 40, 36
     cells = cells_of(club, w, h, turn=True)
     rim = edge_of(cells)
-    inner_rim = edge_of(cells - rim)
+    glow = edge_of(cells - rim)
     f = {}
     for c in cells:
-        f[c] = "r" if c in rim else ("g" if c in inner_rim else "b")
-    for x in range(17, 22):
-        if (x, 13) in cells:
-            f[(x, 13)] = "e"
-            f[(x, 14)] = "e"
+        f[c] = "r" if c in rim else ("g" if c in glow else "b")
+    for x in range(23, 29):
+        for y in (17, 18):
+            if (x, y) in cells:
+                f[(x, y)] = "e"
     write_sprite("spr_clubsbullet_dark", "the dark club that slides in and fires three-way volleys",
-                 w, h, [("b", "1c0a2c"), ("g", "4a1c72"), ("r", "c88cff"), ("e", "ff5ad2")], [f])
+                 w, h, [("b", "2e0e4e"), ("g", "6a2ca8"), ("r", "e0b4ff"), ("e", "ff5ad2")], [f])
 
 
 def club_balls():

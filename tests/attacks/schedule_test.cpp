@@ -128,6 +128,8 @@ std::vector<double> expected_times(const Schedule& s) {
   return v;
 }
 
+void PrintTo(const Schedule& s, std::ostream* os) { *os << s.room; }
+
 class SpawnSchedule : public ::testing::TestWithParam<Schedule> {};
 
 TEST_P(SpawnSchedule, FirstStepThenEveryIntervalInItsPlacesAndNothingAfterTheSweep) {
@@ -153,6 +155,29 @@ INSTANTIATE_TEST_SUITE_P(Attacks, SpawnSchedule, ::testing::ValuesIn(kSchedules)
                            std::string n = i.param.room + std::string("fixture_attack_").size();
                            return n.substr(0, n.size() - std::string("_calm").size());
                          });
+
+// ---- centre scythes (75, 76) ----
+
+TEST(AttackGenerator, CentreScythesMakeOneCrossPerAttackThatCarriesTheAttacksValues) {
+  for (const char* room : {"fixture_attack_75_calm", "fixture_attack_75_hard_calm", "fixture_attack_76_calm",
+                           "fixture_attack_76_hard_calm"}) {
+    SCOPED_TRACE(room);
+    Game g;
+    Dumps d = run(g, room, {1, 239, 240});
+    const auto arms = all(d, 1, "CenterScythe");
+    ASSERT_GE(arms.size(), 2u);
+    for (const Json& a : arms) {
+      EXPECT_EQ(field(a, "damage"), 50);
+      EXPECT_EQ(field(a, "grazepoints"), 3);
+      EXPECT_EQ(field(a, "inv"), 60);
+    }
+    EXPECT_EQ(field(all(d, 1, "DBulletController")[0], "special"), 1);
+    // The generator lives on; no second cross ever comes.
+    std::vector<double> t = log_of(d, 239)["spawn_t"].nums();
+    EXPECT_EQ(t, std::vector<double>(arms.size(), 1));
+    EXPECT_EQ(pattern_left(d[at(240)]), 0);
+  }
+}
 
 // ---- the generator's gates ----
 
