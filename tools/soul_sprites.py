@@ -56,9 +56,7 @@ def ring_of(cells, width=1):
 
 def write_sprite(name, comment, w, h, palette, frames, origin=(0, 0), precise=False):
     """`frames` map (x, y) to a key of `palette`, a list of (key, colour) pairs."""
-    colour = dict(palette)
-    grids = [[[colour.get(f.get((x, y))) for x in range(w)] for y in range(h)] for f in frames]
-    sk.write_sprite(OUT_DIR, name, grids, "soul_sprites.py", comment, origin, precise)
+    sk.write_sprite(OUT_DIR, name, sk.keyed_frames(w, h, palette, frames), "soul_sprites.py", comment, origin, precise)
 
 
 def soul():

@@ -55,6 +55,13 @@ def sprite_text(name, frames, maker, comment="", origin=(0, 0), precise=False):
     return "\n".join(out) + "\n"
 
 
+def keyed_frames(w, h, palette, frames):
+    """Frames given as maps of (x, y) to a key of `palette`, a list of (key, colour) pairs, as
+    rows of colours."""
+    colour = dict(palette)
+    return [[[colour.get(f.get((x, y))) for x in range(w)] for y in range(h)] for f in frames]
+
+
 def write_sprite(folder, name, frames, maker, comment="", origin=(0, 0), precise=False, filename=None):
     """Writes NAME.spr (or FILENAME.spr) into `folder` (from sprites_dir) and returns its path."""
     os.makedirs(folder, exist_ok=True)

@@ -23,7 +23,6 @@ const std::set<std::string> kStillToCome = {
     "IdiotBabyEvent",    // the phone call
     "Joker",             // the boss
     "JokerBattleEvent",  // the encounter event
-    "JokerTeleport",     // the boss's clones
     "PROCESS_UNUSED",    // the monologue room
     "Speeder",           // double-speed mode
     "Speedrunner",       // the speed-run overlay
