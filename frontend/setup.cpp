@@ -4,7 +4,6 @@
 #include "frontend/captions.h"
 #include "frontend/credits.h"
 #include "frontend/exit_message.h"
-#include "frontend/fixtures.h"
 #include "frontend/logo.h"
 #include "frontend/party_menu/setup.h"
 #include "frontend/pick_mode.h"
@@ -28,5 +27,4 @@ void frontend_setup() {
   r.register_class<ExitMessage>();
   frontend_sounds();
   party_menu_setup();
-  frontend_fixture_rooms();
 }
