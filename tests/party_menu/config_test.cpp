@@ -33,6 +33,7 @@ TEST(ConfigPage, TogglesFlipTheirSettingAndCancelLeaves) {
   EXPECT_TRUE(G(r[again])["flag"]["11"].is_null()) << "flipped back to 0";
   EXPECT_EQ(at(r[bottom], "submenucoord", 30), 6) << "the list stops at its last row";
   EXPECT_EQ(num(r[back], "menuno"), 0) << "返回 leaves";
+  EXPECT_FALSE(g.exists("config_options.ini")) << "the settings last for the run only";
 }
 
 TEST(ConfigPage, VolumeMovesEveryHeldFrameAndTicksEveryThird) {

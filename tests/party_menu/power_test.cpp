@@ -49,3 +49,28 @@ TEST(PowerPage, WithTPTheHealPrayerHealsAHundredEachCastUntilTheTPRunsShort) {
   EXPECT_EQ(num(d[second], "tension"), 40);
   EXPECT_EQ(num(d[second + 1], "submenu"), 21) << "closed by itself with 40 TP left";
 }
+
+TEST(PowerPage, HeroMovesDrawTheDogNumberOnlyWithCompany) {
+  for (bool solo : {false, true}) {
+    Game g;
+    Script s;
+    if (solo) {
+      s.tap("Left Z Z");  // MODE, solo on: the room starts again
+      s.wait(20);
+    }
+    s.tap("Right Right Z");
+    std::vector<long> moves;
+    for (int i = 0; i < 6; ++i) moves.push_back(s.tap("Right"));
+    auto r = play(g, s, moves);
+    for (long f : moves) {
+      const double d = controller(r[f])["dograndom"].num();
+      if (solo) {
+        EXPECT_EQ(d, 0) << "a lone hero draws nothing";
+        EXPECT_EQ(at(r[f], "submenucoord", 20), 0);
+      } else {
+        EXPECT_GE(d, 1);
+        EXPECT_LE(d, 100);
+      }
+    }
+  }
+}
