@@ -54,6 +54,7 @@ class DarkController : public eng::Instance, public battle::PanelState, public c
   void step_items();
   void step_equip();
   void step_top_bar();
+  void step_controls();
 
   // Drawing of each page.
   void draw_top_bar();
@@ -62,6 +63,7 @@ class DarkController : public eng::Instance, public battle::PanelState, public c
   void draw_power();
   void draw_equip();
   void draw_items();
+  void draw_controls();
 
  private:
   void slide_panels();

@@ -240,3 +240,19 @@ TEST(ItemsPage, TossingTheManualWithTheThirdHeroFollowsHisThreeBranches) {
   EXPECT_EQ(at(r[tossed[2]], "item", 0), 0);
   EXPECT_EQ(flow::instance(r[fight], "SetupRoom")["fields"]["done"].num(), 2) << "the menu came back each time";
 }
+
+TEST(ItemsPage, WithoutTheThirdHeroATossedManualIsSimplyGone) {
+  Game g;
+  g.write("config/zorbo_config.ini", items_file({4}));
+  Script s;
+  s.tap("Left Z Z");  // MODE, solo on: the room starts again
+  s.wait(20);
+  s.tap("Z Right Z Z");
+  const long tossed = s.tap("Z");
+  auto r = play(g, s, {tossed});
+  EXPECT_EQ(at(r[tossed], "item", 0), 0);
+  EXPECT_TRUE(G(r[tossed])["flag"]["207"].is_null());
+  EXPECT_EQ(testsupport::instances_of(r[tossed], "Dialoguer").size(), 0u);
+  EXPECT_EQ(num(r[tossed], "interact"), 5);
+  EXPECT_EQ(num(r[tossed], "submenu"), 1) << "the list is empty: back on the tabs";
+}
