@@ -4,6 +4,7 @@
 #include "boss/attacks/attacks_setup.h"
 #include "boss/body.h"
 #include "boss/body_sounds.h"
+#include "boss/dog_ending/dog_ending_setup.h"
 #include "boss/scythes/scythes_setup.h"
 #include "engine/runtime.h"
 
@@ -14,4 +15,5 @@ void boss_setup() {
   boss::body_sounds();
   boss::attacks_setup();
   boss::scythes_setup();
+  boss::dog_ending_setup();
 }

@@ -25,7 +25,7 @@ const RoomRow kRooms[] = {
     {"room_cc_joker", {{"MainChara", 80, 220}, {"JokerBattleEvent"}, {"JokerBgTriangleReal"}}},  // the battle room
     {"room_gameover", {{"GameOverInit"}}},
     {"room_unused", {{"PROCESS_UNUSED"}}},  // the monologue; ends the program
-    {"room_test", {}},                      // after the dog-mode ending
+    {"room_test", {{"DogEndingScreen"}}},  // after the dog-mode ending; leads nowhere
     {"room_contact", {{"DEVICE_CONTACT"}}, 320, 240},  // the questionnaire; no room change leads here
     {"room_glitched", {{"Glitched"}}},      // the crash-like closing screen; no room change leads here
 };

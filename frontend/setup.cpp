@@ -4,6 +4,7 @@
 #include "frontend/captions.h"
 #include "frontend/credits.h"
 #include "frontend/exit_message.h"
+#include "frontend/hidden/hidden_setup.h"
 #include "frontend/logo.h"
 #include "frontend/party_menu/setup.h"
 #include "frontend/pick_mode.h"
@@ -27,4 +28,5 @@ void frontend_setup() {
   r.register_class<ExitMessage>();
   frontend_sounds();
   party_menu_setup();
+  hidden_setup();
 }

@@ -19,14 +19,10 @@ namespace {
 const std::set<std::string> kStillToCome = {
     "ChaosChaos",        // chaos mode
     "DEVICE_CONTACT",    // the questionnaire
-    "Glitched",          // the crash-like closing screen
-    "IdiotBabyEvent",    // the phone call
     "Joker",             // the boss
     "JokerBattleEvent",  // the encounter event
-    "PROCESS_UNUSED",    // the monologue room
     "Speeder",           // double-speed mode
     "Speedrunner",       // the speed-run overlay
-    "WyndogSummon",      // the summoned dog
 };
 
 // The names each source file of the game makes by name: literal arguments of the calls that
