@@ -17,7 +17,7 @@ struct RoomRow {
 const RoomRow kRooms[] = {
     {"room_init", {{"Initializer2"}}},
     {"room_warning", {{"PROCESS_MESSAGE"}}},  // the photosensitivity warning
-    {"heh_idiot_baby", {{"IdiotBabyEvent"}}},  // the phone call
+    {"heh_idiot_baby", {{"IdiotBabyEvent"}}, 320, 240},  // the phone call, in a normal-scale box
     {"PLACE_LOGO", {{"PROCESS_LOGO"}, {"Credits"}}},
     // The leader stands in the setup room and the battle room; the party menu and the encounter
     // make and place the followers.
