@@ -26,19 +26,30 @@ struct Frames {
     std::vector<std::string> a = {"--seed", "1", "--frames", std::to_string(frames)};
     for (long f = first; f <= last; ++f) {
       a.push_back("--state-at");
-      a.push_back(std::to_string(f) + ":" + g.path("s" + std::to_string(f) + ".json"));
+      a.push_back(std::to_string(f));
+      a.back() += ":";
+      a.back() += g.path(name(f));
     }
     a.insert(a.end(), extra.begin(), extra.end());
     r = g.run(a);
   }
-  Json at(long f) const { return g.json("s" + std::to_string(f) + ".json"); }
+  Json at(long f) const { return g.json(name(f)); }
+  // Built piece by piece: GCC 12 warns falsely about a chain of string additions.
+  static std::string name(long f) {
+    std::string n = "s";
+    n += std::to_string(f);
+    n += ".json";
+    return n;
+  }
 };
 
 bool has(const Json& s, const char* cls) { return !instances_of(s, cls).empty(); }
 
 // Confirm every 4 frames through the call, with a direction held to pick the answer.
 std::string call_keys(const char* held) {
-  std::string k = std::string("33 down ") + held + "\n";
+  std::string k = "33 down ";
+  k += held;
+  k += "\n";
   for (long f = 40; f < 420; f += 4) k += std::to_string(f) + " tap Z\n";
   return k;
 }
@@ -77,7 +88,9 @@ TEST(Monologue, CannotBeHurriedAndEndsTheProgramThirtyFramesAfterTheLastMessage)
   std::string confirms;
   for (long f = 240; f < 1400; f += 10) confirms += std::to_string(f) + " tap Z\n";
   for (bool cancel : {false, true}) {
-    Frames run("fixture_to_room_unused", (cancel ? "33 down X\n" : "") + confirms, 211, 212, 1400);
+    std::string keys = cancel ? "33 down X\n" : "";
+    keys += confirms;
+    Frames run("fixture_to_room_unused", keys, 211, 212, 1400);
     ASSERT_EQ(run.r.status, 0) << run.r.err;
     EXPECT_EQ(run.at(211)["caption"].str(), "") << "the room clears the caption";
     EXPECT_FALSE(has(run.at(211), "Writer"));
@@ -120,8 +133,7 @@ TEST(Monologue, SixteenMessagesInTheirForm) {
 
 TEST(Glitched, TwoPicturesThenTheEndOfTheProgram120FramesOn) {
   // The room opens at frame 33.
-  Frames run("fixture_to_room_glitched", "", 33, 64, 400,
-          {"--shot", "40:" + std::string("first.png"), "--shot", "100:" + std::string("second.png")});
+  Frames run("fixture_to_room_glitched", "", 33, 64, 400);
   ASSERT_EQ(run.r.status, 0) << run.r.err;
   EXPECT_EQ(instances_of(run.at(33), "Glitched")[0]["image_index"].num(), 0);
   EXPECT_EQ(instances_of(run.at(61), "Glitched")[0]["image_index"].num(), 0);
