@@ -1,15 +1,26 @@
 #include "boss/setup.h"
 
+#include "boss/acts/act_fx.h"
 #include "boss/arena.h"
 #include "boss/body.h"
 #include "boss/body_fixtures.h"
 #include "boss/body_sounds.h"
+#include "boss/encounter/joker_battle_event.h"
+#include "boss/encounter/kill_scythe.h"
+#include "boss/joker/joker.h"
+#include "boss/voices/voices.h"
 #include "engine/runtime.h"
 
 void boss_setup() {
   eng::Runtime& r = eng::rt();
   r.register_class<JokerBody>();
   r.register_class<JokerBgTriangleReal>();
+  r.register_class<Joker>();
+  r.register_class<JokerBattleEvent>();
+  r.register_class<KillScythe>();
+  r.register_class<AfterimageGrow>();
+  r.register_class<HypnoFx>();
   boss::body_sounds_add();
+  boss::voices_add();
   boss::body_fixture_rooms();
 }
