@@ -1,5 +1,7 @@
 #include "boss/acts/act_table.h"
 
+#include <string>
+
 #include "core/globals.h"
 
 namespace boss {
@@ -8,7 +10,7 @@ namespace {
 struct ActRow {
   bool solo;       // the row of a solo party (else of three heroes); check is in both
   bool fun_only;   // only with fun mode on
-  int act_slot;
+  size_t act_slot;
   const char* name;
   const char* desc;
   double cost;
@@ -36,14 +38,15 @@ Act act_of(double acting) {
 void write_act_table(size_t slot) {
   core::Global& gl = core::g();
   if (slot >= core::kMonsters) return;
-  auto put = [&](int a, const char* name, const char* desc, double cost, double actor) {
+  auto put = [&](size_t a, const std::string& name, const std::string& desc, double cost, double actor) {
     gl.canact[slot][a] = 1;
     gl.actname[slot][a] = name;
     gl.actdesc[slot][a] = desc;
     gl.actcost[slot][a] = cost;
     gl.actactor[slot][a] = actor;
   };
-  put(0, "查看", " ", 0, 1);
+  static const std::string kCheck = "查看", kBlank = " ";
+  put(0, kCheck, kBlank, 0, 1);
   const bool solo = gl.tarn_solo == 1;
   for (const ActRow& r : kRows)
     if (r.solo == solo && (!r.fun_only || gl.silly_mode == 1)) put(r.act_slot, r.name, r.desc, r.cost, r.actor);
