@@ -2,6 +2,7 @@
 
 #include "boss/acts/act_fx.h"
 #include "boss/arena.h"
+#include "boss/attacks/attacks_setup.h"
 #include "boss/body.h"
 #include "boss/body_fixtures.h"
 #include "boss/body_sounds.h"
@@ -23,4 +24,5 @@ void boss_setup() {
   boss::body_sounds_add();
   boss::voices_add();
   boss::body_fixture_rooms();
+  boss::attacks_setup();
 }
