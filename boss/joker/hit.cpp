@@ -53,19 +53,20 @@ void Joker::hit_reaction() {
       if (ratio <= 0.4 && jturn < 17) b->dancelv = JokerBody::kShadowDance;
       if (ratio <= 0.2 && jturn == 17) b->dancelv = JokerBody::kTired;
     }
-    if (ratio <= 0) {
-      if (gl.triple_zorbo == 1) r.with<Joker>([](Joker& j) { j.on_user(10); });
-      else on_user(10);
-      gl.flag[241] = 6;
-      if (gl.dodiz_mode == 1) gl.you_killed_him = 1;
-    }
-    if (ratio > 0) r.with<JokerBgTriangleReal>([&](JokerBgTriangleReal& a) { a.rotspeed = 1 + 1.5 * (1 - ratio); });
-    if (gl.dodiz_mode == 1) {
-      r.with<JokerBody>([](JokerBody& body) { shakeobj_ext(body, 15, 1); });
-      if (gl.you_killed_him != 1) core::snd_play(eng::choose<double>({boss::kSndYelp0, boss::kSndYelp1, boss::kSndYelp2}));
-    } else {
-      core::snd_play(eng::choose<double>({boss::kSndLaugh0, boss::kSndHa1, boss::kSndHa0}));
-    }
+  }
+  if (ratio <= 0) {
+    // The end destroys this boss; the rest of the answer still runs.
+    if (gl.triple_zorbo == 1) r.with<Joker>([](Joker& j) { j.on_user(10); });
+    else on_user(10);
+    gl.flag[241] = 6;
+    if (gl.dodiz_mode == 1) gl.you_killed_him = 1;
+  }
+  if (ratio > 0) r.with<JokerBgTriangleReal>([&](JokerBgTriangleReal& a) { a.rotspeed = 1 + 1.5 * (1 - ratio); });
+  if (gl.dodiz_mode == 1) {
+    r.with<JokerBody>([](JokerBody& body) { shakeobj_ext(body, 15, 1); });
+    if (gl.you_killed_him != 1) core::snd_play(eng::choose<double>({boss::kSndYelp0, boss::kSndYelp1, boss::kSndYelp2}));
+  } else {
+    core::snd_play(eng::choose<double>({boss::kSndLaugh0, boss::kSndHa1, boss::kSndHa0}));
   }
   hurttimer -= 1;
   if (hurttimer < 0) state = 0;
@@ -98,13 +99,15 @@ void Joker::end_fight() {
     body.sparedsprite = body.pictures().teleport;
   });
   if (core::at_or(gl.monsterhp, myself, 0) > 0) {
-    r.with<JokerBody>([](JokerBody& body) {
-      body.x += 20;
-      body.y += 18;
-      battle::spareanim_spawn(body);
-      body.x -= 20;
-      body.y -= 18;
-    });
+    // Each boss that leaves unbeaten shows the spare effect on its own body, drawn where the
+    // body stands.
+    if (JokerBody* own = body_instance()) {
+      own->x += 20;
+      own->y += 18;
+      battle::spareanim_spawn(*own);
+      own->x -= 20;
+      own->y -= 18;
+    }
   } else if (gl.dodiz_mode == 1) {
     r.create_by_name("WyndogSad", x, y);
     r.with<JokerBody>([](JokerBody& body) { body.visible = false; });
