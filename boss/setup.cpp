@@ -4,7 +4,6 @@
 #include "boss/arena.h"
 #include "boss/attacks/attacks_setup.h"
 #include "boss/body.h"
-#include "boss/body_fixtures.h"
 #include "boss/body_sounds.h"
 #include "boss/encounter/joker_battle_event.h"
 #include "boss/encounter/kill_scythe.h"
@@ -23,6 +22,5 @@ void boss_setup() {
   r.register_class<HypnoFx>();
   boss::body_sounds_add();
   boss::voices_add();
-  boss::body_fixture_rooms();
   boss::attacks_setup();
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/battle_controller.h"
+#include "battle/heroes/hero_parent.h"
 #include "battle/combat/party_rules.h"
 #include "battle/effects/oflash.h"
 #include "battle/soul/heart_flight.h"

@@ -2,7 +2,7 @@
 // The boss's attack generator: one per attack and per boss, made at the start of the bullet
 // phase and removed only by the controller's end-of-phase sweep. `type` picks the pattern; the
 // bullet record it holds goes on to everything it spawns.
-#include "battle/families.h"
+#include "battle/base/families.h"
 
 class DBulletController : public battle::BulletGenParent {
   ENG_CLASS(DBulletController, battle::BulletGenParent)

@@ -5,7 +5,7 @@
 #include <array>
 
 #include "battle/battle_text.h"
-#include "battle/families.h"
+#include "battle/base/families.h"
 #include "battle/soul/balloon.h"
 #include "core/effects/spawned.h"
 #include "core/globals.h"

@@ -2,7 +2,7 @@
 // with its table's start values, counting its frames from the first step.
 #include <gtest/gtest.h>
 
-#include "battle/families.h"
+#include "battle/base/families.h"
 #include "boss/attacks/attacks_setup.h"
 #include "boss/attacks/d_bullet_controller.h"
 #include "engine/runtime.h"
