@@ -97,7 +97,7 @@ void JokerBattleEvent::on_create() {
   image_speed = 0;
   image_xscale = image_yscale = 2;
   gl.currentsong[0] = core::snd_init(boss::prefight_music().file);
-  if (gl.zorbo_mod == 1 && gl.dodiz_mode != 1) {
+  if (gl.zorbo_mod == 1) {
     eng::rt().create_by_name("GuskVoiceReplacer", 0, 0);
     gl.zorbo_name = "GUSK";
   }

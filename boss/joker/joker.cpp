@@ -18,7 +18,9 @@ void Joker::on_create() {
   talkmax = kTalkMax;
   reminvc = gl.invc;
   remmaxhp = gl.maxhp;
-  body = eng::rt().create<JokerBody>(x, y)->id;
+  JokerBody* b = eng::rt().create<JokerBody>(x, y);
+  body = b->id;
+  depth = b->depth - 1;  // the highlight lies over the body
 }
 
 JokerBody* Joker::body_instance() const { return eng::rt().find_as<JokerBody>(body); }
