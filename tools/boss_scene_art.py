@@ -133,18 +133,22 @@ def frowning(g, eye, mouth):
 
 
 def kneeling(g, drop):
-    """The figure lowered by `drop` rows: the thighs fold away under the coat."""
+    """The figure lowered by `drop` rows, bent forward: the thighs fold away under the coat and
+    the lower legs lie back along the ground."""
     h, w = len(g), len(g[0])
     rows_used = [y for y in range(h) if any(c is not None for c in g[y])]
     bottom = rows_used[-1]
     hip = bottom - 11
     out = blank(w, h)
+    # the upper body, lowered and leaning forward by one pixel every eight rows from the hip up
     for y in range(hip):
-        out[y + drop] = g[y][:]
-    # the lower legs kneel: the last rows of the legs, pushed back
-    for i, y in enumerate(range(hip + drop, bottom + 1)):
-        src = g[min(bottom, hip + drop + i)]
-        out[y] = [src[x + 2] if 0 <= x + 2 < w else None for x in range(w)]
+        lean = (hip - y) // 8
+        out[y + drop] = [g[y][x - lean] if 0 <= x - lean < w else None for x in range(w)]
+    # the shins and feet: the last rows of the legs, pushed back behind the knee
+    shin = bottom + 1 - (hip + drop)
+    for i in range(shin):
+        src = g[bottom - shin + 1 + i]
+        out[hip + drop + i] = [src[x + 3] if 0 <= x + 3 < w else None for x in range(w)]
     return out
 
 
@@ -172,8 +176,8 @@ def hero_poses():
                     "Oberin facing right, startled"))
     sprites.append(("spr_tarnr_dark_oh", [startled(tarn, (12, 9), (13, 12), (15, 6))],
                     "Tarn facing right, startled"))
-    sprites.append(("spr_wendar_kneel", [kneeling(wenda, 8)], "Wenda kneeling, worn out"))
-    sprites.append(("spr_oberinr_kneel", [kneeling(oberin, 8)], "Oberin kneeling, worn out"))
+    sprites.append(("spr_wendar_kneel", [kneeling(wenda, 12)], "Wenda kneeling, worn out"))
+    sprites.append(("spr_oberinr_kneel", [kneeling(oberin, 12)], "Oberin kneeling, worn out"))
     sprites.append(("spr_wenda_fell", [fallen(startled(wenda, (15, 10), (16, 13), (18, 8)))],
                     "Wenda knocked flat by the scythe"))
     sprites.append(("spr_oberin_fell", [fallen(startled(oberin, (15, 14), (16, 18), (19, 12)))],
