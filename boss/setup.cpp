@@ -5,10 +5,14 @@
 #include "boss/attacks/attacks_setup.h"
 #include "boss/body.h"
 #include "boss/body_sounds.h"
+<<<<<<< HEAD
 #include "boss/encounter/joker_battle_event.h"
 #include "boss/encounter/kill_scythe.h"
 #include "boss/joker/joker.h"
 #include "boss/voices/voices.h"
+=======
+#include "boss/scythes/scythes_setup.h"
+>>>>>>> main
 #include "engine/runtime.h"
 
 void boss_setup() {
@@ -23,4 +27,5 @@ void boss_setup() {
   boss::body_sounds_add();
   boss::voices_add();
   boss::attacks_setup();
+  boss::scythes_setup();
 }
