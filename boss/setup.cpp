@@ -5,14 +5,11 @@
 #include "boss/attacks/attacks_setup.h"
 #include "boss/body.h"
 #include "boss/body_sounds.h"
-<<<<<<< HEAD
 #include "boss/encounter/joker_battle_event.h"
 #include "boss/encounter/kill_scythe.h"
 #include "boss/joker/joker.h"
 #include "boss/voices/voices.h"
-=======
 #include "boss/scythes/scythes_setup.h"
->>>>>>> main
 #include "engine/runtime.h"
 
 void boss_setup() {
