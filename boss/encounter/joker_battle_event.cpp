@@ -338,7 +338,8 @@ void JokerBattleEvent::battle_wait() {
       if (eng::Instance* p = prop(i)) p->image_alpha = tarn->image_alpha;
   if (r.exists<battle::BattleController>()) return;
   if (gl.flag[241] != 6) gl.flag[241] = 7;
-  if (gl.you_killed_him == 1 && gl.dodiz_mode == 1) {
+  // The dog's sad ending takes over from here; a build without it goes on to the farewell.
+  if (gl.you_killed_him == 1 && gl.dodiz_mode == 1 && r.find_class("WyndogSad")) {
     con = kStopped;
     return;
   }
