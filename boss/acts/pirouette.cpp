@@ -6,6 +6,7 @@
 
 #include "battle/battle_controller.h"
 #include "battle/combat/party_rules.h"
+#include "battle/spells/heal_item_spell.h"
 #include "boss/joker/joker.h"
 #include "boss/joker/lines.h"
 #include "boss/voices/voices.h"
@@ -15,29 +16,9 @@
 #include "engine/sprite.h"
 #include "engine/system.h"
 
-#if __has_include("battle/spells/heal_item_spell.h")
-#include "battle/spells/heal_item_spell.h"
-#define BOSS_HAS_HEAL_SCRIPTS 1
-#endif
 
 namespace boss {
 namespace {
-
-void heal_one(Joker& self, double amount) {
-#ifdef BOSS_HAS_HEAL_SCRIPTS
-  battle::healitemspell(self, amount);
-#else
-  battle::heal(self.star, amount);
-#endif
-}
-
-void heal_all(double amount) {
-#ifdef BOSS_HAS_HEAL_SCRIPTS
-  battle::healallitemspell(amount);
-#else
-  battle::healall(amount);
-#endif
-}
 
 // The useless bird flies across the top of the arena; a newer one replaces it.
 void send_bird(Joker& self) {
@@ -107,7 +88,7 @@ std::string pirouette_outcome(Joker& self) {
       return "*什么啊^1！&*只不过是只没用的鸟！/%";
     case 5:
       self.star = static_cast<double>(eng::irandom(2));
-      heal_one(self, std::floor(eng::random(31) + 25));
+      battle::healitemspell(self, std::floor(eng::random(31) + 25));
       return "*令人感到有些舒适！/%";
     case 6:
       hp_shuffle();
@@ -117,7 +98,7 @@ std::string pirouette_outcome(Joker& self) {
       core::snd_play(kSndPowerUp);
       return "*" + name + "的下一次行动威力提升！/%";
     case 8:
-      heal_all(20 + std::floor(eng::random(21)));
+      battle::healallitemspell(20 + std::floor(eng::random(21)));
       core::snd_play(kSndFanfare);
       return "*完美的10分！/%";
     default:
