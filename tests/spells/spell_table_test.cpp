@@ -8,6 +8,7 @@
 #include "battle/effects/heal_anim.h"
 #include "battle/spells/pacify_spell.h"
 #include "battle/spells/rude_buster.h"
+#include "battle/spells/spell_anim.h"
 #include "battle/spells/spell_battle.h"
 #include "engine/gfx.h"
 #include "tests/spells/fixture.h"
@@ -66,8 +67,10 @@ TEST_F(Spells, FunPowersDealARandomBlowInTheirRangeAndWaitTheirOwnTime) {
       monster(0, 1000);
       battle::spell_battle(*actor(0), c.id, 0);
       EXPECT_EQ(gl.spelldelay, c.delay) << c.id;
-      // No animation class stands for the power here, so the blow lands at once.
-      const double dealt = 1000 - gl.monsterhp[0];
+      const double dealt = actor(0)->damage;
+      // Without an animation class for the power the blow lands at once.
+      if (const auto* anim = first<battle::SpellAnim>()) EXPECT_EQ(anim->damage, dealt) << c.id;
+      else EXPECT_EQ(1000 - gl.monsterhp[0], dealt) << c.id;
       EXPECT_GE(dealt, c.low) << c.id;
       EXPECT_LE(dealt, c.high) << c.id;
       EXPECT_EQ(dealt, std::floor(dealt)) << c.id;
