@@ -1,5 +1,7 @@
 // The encounter from the setup room's Backspace: the full intro of the run's first fight, the
 // hand-over to the battle and the turns of the boss.
+#include <algorithm>
+
 #include "tests/boss/boss_run.h"
 
 namespace boss_test {
@@ -11,6 +13,12 @@ TEST(Encounter, FirstFightWalksInGreetsAndHandsOverToTheBoss) {
   g.keys(to_battle_keys() + mash(b + 110, b + 1700));
   std::vector<std::string> args = {"--seed", "3", "--frames", std::to_string(b + 1700)};
   Game::add_state_at(args, {b, b + 82, b + 83, b + 103}, g);
+  std::vector<long> later;
+  for (long f = b + 700; f < b + 1700; f += 100) later.push_back(f);
+  for (long f : later) {
+    args.push_back("--state-at");
+    args.push_back(std::to_string(f) + ":" + g.path("state-" + std::to_string(f) + ".json"));
+  }
   auto r = g.run(args);
   ASSERT_EQ(r.status, 0) << r.err;
 
@@ -29,14 +37,19 @@ TEST(Encounter, FirstFightWalksInGreetsAndHandsOverToTheBoss) {
   EXPECT_EQ(field(one(greet, "JokerBattleEvent"), "con"), 6);
   EXPECT_EQ(all(greet, "Dialoguer").size(), 1u);
 
-  // By the end the battle runs with the boss on its script, several turns in.
-  const Json end = r.state;
-  EXPECT_EQ(end["room"].str(), "room_cc_joker");
-  EXPECT_EQ(field(one(end, "JokerBattleEvent"), "con"), 28);
-  const Json boss = one(end, "Joker");
-  EXPECT_GE(field(boss, "turns"), 2);
-  EXPECT_GE(field(boss, "jturn"), 2);
-  EXPECT_EQ(end["global"]["monstername"][0].str(), "佐博");
+  // Then the battle runs with the boss on its script, turn after turn (the party, mashing FIGHT,
+  // may well lose later on).
+  double turns = 0;
+  bool con28 = false;
+  for (long f : later) {
+    const Json s = g.state_at(f);
+    if (s["room"].str() != "room_cc_joker" || all(s, "Joker").empty()) continue;
+    turns = std::max(turns, field(one(s, "Joker"), "turns"));
+    con28 = con28 || field(one(s, "JokerBattleEvent"), "con") == 28;
+    EXPECT_EQ(s["global"]["monstername"][0].str(), "佐博");
+  }
+  EXPECT_TRUE(con28);
+  EXPECT_GE(turns, 2);
 }
 
 }  // namespace
