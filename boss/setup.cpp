@@ -21,7 +21,7 @@ void boss_setup() {
   r.register_class<KillScythe>();
   r.register_class<AfterimageGrow>();
   r.register_class<HypnoFx>();
-  boss::body_sounds_add();
+  boss::body_sounds();
   boss::voices_add();
   boss::attacks_setup();
   boss::scythes_setup();
