@@ -7,6 +7,7 @@
 #include "battle/soul/heart.h"
 #include "battle/panel/tension_bar.h"
 #include "boss/attacks/d_bullet_controller.h"
+#include "boss/attacks/joker_teleport.h"
 #include "boss/scythes/laser_scythe.h"
 #include "boss/scythes/scythe_pictures.h"
 #include "boss/scythes/scythe_sounds.h"
@@ -134,10 +135,9 @@ void bring_the_clone(DBulletController& gen, FinaleState& s) {
   const double last = (core::g().hard_mode == 1 ? 39 : 29) - gen.made;
   if (gen.special != kRain || s.amount < last) return;
   s.jokertimer = 0;
-  if (eng::Instance* clone = r.create_by_name("JokerTeleport", r.view.x + 320, r.view.y + 100)) {
-    (void)kCloneType;
-    clone->depth = kCloneDepth;
-  }
+  JokerTeleport* clone = r.create<JokerTeleport>(r.view.x + 320, r.view.y + 100);
+  clone->type = kCloneType;
+  clone->depth = kCloneDepth;
   gen.special = kClone;
 }
 
