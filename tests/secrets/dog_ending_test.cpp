@@ -22,6 +22,25 @@ testsupport::Json sad_dog(const testsupport::Json& s) {
 
 }  // namespace
 
+TEST(DogEnding, TheKillInDogModeLeadsToTheClosingRoom) {
+  // The boss of 1 HP falls to the first blow; with seed 1 and a confirm every 6 frames the
+  // sad dog stands in frame 216, and the room changes 130 frames later.
+  Game g;
+  g.write("fx_boss.ini", "[boss]\ndodiz_mode=1\nfirst_time=1\n");
+  g.write("config/zorbo_config.ini", "[Zorbo_Stats]\nzorbo_hp_=\"1\"\n");
+  std::string keys;
+  for (long f = 132; f < 400; f += 6) keys += std::to_string(f) + " tap Z\n";
+  auto d = run_room(g, "fixture_boss_fight", keys, {215, 216, 346, 347});
+  EXPECT_TRUE(sad_dog(d[215]).is_null());
+  const auto dog = sad_dog(d[216]);
+  ASSERT_FALSE(dog.is_null()) << "the kill makes the sad dog";
+  EXPECT_EQ(dog["fields"]["con"].num(), 0);
+  EXPECT_EQ(d[216]["global"]["you_killed_him"].num(), 1);
+  for (const auto& body : instances_of(d[216], "JokerBody")) EXPECT_FALSE(body["visible"].b);
+  EXPECT_EQ(d[346]["room"].str(), "fixture_boss_fight");
+  EXPECT_EQ(d[347]["room"].str(), "room_test");
+}
+
 TEST(DogEnding, TremblesWhimpersDissolvesAndLeavesForTheClosingRoom130FramesOn) {
   // The sad dog is made as the room starts (between frames 31 and 32).
   Game g;
