@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "zorbo: %s\n", err.c_str());
     std::fprintf(stderr,
                  "usage: zorbo [--headless] [--seed N] [--frames N] [--keys FILE] [--shot N:FILE]... "
-                 "[--state FILE] [--state-at N:FILE]... [--dir DIR]\n");
+                 "[--state FILE] [--state-at N:FILE]... [--dir DIR] [--room NAME] [--drive]\n");
     return 2;
   }
   return app::run(o);
