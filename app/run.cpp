@@ -52,7 +52,7 @@ int take_stdout_for_answers() {
 }
 }  // namespace
 
-int run(const Options& given) {
+int run(const Options& given, void (*extra_setup)()) {
   Options o = given;
   const std::string start_dir = current_dir();
   o.state = from_dir(start_dir, o.state);
@@ -100,6 +100,7 @@ int run(const Options& given) {
   if (!o.headless && !window_open()) return 1;
   audio_open(o.headless);
   setup_game();
+  if (extra_setup) extra_setup();
   if (!o.room.empty()) {
     int target = r.room_find(o.room);
     if (target < 0) {

@@ -2,12 +2,15 @@
 # Hashes of many frames of every fixture room, every room of the room order and a played
 # route, so a change to the drawing code can be checked for changed pixels:
 #   bench/picture_hashes.sh build/zorbo before.txt; (change, rebuild); ... after.txt; diff
-# Fixture rooms are found in the sources; a name that is not a fixture room just boots.
+# Fixture rooms are found in the sources and run in the fixtures build beside BIN
+# (zorbo_fixtures) when there is one; a name that is not a fixture room just boots.
 set -euo pipefail
 bin=$(realpath "$1")
 out=$(realpath -m "$2")
 src=$(cd "$(dirname "$0")/.." && pwd)
 play=$(dirname "$bin")/playdir
+fixbin=$(dirname "$bin")/zorbo_fixtures
+[ -x "$fixbin" ] || fixbin=$bin
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -38,18 +41,18 @@ scene() {  # kind name
   mkdir -p "$d/shots"
   [ -d "$play/mus" ] && cp -r "$play/mus" "$d/"
   local args=(--headless --seed 1 --dir "$d")
-  local last=400
+  local last=400 run=$bin
   case $kind in
-    fixture) export ZORBO_FIXTURE=$name ;;
+    fixture) export ZORBO_FIXTURE=$name; run=$fixbin ;;
     room) unset ZORBO_FIXTURE; args+=(--room "$name") ;;
     route) unset ZORBO_FIXTURE; printf '%s\n' "$route" > "$d/keys.txt"; args+=(--keys "$d/keys.txt"); last=900 ;;
   esac
   for ((f = 2; f <= last; f += 3)); do args+=(--shot "$f:$d/shots/$(printf %05d "$f").png"); done
-  "$bin" "${args[@]}" --frames "$last" 2>/dev/null || echo "$kind $name: status $?" >&2
+  "$run" "${args[@]}" --frames "$last" 2>/dev/null || echo "$kind $name: status $?" >&2
   (cd "$d/shots" && for p in *.png; do echo "$kind $name $p $(md5sum < "$p" | cut -c1-32)"; done) > "$d/hashes"
 }
 export -f scene
-export bin work play route
+export bin fixbin work play route
 {
   for f in $fixtures; do echo "fixture $f"; done
   for r in $rooms; do echo "room $r"; done

@@ -1,17 +1,7 @@
-#include "battle/families.h"
+#include "battle/base/families.h"
 
-#include "battle/combat/enemy_damage.h"
-#include "battle/effects/spare_anim.h"
-#include "engine/runtime.h"
 
 namespace battle {
-
-void MonsterParent::on_user(int n) {
-  if (n != 10) return;
-  spareanim_spawn(*this);
-  monsterdefeat(*this);
-  eng::rt().destroy(this);
-}
 
 void MonsterParent::fields(eng::FieldSink& f) const {
   f("myself", myself);

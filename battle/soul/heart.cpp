@@ -1,7 +1,7 @@
-#include "battle/heart.h"
+#include "battle/soul/heart.h"
 
 
-#include "battle/families.h"
+#include "battle/base/families.h"
 #include "battle/soul/graze_box.h"
 #include "battle/soul/soul_sounds.h"
 #include "core/field/wall_move.h"

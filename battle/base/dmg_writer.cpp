@@ -1,4 +1,4 @@
-#include "battle/dmg_writer.h"
+#include "battle/base/dmg_writer.h"
 
 #include <cmath>
 #include <cstdio>

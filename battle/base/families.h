@@ -1,8 +1,7 @@
 #pragma once
 // The parents of the battle's object families. Queries by a parent cover every member, so the
 // controller, the turn flow and the combat rules address all heroes, monsters, bullets or
-// spawners at once.
-#include "battle/heroes/hero_parent.h"  // HeroParent and its three heroes
+// spawners at once. The heroes' parent, HeroParent, lives with the hero actors (battle/heroes/).
 #include "engine/instance.h"
 
 namespace battle {

@@ -1,4 +1,4 @@
-#include "battle/encounter_setup.h"
+#include "battle/base/encounter_setup.h"
 
 #include "core/globals.h"
 #include "engine/runtime.h"
