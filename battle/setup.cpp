@@ -13,6 +13,7 @@
 #include "battle/panel/setup.h"
 #include "battle/sounds.h"
 #include "battle/soul/soul_setup.h"
+#include "battle/spells/spells_setup.h"
 #include "engine/runtime.h"
 
 void battle_setup() {
@@ -37,4 +38,5 @@ void battle_setup() {
   battle::combat_setup();
   battle::panel_setup();
   battle::soul_setup();
+  battle::spells_setup();
 }
