@@ -224,6 +224,49 @@ RowFn pick_row(const Paint& p) {
   return full ? blit_row<false, false, false, true, FlatV> : blit_row<false, false, false, false, FlatV>;
 }
 
+// A row of one colour: a source part whose texels are all the same opaque one (a block
+// scaled over the screen for a fade) gives every covered pixel the same colour and alpha.
+struct SolidJob {
+  uint32_t rgb;
+  int sa;
+};
+void solid_row(uint32_t* row, int64_t a, int64_t b, const SolidJob& s) {
+  if (s.sa >= 255) {
+    std::fill(row + a, row + b + 1, (s.rgb & 0xFFFFFF) | 0xFF000000u);
+    return;
+  }
+  int64_t px = a;
+#ifdef __SSE2__
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i sa = _mm_set1_epi16(int16_t(s.sa)), keep = _mm_set1_epi16(int16_t(255 - s.sa));
+  const __m128i rgb = _mm_unpacklo_epi8(_mm_set1_epi32(int(s.rgb)), zero);
+  const __m128i part = _mm_mullo_epi16(rgb, sa);
+  for (; px + 3 <= b; px += 4) {
+    uint32_t* d = row + px;
+    __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
+    __m128i opaque = _mm_cmpeq_epi32(_mm_srli_epi32(dst, 24), _mm_set1_epi32(255));
+    if (_mm_movemask_epi8(opaque) != 0xFFFF) {
+      for (int k = 0; k < 4; ++k) blend(d[k], s.rgb, s.sa);
+      continue;
+    }
+    __m128i lo = div255_16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(dst, zero), keep), part));
+    __m128i hi = div255_16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(dst, zero), keep), part));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_or_si128(_mm_packus_epi16(lo, hi), _mm_set1_epi32(int(0xFF000000u))));
+  }
+#endif
+  for (; px <= b; ++px) blend(row[px], s.rgb, s.sa);
+}
+
+// The one texel of a small source part that holds a single colour; false otherwise.
+bool single_texel(const Image& src, int sx, int sy, int sw, int sh, uint32_t& texel) {
+  if (sw * sh > 1024) return false;
+  texel = src.px[size_t(sy) * size_t(src.w) + size_t(sx)];
+  for (int y = sy; y < sy + sh; ++y)
+    for (int x = sx; x < sx + sw; ++x)
+      if (src.px[size_t(y) * size_t(src.w) + size_t(x)] != texel) return false;
+  return true;
+}
+
 }  // namespace
 
 Affine Affine::rotate(double deg) {
@@ -293,31 +336,63 @@ void blit(Image& dst, const Image& src_in, int sx, int sy, int sw, int sh, const
   const int64_t uw = int64_t(sw) << kTexFrac, vh = int64_t(sh) << kTexFrac;
   const RowFn row_fn = V.dx == 0 ? pick_row<true>(p) : pick_row<false>(p);
   RowJob job{nullptr, src, sx, sy, sw, sh, 0, 0, U.dx, V.dx, &p};
+  uint32_t texel = 0;
+  const bool solid = !p.gradient() && single_texel(*src, sx, sy, sw, sh, texel);
+  if (solid && alpha_of(texel) == 0) return;
+  // A single opaque texel: every covered pixel gets the same colour; a translucent one keeps
+  // the general row, which is exact for it too.
+  const bool solid_opaque = solid && alpha_of(texel) == 255;
+  const SolidJob sj{p.mode == Paint::silhouette ? p.c[0] : modulate(texel, p.c[0]), mul255(255, p.alpha)};
+
+  // A conservative span of each row inside the quad (in floating point, a pixel of margin),
+  // then the exact one from the fixed-point coordinates: the pixels a per-pixel test of them
+  // would keep. Both are intersections of intervals, so the part that does not depend on the
+  // row (no rotation) is worked out once.
+  auto narrow = [](double base, double step, double limit, double& lo, double& hi) {
+    if (step == 0) {
+      if (base < -1 || base > limit + 1) hi = lo - 1;
+      return;
+    }
+    double a = (0 - base) / step, b = (limit - base) / step;
+    if (a > b) std::swap(a, b);
+    lo = std::max(lo, std::floor(a) - 1);
+    hi = std::min(hi, std::ceil(b) + 1);
+  };
+  const bool u_fixed = inv.b == 0 && U.dy == 0;
+  double ulo = px0, uhi = px1;
+  int64_t ua = INT64_MIN / 4, ub_ = INT64_MAX / 4;
+  if (u_fixed) {
+    narrow(inv.e + inv.a * 0.5, inv.a, sw, ulo, uhi);
+    clip_span(U.at(0, 0), U.dx, uw, ua, ub_);
+  }
 
   for (int py = py0; py <= py1; ++py) {
-    // A conservative span of this row inside the quad, then the exact one from the
-    // fixed-point coordinates (the same pixels a per-pixel test of them would keep).
     double lo = px0, hi = px1;
-    auto narrow = [&](double base, double step, double limit) {
-      if (step == 0) {
-        if (base < -1 || base > limit + 1) hi = lo - 1;
-        return;
-      }
-      double a = (0 - base) / step, b = (limit - base) / step;
-      if (a > b) std::swap(a, b);
-      lo = std::max(lo, std::floor(a) - 1);
-      hi = std::min(hi, std::ceil(b) + 1);
-    };
     double cy = py + 0.5;
-    narrow(inv.b * cy + inv.e + inv.a * 0.5, inv.a, sw);
-    narrow(inv.d * cy + inv.f + inv.c * 0.5, inv.c, sh);
+    if (u_fixed) {
+      lo = ulo;
+      hi = uhi;
+    } else {
+      narrow(inv.b * cy + inv.e + inv.a * 0.5, inv.a, sw, lo, hi);
+    }
+    narrow(inv.d * cy + inv.f + inv.c * 0.5, inv.c, sh, lo, hi);
     if (hi < lo) continue;
     int64_t a = int64_t(lo), b = int64_t(hi);
     const int64_t ub = U.at(0, py), vb = V.at(0, py);
-    clip_span(ub, U.dx, uw, a, b);
+    if (u_fixed) {
+      a = std::max(a, ua);
+      b = std::min(b, ub_);
+    } else {
+      clip_span(ub, U.dx, uw, a, b);
+    }
     clip_span(vb, V.dx, vh, a, b);
     if (b < a) continue;
-    job.row = &dst.px[size_t(py) * size_t(dst.w)];
+    uint32_t* row = &dst.px[size_t(py) * size_t(dst.w)];
+    if (solid_opaque) {
+      solid_row(row, a, b, sj);
+      continue;
+    }
+    job.row = row;
     job.u = ub + a * U.dx;
     job.v = vb + a * V.dx;
     row_fn(job, a, b);
