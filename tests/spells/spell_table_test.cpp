@@ -78,7 +78,7 @@ TEST_F(Spells, FunPowersDealARandomBlowInTheirRangeAndWaitTheirOwnTime) {
   }
 }
 
-TEST_F(Spells, AMonsterMarkedToBeMissedTakesNothingAndAGoneOneIsRetargetedOrCancels) {
+TEST_F(Spells, AMissedOrTooToughMonsterTakesNothingAndAGoneOneIsRetargetedOrCancels) {
   for (double id : {1.0, 4.0, 95.0}) {
     SetUp();
     core::Global& gl = core::g();
@@ -86,6 +86,14 @@ TEST_F(Spells, AMonsterMarkedToBeMissedTakesNothingAndAGoneOneIsRetargetedOrCanc
     gl.automiss[0] = 1;
     battle::spell_battle(*actor(1), id, 1);
     EXPECT_EQ(actor(1)->damage, 0) << id;
+  }
+  // A defence above the formula gives 0, never a heal of the monster.
+  for (double id : {1.0, 5.0}) {
+    SetUp();
+    monster(0, 1000, 500);
+    battle::spell_battle(*actor(1), id, 1);
+    EXPECT_EQ(actor(1)->damage, 0) << id;
+    EXPECT_EQ(core::g().monsterhp[0], 1000) << id;
   }
   // The first monster is gone: the sword goes to the next live one.
   SetUp();
