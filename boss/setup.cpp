@@ -4,6 +4,7 @@
 #include "boss/attacks/attacks_setup.h"
 #include "boss/body.h"
 #include "boss/body_sounds.h"
+#include "boss/scythes/scythes_setup.h"
 #include "engine/runtime.h"
 
 void boss_setup() {
@@ -12,4 +13,5 @@ void boss_setup() {
   r.register_class<JokerBgTriangleReal>();
   boss::body_sounds_add();
   boss::attacks_setup();
+  boss::scythes_setup();
 }

@@ -32,4 +32,5 @@ void DBulletController::fields(eng::FieldSink& f) const {
   f("inv", inv);
   f("made", made);
   f("special", special);
+  if (type == 77) boss::finale_fields(finale, f);
 }

@@ -3,6 +3,7 @@
 // phase and removed only by the controller's end-of-phase sweep. `type` picks the pattern; the
 // bullet record it holds goes on to everything it spawns.
 #include "battle/base/families.h"
+#include "boss/scythes/finale.h"
 
 class DBulletController : public battle::BulletGenParent {
   ENG_CLASS(DBulletController, battle::BulletGenParent)
@@ -21,6 +22,7 @@ class DBulletController : public battle::BulletGenParent {
   double inv = 60;
   double made = 0;
   double special = 0;
+  boss::FinaleState finale;  // the finale's own state (type 77)
 
  private:
   void run_pattern();
