@@ -10,9 +10,10 @@
 #include "battle/base/families.h"
 #include "battle/heroes/hero_parent.h"
 #include "battle/heroes/hero_sounds.h"
-#include "battle/panel/setup.h"
+#include "battle/panel/panel_setup.h"
 #include "battle/sounds.h"
 #include "battle/soul/soul_setup.h"
+#include "battle/spells/spells_setup.h"
 #include "engine/runtime.h"
 
 void battle_setup() {
@@ -37,4 +38,5 @@ void battle_setup() {
   battle::combat_setup();
   battle::panel_setup();
   battle::soul_setup();
+  battle::spells_setup();
 }

@@ -8,6 +8,7 @@
 #include "frontend/credits.h"
 #include "frontend/exit_message.h"
 #include "frontend/logo.h"
+#include "frontend/party_menu/setup.h"
 #include "frontend/pick_mode.h"
 #include "frontend/setup_room.h"
 #include "frontend/sounds.h"
@@ -31,4 +32,5 @@ void frontend_setup() {
   r.register_class<DEVICE_CHOICE>();
   r.register_class<DEVICE_OBACK_4>();
   frontend_sounds();
+  party_menu_setup();
 }
