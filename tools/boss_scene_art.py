@@ -18,7 +18,7 @@ from field_sprites import write_png  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SPRITES = os.path.join(ROOT, "assets", "sprites")
-OUT_DIR = os.path.join(SPRITES, "boss_scene")
+OUT_DIR = os.path.join(os.environ.get("ZORBO_SPRITES_OUT") or SPRITES, "boss_scene")
 
 
 # ------------------------------------------------------------------ sprite texts
