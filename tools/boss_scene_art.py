@@ -14,11 +14,10 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from field_sprites import write_png  # noqa: E402
+from spritekit import sprites_dir, write_png, write_sprite  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-SPRITES = os.path.join(ROOT, "assets", "sprites")
-OUT_DIR = os.path.join(os.environ.get("ZORBO_SPRITES_OUT") or SPRITES, "boss_scene")
+SPRITES = os.path.join(ROOT, "assets", "sprites")  # the committed pictures the poses start from
 
 
 # ------------------------------------------------------------------ sprite texts
@@ -46,29 +45,6 @@ def read_spr(path):
             elif mode == "frame":
                 frames[-1].append([palette.get(ch) if ch != "." else None for ch in line])
     return w, h, origin, frames
-
-
-def to_text(name, frames, origin=(0, 0), comment=""):
-    palette = {}
-    chars = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789@$%&*+=-<>?!/:;^~"
-    for g in frames:
-        for row in g:
-            for col in row:
-                if col is not None and col not in palette:
-                    palette[col] = chars[len(palette)]
-    h, w = len(frames[0]), len(frames[0][0])
-    out = ["# " + comment, "# made by tools/boss_scene_art.py; edit the script, not this file",
-           "sprite " + name, "size %d %d" % (w, h)]
-    if origin != (0, 0):
-        out.append("origin %d %d" % origin)
-    out.append("palette")
-    for col, ch in palette.items():
-        out.append("%s %s" % (ch, col))
-    for g in frames:
-        out.append("frame")
-        for row in g:
-            out.append("".join(palette[col] if col is not None else "." for col in row))
-    return "\n".join(out) + "\n"
 
 
 def blank(w, h):
@@ -305,11 +281,9 @@ def preview(path, frames, scale=4):
 
 
 def main():
-    os.makedirs(OUT_DIR, exist_ok=True)
     sprites = all_sprites()
     for name, frames, comment, origin in sprites:
-        with open(os.path.join(OUT_DIR, name + ".spr"), "w") as f:
-            f.write(to_text(name, frames, origin, comment))
+        write_sprite(sprites_dir("boss_scene"), name, frames, "boss_scene_art.py", comment, origin)
     if len(sys.argv) == 3 and sys.argv[1] == "--preview":
         os.makedirs(sys.argv[2], exist_ok=True)
         for name, frames, _, _ in sprites:
