@@ -19,7 +19,6 @@ namespace {
 const std::set<std::string> kStillToCome = {
     "ChaosChaos",        // chaos mode
     "GuskVoiceReplacer", // skeleton mode's voices
-    "DEVICE_CONTACT",    // the questionnaire
     "Speeder",           // double-speed mode
     "Speedrunner",       // the speed-run overlay
     "YellowSpawner",     // the fun mode's yellow soul
