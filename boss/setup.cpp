@@ -4,6 +4,8 @@
 #include "boss/attacks/attacks_setup.h"
 #include "boss/body.h"
 #include "boss/body_sounds.h"
+#include "boss/fun/fun_setup.h"
+#include "boss/modes/modes_setup.h"
 #include "boss/scythes/scythes_setup.h"
 #include "engine/runtime.h"
 
@@ -14,4 +16,6 @@ void boss_setup() {
   boss::body_sounds_add();
   boss::attacks_setup();
   boss::scythes_setup();
+  boss::modes_setup();
+  boss::fun_setup();
 }
