@@ -23,17 +23,11 @@ int sextet(char c) {
 // A stored value within [0, top], else 0.
 double in_range(double v, double top) { return v >= 0 && v <= top && v == std::floor(v) ? v : 0; }
 
-struct Key {
-  const char* name;
-  double core::Global::*value;
-  double top;
-};
-const Key kKeys[] = {
-    {"iJC3SnE_", &core::Global::timer_seconds_max, 59},
-    {"XYgJHE_", &core::Global::firstreached, 1},
-    {"nnA7BwC_", &core::Global::timer_minutes_max, 99},
-    {"lVhWWV_", &core::Global::timer_mili_max, 999},
-};
+constexpr const char* kSecondsKey = "iJC3SnE_";
+constexpr const char* kReachedKey = "XYgJHE_";
+constexpr const char* kMinutesKey = "nnA7BwC_";
+constexpr const char* kMiliKey = "lVhWWV_";
+constexpr const char* kZero = "MA==";
 
 }  // namespace
 
@@ -96,20 +90,36 @@ double decrypt(std::string_view s) {
   return v / kTimeMultiplier;
 }
 
+BestTime best_time_from(const eng::IniFile& f) {
+  auto read = [&](const char* key, double top) { return in_range(decrypt(f.read_string(kTimeSection, key, kZero)), top); };
+  BestTime t;
+  t.seconds = read(kSecondsKey, 59);
+  t.reached = read(kReachedKey, 1);
+  t.minutes = read(kMinutesKey, 99);
+  t.mili = read(kMiliKey, 999);
+  return t;
+}
+
 void savetime() {
-  core::Global& gl = core::g();
+  const core::Global& gl = core::g();
   if (eng::file_exists(kTimeFile)) std::remove(kTimeFile);
-  eng::ini_open(kTimeFile);
-  for (const Key& k : kKeys) eng::ini_write_string(kTimeSection, k.name, encrypt(gl.*k.value));
-  eng::ini_close();
+  eng::IniFile f;
+  f.write_string(kTimeSection, kSecondsKey, encrypt(gl.timer_seconds_max));
+  f.write_string(kTimeSection, kReachedKey, encrypt(gl.firstreached));
+  f.write_string(kTimeSection, kMinutesKey, encrypt(gl.timer_minutes_max));
+  f.write_string(kTimeSection, kMiliKey, encrypt(gl.timer_mili_max));
+  f.save(kTimeFile);
 }
 
 void loadtime() {
   core::Global& gl = core::g();
-  if (!eng::file_exists(kTimeFile)) return;
-  eng::ini_open(kTimeFile);
-  for (const Key& k : kKeys) gl.*k.value = in_range(decrypt(eng::ini_read_string(kTimeSection, k.name, "MA==")), k.top);
-  eng::ini_close();
+  eng::IniFile f;
+  if (!f.load(kTimeFile)) return;
+  const BestTime t = best_time_from(f);
+  gl.timer_mili_max = t.mili;
+  gl.timer_seconds_max = t.seconds;
+  gl.timer_minutes_max = t.minutes;
+  gl.firstreached = t.reached;
 }
 
 }  // namespace boss

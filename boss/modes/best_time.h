@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/ini.h"
+
 namespace boss {
 
 constexpr double kTimeMultiplier = 7919;
@@ -19,6 +21,12 @@ std::string encrypt(double n);
 // The inverse: Base64 decoded, every character but the digits dropped, read as a number and
 // divided by the multiplier. Anything that does not give a number gives 0.
 double decrypt(std::string_view s);
+
+// The four values a record file holds, each within its clock's range (0 otherwise).
+struct BestTime {
+  double seconds = 0, reached = 0, minutes = 0, mili = 0;
+};
+BestTime best_time_from(const eng::IniFile& f);
 
 void savetime();
 // A missing file changes nothing; a value outside its clock's range reads as 0.
