@@ -1,5 +1,6 @@
 #include "core/config_options.h"
 
+#include "core/flags.h"
 #include "core/globals.h"
 #include "core/sound.h"
 #include "engine/ini.h"
@@ -14,10 +15,10 @@ struct OptionKey {
 };
 
 constexpr OptionKey kOptionKeys[] = {
-    {"音量设置", "0", 15},  // effects volume
-    {"音量设置", "1", 17},  // master volume
-    {"低特效", "0", 8},     // simplified visuals
-    {"自动奔跑", "0", 11},  // auto-run
+    {"音量设置", "0", flags::kEffectsVolume},
+    {"音量设置", "1", flags::kMasterVolume},
+    {"低特效", "0", flags::kSimpleVisuals},
+    {"自动奔跑", "0", flags::kAutoRun},
 };
 
 }  // namespace
@@ -27,7 +28,7 @@ void read_config_options() {
   if (!ini.load("config_options.ini")) return;
   Global& gl = g();
   for (const OptionKey& k : kOptionKeys) gl.flag[k.flag] = ini.read_real(k.section, k.key, gl.flag[k.flag]);
-  snd_master_gain(gl.flag[17]);
+  snd_master_gain(gl.flag[flags::kMasterVolume]);
 }
 
 }  // namespace core

@@ -7,21 +7,21 @@
 namespace core {
 namespace {
 
-struct RoomSpec {
+struct RoomRow {
   const char* name;
   std::vector<eng::Placement> holds;  // by class name; a class not in the game yet is skipped
   int width = 640, height = 480;
 };
 
 // In room order: the boot room first, the warning room right after it.
-const RoomSpec kRooms[] = {
+const RoomRow kRooms[] = {
     {"room_init", {{"Initializer2"}}},
     {"room_warning", {{"PROCESS_MESSAGE"}}},  // the photosensitivity warning
     {"heh_idiot_baby", {{"IdiotBabyEvent"}}},  // the phone call
     {"PLACE_LOGO", {{"PROCESS_LOGO"}, {"Credits"}}},
     // The leader stands in the setup room and the battle room; the party menu and the encounter
     // make and place the followers.
-    {"room_DARKempty", {{"SetupRoom"}, {"MainChara", 40, 290}, {"PickMode", 540, 84}, {"Credits2"}}},  // the setup room
+    {"room_DARKempty", {{"SetupRoom"}, {"MainChara", 40, 290}, {"DarkController"}, {"PickMode", 540, 84}, {"Credits2"}}},  // the setup room
     {"room_cc_joker", {{"MainChara", 80, 220}, {"JokerBattleEvent"}, {"JokerBgTriangleReal"}}},  // the battle room
     {"room_gameover", {{"GameOverInit"}}},
     {"room_unused", {{"PROCESS_UNUSED"}}},  // the monologue; ends the program
@@ -33,7 +33,7 @@ const RoomSpec kRooms[] = {
 }  // namespace
 
 void add_rooms() {
-  for (const RoomSpec& s : kRooms) {
+  for (const RoomRow& s : kRooms) {
     eng::RoomDef r;
     r.name = s.name;
     r.width = s.width;

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the screen effects' classes with the runtime.
+void effects_setup();
