@@ -15,10 +15,10 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import field_sprites as fs  # noqa: E402
+import spritekit as sk  # noqa: E402
 
-BATTLE = os.path.join(fs.ROOT, "assets", "sprites", "battle")
-OUT_DIR = os.path.join(fs.ROOT, "assets", "sprites", "fun")
+# The heroes' own figures are read from the committed texts the stand-ins are drawn over.
+BATTLE = os.path.join(sk.ROOT, "assets", "sprites", "battle")
 
 
 def read_spr(path):
@@ -95,6 +95,15 @@ def outline(g, col):
     return out
 
 
+def padded(g, left, top, right, bottom):
+    """The frame on a bigger canvas, moved by (left, top)."""
+    w = len(g[0]) + left + right
+    out = [[None] * w for _ in range(top)]
+    out += [[None] * left + list(r) + [None] * right for r in g]
+    out += [[None] * w for _ in range(bottom)]
+    return out
+
+
 def layer(base, top):
     g = copy(base)
     for y, row in enumerate(top):
@@ -111,13 +120,14 @@ FLASH = ["fff8c0", "ffd84a", "ff8a1a", "c83a10"]
 
 def gun_frames():
     """Oberin levels a long pistol: aim (0-1), the flash (2-3), the recoil (4), smoke (5)."""
-    frames, w, h, _ = read_spr(os.path.join(BATTLE, "hero_oberinb_idle.spr"))
-    base = frames[0]
+    frames, bw, bh, _ = read_spr(os.path.join(BATTLE, "hero_oberinb_idle.spr"))
+    base = padded(frames[0], 0, 0, 30, 0)
+    w, h = len(base[0]), len(base)
     out = []
     for f in range(6):
         top = blank(w, h)
         kick = {4: -3, 5: -1}.get(f, 0)
-        gx, gy = 24 + kick, 30 - (2 if f == 4 else 0)
+        gx, gy = bw - 4 + kick, int(bh * 0.52) - (2 if f == 4 else 0)
         # barrel, slide, grip
         box(top, gx, gy, gx + 15, gy + 3, GUN[2])
         box(top, gx, gy, gx + 15, gy, GUN[3])
@@ -138,7 +148,7 @@ def gun_frames():
             for k, (dx, dy) in enumerate(((17, -2), (18, -4), (17, -6), (18, -8))):
                 put(top, gx + dx, gy + dy, "c8c8d8" if k % 2 else "9898a8")
         out.append(layer(base, top))
-    return out, w, h
+    return out, w, h, (0, 0)
 
 
 # ------------------------------------------------------------------- hammer
@@ -149,9 +159,11 @@ HEAD = ["202028", "4a4a5c", "7a7a94", "c0c0d8"]
 def hammer_frames():
     """Wenda heaves a great mallet: raised behind (0-1), the smash with its burst (2), resting
     on the ground (3-5)."""
-    frames, w, h, _ = read_spr(os.path.join(BATTLE, "hero_wendab_idle.spr"))
-    base = frames[0]
-    hx, hy = 30, 30  # her hands
+    frames, bw, bh, _ = read_spr(os.path.join(BATTLE, "hero_wendab_idle.spr"))
+    pad_top, pad_right = 14, 26
+    base = padded(frames[0], 0, pad_top, pad_right, 0)
+    w, h = len(base[0]), len(base)
+    hx, hy = bw - 6, pad_top + int(bh * 0.5)  # her hands
     angles = [125, 95, 5, -8, -10, -10]
     out = []
     for f, ang in enumerate(angles):
@@ -174,7 +186,7 @@ def hammer_frames():
                 put(top, int(ex + (k - 3) * 3), int(min(h - 1, ey + 7 + r)), "fff6b0")
                 put(top, int(ex + (k - 3) * 3), int(min(h - 1, ey + 6 + r)), "ffd84a")
         out.append(layer(base, top))
-    return out, w, h
+    return out, w, h, (0, pad_top)
 
 
 # ------------------------------------------------------------------- dog
@@ -375,10 +387,10 @@ def time_box():
 
 def sprites():
     out = []  # (name, frames, origin, comment)
-    f, w, h = gun_frames()
-    out.append(("spr_oberin_gun", f, (0, 0), "Oberin fires a pistol once, 6 frames"))
-    f, w, h = hammer_frames()
-    out.append(("spr_wenda_hammer", f, (0, 0), "Wenda smashes a mallet down, 6 frames"))
+    f, w, h, o = gun_frames()
+    out.append(("spr_oberin_gun", f, o, "Oberin fires a pistol once, 6 frames"))
+    f, w, h, o = hammer_frames()
+    out.append(("spr_wenda_hammer", f, o, "Wenda smashes a mallet down, 6 frames"))
     f, w, h = dog_frames()
     out.append(("spr_power_dog", f, (w // 2, h // 2), "A dog at full gallop, 4 frames"))
     f, w, h = thrown()
@@ -404,19 +416,12 @@ def sprites():
     return out
 
 
-def to_text(name, frames, origin, comment):
-    t = fs.to_text(name, frames, precise=False, origin=origin, comment=comment)
-    return t.replace("made by tools/field_sprites.py", "made by tools/fun_art.py")
-
-
 def main():
-    os.makedirs(OUT_DIR, exist_ok=True)
     all_ = sprites()
     for name, frames, origin, comment in all_:
-        with open(os.path.join(OUT_DIR, name + ".spr"), "w") as f:
-            f.write(to_text(name, frames, origin, comment))
+        sk.write_sprite(sk.sprites_dir("fun"), name, frames, "fun_art.py", comment, origin)
     if len(sys.argv) > 2 and sys.argv[1] == "--preview":
-        fs.preview(sys.argv[2], [(n, fr, False, c) for n, fr, _, c in all_])
+        sk.preview_sheet(sys.argv[2], [fr for _, fr, _, _ in all_])
 
 
 if __name__ == "__main__":
