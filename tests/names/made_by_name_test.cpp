@@ -17,15 +17,12 @@ namespace {
 // Classes the game already names whose code has not landed yet. Whoever builds one deletes
 // its line; the test fails while a listed class exists, so the list only shrinks.
 const std::set<std::string> kStillToCome = {
-    "ChaosChaos",        // chaos mode
     "DEVICE_CONTACT",    // the questionnaire
     "Glitched",          // the crash-like closing screen
     "IdiotBabyEvent",    // the phone call
     "Joker",             // the boss
     "JokerBattleEvent",  // the encounter event
     "PROCESS_UNUSED",    // the monologue room
-    "Speeder",           // double-speed mode
-    "Speedrunner",       // the speed-run overlay
     "WyndogSummon",      // the summoned dog
 };
 
