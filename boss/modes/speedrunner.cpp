@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "battle/soul/heart.h"
+#include "boss/joker/joker.h"
 #include "core/globals.h"
 #include "engine/font.h"
 #include "engine/gfx.h"
@@ -21,29 +22,6 @@ std::string two(double v) {
   char b[16];
   std::snprintf(b, sizeof b, "%02d", static_cast<int>(v));
   return b;
-}
-
-// One named number of an instance of a later layer's class, read through its state fields.
-class NumberField : public eng::FieldSink {
- public:
-  explicit NumberField(const char* name) : name_(name) {}
-  void num(const char* n, double v) override {
-    if (std::string_view(n) == name_) value = v;
-  }
-  void text(const char*, const std::string&) override {}
-  void handle(const char*, eng::Id) override {}
-  void nums(const char*, const double*, size_t) override {}
-  void texts(const char*, const std::string*, size_t) override {}
-  double value = 0;
-
- private:
-  std::string_view name_;
-};
-
-double field_of(const eng::Instance& i, const char* name) {
-  NumberField f(name);
-  i.fields(f);
-  return f.value;
 }
 
 }  // namespace
@@ -151,13 +129,12 @@ void Speedrunner::draw_panel(double vx, double vy) const {
       "Oberin SET: " + set(3),                      "Zorbo攻击力： " + speedrun_number(zor_at),
       "Zorbo防御力 " + speedrun_number(zor_df),      "Zorbo  HP: " + speedrun_number(zor_hp),
       "Zorbo 最大HP: " + speedrun_number(zor_mhp)};
-  if (const eng::ClassInfo* boss = r.find_class("Joker"))
-    if (const eng::Instance* b = r.first(*boss)) {
-      lines.push_back("单足旋转回合数： " + speedrun_number(field_of(*b, "chaosdance")));
-      lines.push_back("单足旋转次数： " + speedrun_number(field_of(*b, "pirouettecounter")));
-      lines.push_back("催眠次数： " + speedrun_number(field_of(*b, "hypnosiscounter")));
-      lines.push_back("战斗回合数： " + speedrun_number(field_of(*b, "turns")));
-    }
+  if (const Joker* b = r.first<Joker>()) {
+    lines.push_back("单足旋转回合数： " + speedrun_number(b->chaosdance));
+    lines.push_back("单足旋转次数： " + speedrun_number(b->pirouettecounter));
+    lines.push_back("催眠次数： " + speedrun_number(b->hypnosiscounter));
+    lines.push_back("战斗回合数： " + speedrun_number(b->turns));
+  }
   eng::draw_set_font(eng::font_find("fnt_main"));
   eng::draw_set_halign(eng::fa_right);
   eng::draw_set_valign(eng::fa_top);

@@ -20,9 +20,8 @@ const std::set<std::string> kStillToCome = {
     "DEVICE_CONTACT",    // the questionnaire
     "Glitched",          // the crash-like closing screen
     "IdiotBabyEvent",    // the phone call
-    "Joker",             // the boss
-    "JokerBattleEvent",  // the encounter event
     "PROCESS_UNUSED",    // the monologue room
+    "WyndogSad",         // the dog-mode ending
     "WyndogSummon",      // the summoned dog
 };
 
