@@ -17,7 +17,6 @@ namespace {
 // Classes the game already names whose code has not landed yet. Whoever builds one deletes
 // its line; the test fails while a listed class exists, so the list only shrinks.
 const std::set<std::string> kStillToCome = {
-    "DEVICE_CONTACT",    // the questionnaire
     "Glitched",          // the crash-like closing screen
     "IdiotBabyEvent",    // the phone call
     "PROCESS_UNUSED",    // the monologue room
