@@ -8,9 +8,11 @@
 #include "boss/dog_ending/dog_ending_setup.h"
 #include "boss/encounter/joker_battle_event.h"
 #include "boss/encounter/kill_scythe.h"
+#include "boss/fun/fun_setup.h"
 #include "boss/joker/joker.h"
-#include "boss/voices/voices.h"
+#include "boss/modes/modes_setup.h"
 #include "boss/scythes/scythes_setup.h"
+#include "boss/voices/voices.h"
 #include "engine/runtime.h"
 
 void boss_setup() {
@@ -26,5 +28,10 @@ void boss_setup() {
   boss::voices_add();
   boss::attacks_setup();
   boss::scythes_setup();
+<<<<<<< HEAD
   boss::dog_ending_setup();
+=======
+  boss::modes_setup();
+  boss::fun_setup();
+>>>>>>> main
 }
