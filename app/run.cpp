@@ -2,15 +2,16 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
+#include <cstring>
 
 #include "app/audio_sdl.h"
 #include "app/game.h"
 #include "app/keyscript.h"
 #include "app/statedump.h"
 #include "app/window_sdl.h"
+#include "engine/files.h"
 #include "engine/gfx.h"
 #include "engine/input.h"
 #include "engine/runtime.h"
@@ -35,15 +36,8 @@ int run(const Options& given) {
     for (FrameFile& f : *list) f.path = from_start_dir(f.path);
   std::vector<KeyEvent> events;
   if (!o.keys.empty()) {
-    std::ifstream in(o.keys, std::ios::binary);
-    if (!in) {
-      std::fprintf(stderr, "cannot read key script %s\n", o.keys.c_str());
-      return 2;
-    }
-    std::stringstream ss;
-    ss << in.rdbuf();
     std::string err;
-    if (!parse_key_script(ss.str(), events, err)) {
+    if (!load_key_script(o.keys, events, err)) {
       std::fprintf(stderr, "%s\n", err.c_str());
       return 2;
     }
@@ -52,6 +46,8 @@ int run(const Options& given) {
     std::fprintf(stderr, "cannot enter directory %s\n", o.dir.c_str());
     return 2;
   }
+  // A run killed in the middle of a write leaves its temporary file behind.
+  for (const char* d : {".", "config"}) eng::remove_stale_temp_files(d);
   eng::set_headless(o.headless);
   if (o.seed) eng::random_force_seed(*o.seed);
   if (!o.headless && !window_open()) return 1;
@@ -61,14 +57,17 @@ int run(const Options& given) {
   // The state at exit is taken in the last frame's hook, like every other dump: before that
   // frame's room change, so it matches --state-at of the same frame.
   std::string exit_state;
-  r.add_frame_hook([&o, &exit_state]() {
+  bool output_failed = false;
+  r.add_frame_hook([&o, &exit_state, &output_failed]() {
     eng::Runtime& rt = eng::rt();
     long f = static_cast<long>(rt.frame());
     for (const FrameFile& s : o.shots)
-      if (s.frame == f && !eng::save_png(eng::presented_picture(), s.path))
-        std::fprintf(stderr, "could not write %s\n", s.path.c_str());
+      if (s.frame == f && !eng::save_png(eng::presented_picture(), s.path)) {
+        std::fprintf(stderr, "could not write %s: %s\n", s.path.c_str(), std::strerror(errno));
+        output_failed = true;
+      }
     for (const FrameFile& s : o.state_at)
-      if (s.frame == f) write_state(s.path);
+      if (s.frame == f && !write_state(s.path)) output_failed = true;
     if (!o.state.empty() && (rt.ending() || (o.frames > 0 && f >= o.frames))) exit_state = state_json();
   });
   setup_game();
@@ -93,6 +92,7 @@ int run(const Options& given) {
     if (exit_state.empty()) exit_state = state_json();
     if (!write_state_text(o.state, exit_state)) status = 1;
   }
+  if (output_failed) status = 1;
   audio_close();
   if (!o.headless) window_close();
   return status;

@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "core/sound.h"
 #include "engine/ini.h"
+#include "engine/mathx.h"
 
 namespace core {
 namespace {
@@ -11,13 +12,14 @@ struct OptionKey {
   const char* section;
   const char* key;
   int flag;  // index into `flag`; a missing key keeps the entry's current value
+  bool volume;  // a fraction 0 to 1: a hand-edited file must not drive the mixer past it
 };
 
 constexpr OptionKey kOptionKeys[] = {
-    {"音量设置", "0", 15},  // effects volume
-    {"音量设置", "1", 17},  // master volume
-    {"低特效", "0", 8},     // simplified visuals
-    {"自动奔跑", "0", 11},  // auto-run
+    {"音量设置", "0", 15, true},   // effects volume
+    {"音量设置", "1", 17, true},   // master volume
+    {"低特效", "0", 8, false},     // simplified visuals
+    {"自动奔跑", "0", 11, false},  // auto-run
 };
 
 }  // namespace
@@ -26,7 +28,10 @@ void read_config_options() {
   eng::IniFile ini;
   if (!ini.load("config_options.ini")) return;
   Global& gl = g();
-  for (const OptionKey& k : kOptionKeys) gl.flag[k.flag] = ini.read_real(k.section, k.key, gl.flag[k.flag]);
+  for (const OptionKey& k : kOptionKeys) {
+    double v = ini.read_real(k.section, k.key, gl.flag[k.flag]);
+    gl.flag[k.flag] = k.volume ? eng::clamp(v, 0, 1) : v;
+  }
   snd_master_gain(gl.flag[17]);
 }
 
