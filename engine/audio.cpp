@@ -120,8 +120,10 @@ namespace {
 // Pitch 0 holds a voice; past 64 a stream would have to decode whole files per frame.
 double sane_pitch(double p) { return p >= 0 ? std::min(p, 64.0) : 0.0; }
 
+// A failed open of a corrupt stream leaves a block of the library's own behind; the sanitizer
+// build's leak check lets exactly that one pass (tests/lsan.supp).
 stb_vorbis* open_ogg(const std::vector<uint8_t>& bytes) {
-  if (bytes.empty()) return nullptr;
+  if (bytes.empty() || bytes.size() > kMaxTrackBytes) return nullptr;
   int err = 0;
   return stb_vorbis_open_memory(bytes.data(), static_cast<int>(bytes.size()), &err, nullptr);
 }

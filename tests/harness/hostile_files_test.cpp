@@ -29,8 +29,8 @@ namespace {
 // opening it for reading gets going again (and the test fails rather than hangs).
 class Unblocker {
  public:
-  Unblocker(std::string path, std::chrono::seconds wait) {
-    t_ = std::thread([this, path = std::move(path), wait] {
+  Unblocker(const std::string& path, std::chrono::seconds wait) {
+    t_ = std::thread([this, path, wait] {
       std::unique_lock<std::mutex> l(m_);
       if (cv_.wait_for(l, wait, [this] { return stop_; })) return;
       while (!stop_) {
@@ -185,6 +185,21 @@ TEST(HostileFiles, AFolderInPlaceOfTheSetupMusicPlaysSilence) {
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.state["room"].str(), "room_DARKempty");
   EXPECT_NE(r.err.find("mus/setup_room.ogg is not a regular file; playing silence"), std::string::npos) << r.err;
+}
+
+TEST(HostileFiles, ACorruptTrackPlaysSilenceAndLeavesNothingBehind) {
+  Game g(true);
+  std::string track = g.read("mus/setup_room.ogg");
+  ASSERT_GT(track.size(), 4096u) << "the play folder has no music";
+  // A broken code book in the stream's set-up header, which the decoder refuses.
+  track[2000] = static_cast<char>(track[2000] ^ 0xFF);
+  g.write("mus/setup_room.ogg", track);
+  g.keys(flow::fast_keys());
+  auto r = g.run({"--frames", std::to_string(flow::kSetupFast + 5), "--seed", "1"});
+  // In the sanitizer build a leak at exit would end the run with another status.
+  ASSERT_EQ(r.status, 0) << r.err.substr(0, 4000);
+  EXPECT_EQ(r.state["room"].str(), "room_DARKempty");
+  EXPECT_NE(r.err.find("mus/setup_room.ogg cannot be decoded; playing silence"), std::string::npos) << r.err;
 }
 
 TEST(HostileFiles, StateDumpsReachWhatStandsAtTheirPath) {
