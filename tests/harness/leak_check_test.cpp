@@ -41,6 +41,7 @@ Spawned spawn(const std::vector<std::string>& argv, const std::vector<std::strin
     for (const std::string& e : env) ::putenv(const_cast<char*>(e.c_str()));
     if (::chdir(dir.c_str()) != 0) std::_Exit(126);
     if (!std::freopen(errfile.c_str(), "w", stderr)) std::_Exit(126);
+    ::dup2(2, 1);
     std::vector<char*> a;
     for (const auto& s : argv) a.push_back(const_cast<char*>(s.c_str()));
     a.push_back(nullptr);

@@ -65,9 +65,9 @@ struct SoakCase {
 TEST(Soak, RandomInputThroughTheBootAndTheSetupRoom) {
   const SoakCase cases[] = {
       // Random from the first frame: the warning and logo screens take any key.
-      {"boot onward", {}, "", 1000, 11},
+      {"boot onward", {}, "", 1500, 11},
       // Straight to the setup room, then random input there and wherever it leads (the fight).
-      {"setup room", {}, flow::fast_keys(), 2000, 12},
+      {"setup room", {}, flow::fast_keys(), 3000, 12},
   };
   for (const SoakCase& c : cases) {
     SCOPED_TRACE(c.name);
