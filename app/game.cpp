@@ -2,7 +2,6 @@
 
 #include "battle/setup.h"
 #include "boss/setup.h"
-#include "core/fixtures.h"
 #include "core/setup.h"
 #include "frontend/setup.h"
 #include "touch/setup.h"
@@ -14,6 +13,5 @@ void setup_game() {
   boss_setup();
   frontend_setup();
   touch_setup();
-  core::install_fixture_rooms();  // last: fixture rooms follow every real room
 }
 }  // namespace app

@@ -29,7 +29,7 @@ std::string from_start_dir(const std::string& path) {
 }
 }  // namespace
 
-int run(const Options& given) {
+int run(const Options& given, void (*extra_setup)()) {
   Options o = given;
   o.state = from_start_dir(o.state);
   for (auto* list : {&o.shots, &o.state_at})
@@ -71,6 +71,7 @@ int run(const Options& given) {
     if (!o.state.empty() && (rt.ending() || (o.frames > 0 && f >= o.frames))) exit_state = state_json();
   });
   setup_game();
+  if (extra_setup) extra_setup();
   r.start();
 
   size_t cursor = 0;

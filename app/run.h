@@ -3,5 +3,5 @@
 
 namespace app {
 // Runs the game with these options; returns the exit status.
-int run(const Options& o);
+int run(const Options& o, void (*extra_setup)() = nullptr);
 }

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "battle/encounter_setup.h"
+#include "battle/base/encounter_setup.h"
 #include "battle/heroes/hero_parent.h"
 #include "battle/turn_flow.h"
 #include "core/effects/afterimage.h"

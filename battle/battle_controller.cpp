@@ -3,11 +3,16 @@
 #include <cmath>
 #include <string>
 
-#include "battle/families.h"
+#include "battle/base/families.h"
+#include "battle/base/requests.h"
+#include "battle/heroes/hero_parent.h"
 #include "battle/menus.h"
 #include "battle/panel/charbox.h"
+#include "battle/panel/tension_bar.h"
+#include "battle/soul/heart.h"
 #include "battle/sounds.h"
 #include "battle/soul/darkener.h"
+#include "battle/soul/heart_flight.h"
 #include "battle/turn_flow.h"
 #include "core/catalogue/spells.h"
 #include "core/sound.h"
@@ -95,7 +100,7 @@ void BattleController::on_create() {
   create_heroes();
 
   slmxx = slmyy = s_siner = 0;
-  create_named("TensionBar", 0, 0);
+  eng::rt().create<TensionBar>(0, 0);
   reset = 0;
   hpcolor = kHeroColours;
   if (gl.speedrun_mode == 1) create_named("Speedrunner", 0, 0);
@@ -226,8 +231,7 @@ void BattleController::start_victory() {
   }
   victoried = 1;
   victortimer = skipvictory == 1 ? -20 : 0;
-  if (const eng::ClassInfo* c = r.find_class("TensionBar"))
-    r.with(*c, [](eng::Instance& bar) {
+  r.with<TensionBar>([](TensionBar& bar) {
       bar.alarm[5] = 15;
       bar.set_hspeed(-10);
       bar.friction = -0.4;
@@ -279,13 +283,11 @@ void BattleController::sweep() {
   r.destroy_all<BulletParent>();
   r.destroy_all<BulletGenParent>();
   r.with<Darkener>([](Darkener& d) { d.darken = 0; });
-  if (const eng::ClassInfo* heart = r.find_class("Heart")) {
-    r.with(*heart, [&](eng::Instance& h) {
-      const double hx = h.x, hy = h.y;
-      r.destroy(&h);
-      create_named("ReturnHeart", hx, hy);
-    });
-  }
+  r.with<Heart>([&](Heart& h) {
+    const double hx = h.x, hy = h.y;
+    r.destroy(&h);
+    r.create<ReturnHeart>(hx, hy);
+  });
   reset = 1;
   alarm[2] = kSweepDelay;
 }
@@ -360,6 +362,13 @@ void BattleController::fields(eng::FieldSink& f) const {
   f("cost", cost);
   f("itemtarget", itemtarget);
   f("usable", usable);
+}
+
+void request_damagenoise() {
+  eng::rt().with<BattleController>([](BattleController& c) { c.damagenoise = 1; });
+}
+void request_grazenoise() {
+  eng::rt().with<BattleController>([](BattleController& c) { c.grazenoise = 1; });
 }
 
 }  // namespace battle

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "battle/battle_controller.h"
-#include "battle/encounter_setup.h"
+#include "battle/base/encounter_setup.h"
 #include "battle/sounds.h"
 #include "core/effects/afterimage.h"
 #include "core/effects/marker.h"

@@ -2,7 +2,8 @@
 #include <string>
 
 #include "battle/battle_controller.h"
-#include "battle/families.h"
+#include "battle/base/families.h"
+#include "battle/heroes/hero_parent.h"
 #include "battle/menus.h"
 #include "core/globals.h"
 #include "engine/font.h"

@@ -5,7 +5,7 @@
 #include "battle/battle_controller.h"
 #include "battle/battle_text.h"
 #include "battle/choice.h"
-#include "battle/families.h"
+#include "battle/base/families.h"
 #include "battle/combat/party_rules.h"
 #include "core/catalogue/items.h"
 #include "core/catalogue/spells.h"

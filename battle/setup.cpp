@@ -3,18 +3,17 @@
 #include "battle/attack_press.h"
 #include "battle/battle_back.h"
 #include "battle/battle_controller.h"
-#include "battle/battle_fixtures.h"
 #include "battle/combat/combat_setup.h"
-#include "battle/dmg_writer.h"
+#include "battle/base/dmg_writer.h"
 #include "battle/encounter_basic.h"
 #include "battle/end_battle.h"
-#include "battle/families.h"
-#include "battle/heroes/hero_fixtures.h"
+#include "battle/base/families.h"
 #include "battle/heroes/hero_parent.h"
 #include "battle/heroes/hero_sounds.h"
 #include "battle/panel/setup.h"
 #include "battle/sounds.h"
 #include "battle/soul/soul_setup.h"
+#include "battle/spells/spells_setup.h"
 #include "engine/runtime.h"
 
 void battle_setup() {
@@ -36,9 +35,8 @@ void battle_setup() {
   r.register_class<battle::DmgWriter>();
   battle::battle_sounds();
   battle::hero_sounds();
-  battle::add_battle_fixture_rooms();
-  battle::add_hero_fixture_rooms();
   battle::combat_setup();
   battle::panel_setup();
   battle::soul_setup();
+  battle::spells_setup();
 }

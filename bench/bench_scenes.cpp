@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -24,15 +25,16 @@ struct Run {
 
 fs::path build_dir() { return fs::read_symlink("/proc/self/exe").parent_path(); }
 
-// Runs the game in a scratch folder holding the play folder's files.
-Run run_game(const std::vector<std::string>& args, const std::string& keys) {
+// Runs the game in a scratch folder holding the play folder's files; with a fixture room, the
+// test build of the game opens that room after the boot.
+Run run_game(const std::vector<std::string>& args, const std::string& keys, const char* fixture = nullptr) {
   fs::path dir = fs::temp_directory_path() / ("zorbo-bench-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   fs::path play = build_dir() / "playdir";
   if (fs::exists(play)) fs::copy(play, dir, fs::copy_options::recursive);
   std::ofstream(dir / "keys.txt") << keys;
-  std::vector<std::string> argv = {(build_dir() / "zorbo").string(), "--headless", "--seed", "1",
+  std::vector<std::string> argv = {(build_dir() / (fixture ? "zorbo_fixtures" : "zorbo")).string(), "--headless", "--seed", "1",
                                    "--dir", dir.string(), "--keys", (dir / "keys.txt").string()};
   argv.insert(argv.end(), args.begin(), args.end());
   Run r;
@@ -43,6 +45,7 @@ Run run_game(const std::vector<std::string>& args, const std::string& keys) {
     for (auto& a : argv) c.push_back(a.data());
     c.push_back(nullptr);
     if (!std::freopen("/dev/null", "w", stderr)) std::_Exit(126);
+    if (fixture) ::setenv("ZORBO_FIXTURE", fixture, 1);
     ::execv(c[0], c.data());
     std::_Exit(127);
   }
@@ -73,4 +76,6 @@ BENCH(scenes) {
   report("boot, warning, logo, setup room", 900,
          run_game({"--frames", "900"}, "40 tap Z\n70 tap Z\n"));
   report("setup room, long stay", 3000, run_game({"--frames", "3000"}, "40 tap Z\n70 tap Z\n"));
+  // The finale from its first step to the end of the phase, the soul hit as in a real fight.
+  report("the finale", 640, run_game({"--frames", "640"}, "", "fixture_finale_open"));
 }

@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "battle/battle_controller.h"
-#include "battle/families.h"
+#include "battle/base/families.h"
+#include "battle/heroes/hero_parent.h"
 #include "boss/body_sounds.h"
 #include "core/globals.h"
 #include "core/sound.h"

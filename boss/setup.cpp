@@ -1,9 +1,10 @@
 #include "boss/setup.h"
 
 #include "boss/arena.h"
+#include "boss/attacks/attacks_setup.h"
 #include "boss/body.h"
-#include "boss/body_fixtures.h"
 #include "boss/body_sounds.h"
+#include "boss/scythes/scythes_setup.h"
 #include "engine/runtime.h"
 
 void boss_setup() {
@@ -11,5 +12,6 @@ void boss_setup() {
   r.register_class<JokerBody>();
   r.register_class<JokerBgTriangleReal>();
   boss::body_sounds_add();
-  boss::body_fixture_rooms();
+  boss::attacks_setup();
+  boss::scythes_setup();
 }

@@ -2,14 +2,12 @@
 
 #include "core/assets.h"
 #include "core/boot.h"
-#include "core/core_fixtures.h"
 #include "core/dialogue/setup.h"
 #include "core/effects/setup.h"
 #include "core/field/setup.h"
 #include "core/globals.h"
 #include "core/rooms.h"
 #include "core/sound.h"
-#include "core/stats/reset_fixture.h"
 #include "core/text/text_setup.h"
 #include "core/timekeeper.h"
 #include "engine/runtime.h"
@@ -25,9 +23,7 @@ void core_setup() {
   core::register_global_dumper();
   core_effects_setup();
   core::sound_setup();
-  core::core_fixture_rooms();
   text::text_setup();
   core_dialogue_setup();
   core_field_setup();
-  core::add_reset_fixture();
 }

@@ -4,7 +4,6 @@
 #include "frontend/captions.h"
 #include "frontend/credits.h"
 #include "frontend/exit_message.h"
-#include "frontend/fixtures.h"
 #include "frontend/logo.h"
 #include "frontend/pick_mode.h"
 #include "frontend/setup_room.h"
@@ -26,5 +25,4 @@ void frontend_setup() {
   r.register_class<Credits2>();
   r.register_class<ExitMessage>();
   frontend_sounds();
-  frontend_fixture_rooms();
 }

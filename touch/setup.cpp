@@ -2,7 +2,6 @@
 
 #include "engine/runtime.h"
 #include "touch/controller.h"
-#include "touch/fixtures.h"
 #include "touch/mobile_controls.h"
 #include "touch/mobile_controls_button.h"
 #include "touch/mobile_key.h"
@@ -15,5 +14,4 @@ void touch_setup() {
   r.register_class<touch::MobileControls>();
   r.register_class<touch::MobileControlsButton>();
   touch::touch_sounds();
-  touch::touch_fixture_rooms();
 }

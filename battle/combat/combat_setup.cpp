@@ -1,6 +1,5 @@
 #include "battle/combat/combat_setup.h"
 
-#include "battle/combat/combat_fixtures.h"
 #include "battle/combat/sounds.h"
 #include "battle/gameover/game_over_init.h"
 #include "engine/runtime.h"
@@ -10,7 +9,6 @@ namespace battle {
 void combat_setup() {
   eng::rt().register_class<GameOverInit>();
   combat_sounds();
-  combat_fixture_rooms();
 }
 
 }  // namespace battle

@@ -1,9 +1,9 @@
 #include "battle/combat/enemy_damage.h"
 
 #include "battle/combat/party_rules.h"
-#include "battle/dmg_writer.h"
-#include "battle/encounter_setup.h"
-#include "battle/families.h"
+#include "battle/base/dmg_writer.h"
+#include "battle/base/encounter_setup.h"
+#include "battle/base/families.h"
 #include "core/globals.h"
 #include "engine/runtime.h"
 

@@ -8,20 +8,25 @@ namespace {
 bool in_battle(int slot) { return core::g().monster[slot] == 1; }
 }  // namespace
 
-double fight_target_moved(double slot) {
-  double* t = core::slot(core::g().chartarget, slot);
-  if (!t) return 0;
-  if (*t == 0 && !in_battle(0)) *t = 1;
-  if (*t == 1 && !in_battle(1)) *t = 2;
-  if (*t == 2 && !in_battle(2)) {
-    if (in_battle(0)) *t = 0;
-    else if (in_battle(1)) *t = 1;
+double target_moved(double& t) {
+  // A value that names no slot (a target already given up) counts as the last slot.
+  if (!(t == 0 || t == 1 || t == 2)) t = 2;
+  if (t == 0 && !in_battle(0)) t = 1;
+  if (t == 1 && !in_battle(1)) t = 2;
+  if (t == 2 && !in_battle(2)) {
+    if (in_battle(0)) t = 0;
+    else if (in_battle(1)) t = 1;
     else {
-      *t = 3;
+      t = 3;
       return 1;
     }
   }
   return 0;
+}
+
+double fight_target_moved(double slot) {
+  double* t = core::slot(core::g().chartarget, slot);
+  return t ? target_moved(*t) : 0;
 }
 
 double random_target_slot() {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "battle/battle_controller.h"
+#include "battle/base/requests.h"
 #include "engine/runtime.h"
 #include "engine/sprite.h"
 
@@ -12,7 +12,7 @@ void BasicAttack::on_create() {
   sprite_index = eng::sprite_find("spr_attack_cut");
   image_xscale = image_yscale = 2;
   image_speed = 0.334;
-  eng::rt().with<BattleController>([](BattleController& c) { c.damagenoise = 1; });
+  request_damagenoise();
 }
 
 // Past the sprite's last frame the animation wraps, so a maxindex at or beyond the frame

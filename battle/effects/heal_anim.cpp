@@ -1,7 +1,8 @@
 #include "battle/effects/heal_anim.h"
 
 #include "battle/effects/oflash.h"
-#include "battle/families.h"
+#include "battle/base/families.h"
+#include "battle/heroes/hero_parent.h"
 #include "core/effects/marker.h"
 #include "engine/runtime.h"
 #include "engine/sprite.h"

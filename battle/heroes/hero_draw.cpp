@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include "battle/encounter_setup.h"
+#include "battle/base/encounter_setup.h"
 #include "battle/heroes/hero_parent.h"
 #include "battle/heroes/hero_sounds.h"
 #include "battle/soul/darkener.h"

@@ -109,6 +109,11 @@ void HeroParent::fields(eng::FieldSink& f) const {
   f("dm", dm);
   f("damage", damage);
   f("attack", attack);
+  f("spell", spell);
+  f("caster", caster);
+  f("star", star);
+  f("healnum", healnum);
+  f("anim", anim);
   f("mywidth", mywidth);
   f("myheight", myheight);
   f("attackframes", attackframes);

@@ -58,6 +58,9 @@ class HeroParent : public eng::Instance, public SpawnedEffects {
   double specdraw = 0;
   double is_auto_wenda = 0;
   double cancelattack = 0, dm = 0, damage = 0, attack = 0;
+  // The cast's scope: the action id, the caster's party slot, its target (a monster slot for
+  // enemy spells and SPARE, a party slot for heals and items), the heal and the animation.
+  double spell = 0, caster = 0, star = 0, healnum = 0, anim = 0;
   double mywidth = 0, myheight = 0;
 
   int normalsprite = -1, idlesprite = -1, actreadysprite = -1, actsprite = -1, hurtsprite = -1;

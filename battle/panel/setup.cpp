@@ -4,7 +4,6 @@
 #include "battle/effects/heal_anim.h"
 #include "battle/effects/oflash.h"
 #include "battle/effects/spare_anim.h"
-#include "battle/panel/panel_fixtures.h"
 #include "battle/panel/tension_bar.h"
 #include "core/sound.h"
 #include "engine/runtime.h"
@@ -29,9 +28,7 @@ void panel_setup() {
   r.register_class<HealAnim>();
   r.register_class<SpareAnim>();
   r.register_class<BasicAttack>();
-  r.register_class<PanelHost>();
   core::sounds_add(kRows);
-  add_panel_fixture_rooms();
 }
 
 }  // namespace battle

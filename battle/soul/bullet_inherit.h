@@ -1,6 +1,6 @@
 #pragma once
 // `bullet_inherit`: an attack generator hands its values on to the bullets it makes.
-#include "battle/families.h"
+#include "battle/base/families.h"
 #include "engine/runtime.h"
 
 namespace battle {

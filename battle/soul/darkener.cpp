@@ -1,6 +1,7 @@
 #include "battle/soul/darkener.h"
 
-#include "battle/families.h"
+#include "battle/base/families.h"
+#include "battle/heroes/hero_parent.h"
 #include "battle/soul/growtangle.h"
 #include "engine/gfx.h"
 #include "engine/runtime.h"

@@ -1,9 +1,9 @@
 #include "battle/soul/graze_box.h"
 
+#include "battle/base/requests.h"
 #include "battle/combat/party_rules.h"
-#include "battle/battle_controller.h"
-#include "battle/families.h"
-#include "battle/heart.h"
+#include "battle/base/families.h"
+#include "battle/soul/heart.h"
 #include "core/globals.h"
 #include "engine/gfx.h"
 #include "engine/runtime.h"
@@ -36,7 +36,7 @@ void GrazeBox::on_collision(eng::Instance& other) {
     b.grazed = 1;
     tensionheal(b.grazepoints);
     if (gl.turntimer >= kMinTurn) gl.turntimer -= b.timepoints;
-    eng::rt().with<BattleController>([](BattleController& c) { c.grazenoise = 1; });
+    request_grazenoise();
     grazetimer = kFirstGlow;
   }
 }

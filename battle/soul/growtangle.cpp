@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/heart.h"
+#include "battle/soul/heart.h"
 #include "core/effects/afterimage.h"
 #include "engine/gfx.h"
 #include "engine/runtime.h"

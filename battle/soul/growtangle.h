@@ -2,7 +2,7 @@
 // The bullet box: it grows in turning from nothing to twice its picture's size, stands, and
 // shrinks away turning once the dimmer lets it go. Only its drawn border collides: the wall
 // that holds the soul.
-#include "battle/families.h"
+#include "battle/base/families.h"
 
 namespace battle {
 

@@ -1,6 +1,8 @@
 #include "battle/soul/heart_flight.h"
 
-#include "battle/heart.h"
+#include "battle/heroes/hero_parent.h"
+
+#include "battle/soul/heart.h"
 #include "engine/gfx.h"
 #include "engine/mathx.h"
 #include "engine/runtime.h"
@@ -24,9 +26,7 @@ void land(eng::Instance& i, double tx, double ty) {
 
 HeartHome heart_home() {
   eng::Runtime& r = eng::rt();
-  // The leader's actor is a later Part's class, found by name.
-  const eng::ClassInfo* tarn = r.find_class("HeroTarn");
-  eng::Instance* t = tarn ? r.first(*tarn) : nullptr;
+  const eng::Instance* t = r.first<HeroTarn>();
   // Without one (nothing in the game removes it mid-battle) the view's corner stands in.
   double x = t ? t->x : r.view.x, y = t ? t->y : r.view.y;
   return {x + kHomeX, y + kHomeY};

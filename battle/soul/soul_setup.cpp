@@ -1,13 +1,12 @@
 #include "battle/soul/soul_setup.h"
 
-#include "battle/heart.h"
+#include "battle/soul/heart.h"
 #include "battle/soul/balloon.h"
 #include "battle/soul/collide_bullet.h"
 #include "battle/soul/darkener.h"
 #include "battle/soul/graze_box.h"
 #include "battle/soul/growtangle.h"
 #include "battle/soul/heart_flight.h"
-#include "battle/soul/soul_fixtures.h"
 #include "battle/soul/soul_sounds.h"
 #include "engine/runtime.h"
 
@@ -27,7 +26,6 @@ void soul_setup() {
   r.register_class<HeartMarker>();
   r.register_class<BattleBlcon>();
   soul_sounds();
-  add_soul_fixture_rooms();
 }
 
 }  // namespace battle

@@ -1,7 +1,6 @@
 #include "core/dialogue/setup.h"
 
 #include "core/dialogue/choicers.h"
-#include "core/dialogue/dialogue_fixture.h"
 #include "core/dialogue/dialoguer.h"
 #include "core/dialogue/face.h"
 #include "engine/runtime.h"
@@ -12,5 +11,4 @@ void core_dialogue_setup() {
   r.register_class<dialogue::Face>();
   r.register_class<dialogue::ChoicerOld>();
   r.register_class<dialogue::ChoicerNeo>();
-  dialogue::add_dialogue_fixture();
 }

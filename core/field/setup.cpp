@@ -1,7 +1,6 @@
 #include "core/field/setup.h"
 
 #include "core/field/caterpillar_chara.h"
-#include "core/field/field_fixtures.h"
 #include "core/field/main_chara.h"
 #include "core/field/props.h"
 #include "engine/runtime.h"
@@ -16,5 +15,4 @@ void core_field_setup() {
   r.register_class<core::BackgrounderParent>();
   r.register_class<core::OverworldHeart>();
   r.register_class<core::MarkerA>();
-  core::add_field_fixture_rooms();
 }

@@ -3,7 +3,6 @@
 #include "core/text/face_parent.h"
 #include "core/text/small_face.h"
 #include "core/text/writer.h"
-#include "core/text/writer_fixture.h"
 #include "engine/runtime.h"
 
 namespace text {
@@ -13,7 +12,6 @@ void text_setup() {
   r.register_class<Writer>();
   r.register_class<SmallFace>();
   r.register_class<FaceParent>();
-  add_writer_fixture();
 }
 
 }  // namespace text

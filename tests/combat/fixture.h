@@ -3,7 +3,8 @@
 // actor, so the combat rules can be called directly and their effects read back.
 #include <gtest/gtest.h>
 
-#include "battle/families.h"
+#include "battle/base/families.h"
+#include "battle/heroes/hero_parent.h"
 #include "core/globals.h"
 #include "engine/runtime.h"
 

@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "battle/combat/hero_damage.h"
-#include "battle/dmg_writer.h"
-#include "battle/heart.h"
+#include "battle/base/dmg_writer.h"
+#include "battle/soul/heart.h"
 #include "core/effects/shake.h"
 #include "engine/sprite.h"
 #include "tests/combat/fixture.h"

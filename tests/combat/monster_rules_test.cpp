@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "battle/combat/enemy_damage.h"
-#include "battle/dmg_writer.h"
+#include "battle/base/dmg_writer.h"
 #include "tests/combat/fixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // two digit fonts, whole frames at a time, and the picture read back pixel by pixel.
 #include <gtest/gtest.h>
 
-#include "battle/panel/panel_fixtures.h"
+#include "tests/fixtures/battle/panel_fixtures.h"
 #include "battle/panel/setup.h"
 #include "core/assets.h"
 #include "core/effects/setup.h"

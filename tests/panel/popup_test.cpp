@@ -1,5 +1,5 @@
 // Popup numbers and labels: what they show, in which colour, and how long they stay.
-#include "battle/dmg_writer.h"
+#include "battle/base/dmg_writer.h"
 #include "tests/panel/fixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // bullet_inherit and the soul's corner slides at a fractional speed, as rules.
 #include <gtest/gtest.h>
 
-#include "battle/families.h"
+#include "battle/base/families.h"
 #include "battle/soul/bullet_inherit.h"
 #include "battle/soul/collide_bullet.h"
 #include "core/assets.h"

@@ -67,7 +67,7 @@ class Game {
   std::string read(const std::string& rel) const { return read_file(path(rel)); }
   bool exists(const std::string& rel) const { return std::filesystem::exists(path(rel)); }
   void keys(const std::string& script) { write("keys.txt", script); has_keys_ = true; }
-  // Starts in a fixture room (see core/fixtures.h) after the boot instead of the warning screen.
+  // Starts in a fixture room (see tests/fixtures/fixture_rooms.h) after the boot instead of the warning screen.
   void fixture(const std::string& room) { fixture_ = room; }
 
   // Runs build/zorbo --headless --dir DIR [--keys DIR/keys.txt] --state DIR/state.json ARGS.
