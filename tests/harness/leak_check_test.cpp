@@ -70,7 +70,7 @@ TEST(LeakCheck, AWindowedRunEndsCleanly) {
   if (!kLeakChecked) GTEST_SKIP() << "no leak check in this build";
   testsupport::Game g;
   // A window without a display: the off-screen video driver; sound as the machine has it.
-  Spawned r = spawn({ZORBO_BIN, "--dir", g.dir(), "--frames", "20", "--seed", "1"},
+  Spawned r = spawn({ZORBO_GAME_BIN, "--dir", g.dir(), "--frames", "20", "--seed", "1"},
                 {"SDL_VIDEODRIVER=offscreen", "LSAN_OPTIONS=" + kSuppressions},
                 g.dir());
   if (r.err.find("cannot start the display") != std::string::npos ||
