@@ -48,6 +48,8 @@ bool finish(int fd, bool ok, bool sync) {
   return first == 0;
 }
 
+std::string temp_name_for(const std::string& path) { return path + ".tmp" + std::to_string(::getpid()); }
+
 bool starts_with(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
 // The name a path finally stands for, following symlinks (a dangling one too, so a write
@@ -121,8 +123,6 @@ bool file_exists(const std::string& path) {
   struct stat st;
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
-
-std::string temp_name_for(const std::string& path) { return path + ".tmp" + std::to_string(::getpid()); }
 
 bool write_file_atomic(const std::string& path, const std::string& bytes) {
   std::string tmp = temp_name_for(path);

@@ -25,11 +25,8 @@ const char* read_status_text(ReadStatus s);
 
 bool file_exists(const std::string& path);  // a regular file (or a link to one)
 
-// The temporary file a write goes through: "<path>.tmp<pid>", in the same folder.
-std::string temp_name_for(const std::string& path);
-
-// Settings files: the bytes go to the temporary file, then a rename over `path`, so a crash
-// never leaves a half-written file.
+// Settings files: the bytes go to a temporary file "<path>.tmp<pid>" in the same folder, then
+// a rename over `path`, so a crash never leaves a half-written file.
 bool write_file_atomic(const std::string& path, const std::string& bytes);
 
 // Outputs named on the command line (state dumps, pictures): a regular file (or a new one) is

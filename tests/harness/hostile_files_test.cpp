@@ -1,6 +1,7 @@
 // The game against files that are not what their names promise, end to end: settings files
 // that are pipes, a folder for a track, outputs that are pipes, links or a full disk, a folder
-// for a key script, absurd volumes and text numbers, temporary files of a killed run.
+// for a key script, absurd text numbers, temporary files of a killed run. (Absurd volumes:
+// tests/e2e_core/config_files_test.cpp.)
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
@@ -252,21 +253,6 @@ TEST(HostileFiles, AFolderAsKeyScriptIsRefused) {
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.err.find("cannot read key script " + g.path("keys.d")), std::string::npos) << r.err;
   EXPECT_TRUE(r.state.is_null()) << "stopped before the first frame";
-}
-
-TEST(HostileFiles, VolumesFromTheOptionsFileAreKeptWithinZeroToOne) {
-  struct Case {
-    const char* value;
-    double want;
-  } cases[] = {{"1e308", 1}, {"7", 1}, {"0.25", 0.25}, {"-1e308", 0}};
-  for (const Case& c : cases) {
-    Game g;
-    g.write("config_options.ini", std::string("[音量设置]\n0=") + c.value + "\n1=" + c.value + "\n");
-    auto r = g.run({"--frames", "2", "--seed", "1"});
-    ASSERT_EQ(r.status, 0) << r.err;
-    const Json& flag = r.state["global"]["flag"];
-    for (const char* k : {"15", "17"}) EXPECT_EQ(flag.has(k) ? flag[k].num() : 0, c.want) << c.value << " flag " << k;
-  }
 }
 
 TEST(HostileFiles, TemporaryFilesOfAKilledRunAreRemovedAtStart) {
