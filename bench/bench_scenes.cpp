@@ -76,6 +76,11 @@ BENCH(scenes) {
   report("boot, warning, logo, setup room", 900,
          run_game({"--frames", "900"}, "40 tap Z\n70 tap Z\n"));
   report("setup room, long stay", 3000, run_game({"--frames", "3000"}, "40 tap Z\n70 tap Z\n"));
+  // The densest bullet patterns, phase after phase, the soul held still in the box.
+  for (const char* room : {"fixture_attack_61_hard_soak", "fixture_attack_46_hard_soak",
+                           "fixture_attack_48_hard_soak", "fixture_attack_65_hard_soak",
+                           "fixture_attack_73_soak"})
+    report(room, 1500, run_game({"--frames", "1531"}, "", room));
   // The finale from its first step to the end of the phase, the soul hit as in a real fight.
   report("the finale", 640, run_game({"--frames", "640"}, "", "fixture_finale_open"));
 }

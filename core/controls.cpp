@@ -1,5 +1,6 @@
 #include "core/controls.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/ini.h"
@@ -45,6 +46,31 @@ void ascii_input_names() {
   for (int c = 0; c < 10; ++c) names[96 + c] = std::string("小键盘 ").append(1, char('0' + c));
   for (int c = 0; c < 12; ++c) names[112 + c] = std::string("F").append(std::to_string(c + 1));
   for (const KeyName& k : kKeyNames) names[k.code] = k.name;
+}
+
+std::string key_display_name(double code) {
+  if (code == kNoKey) return "无";
+  if (!(code >= 0 && code < 256) || code != std::floor(code)) return "?";
+  const std::string& name = g().asc_def[static_cast<size_t>(code)];
+  return name.empty() ? "键" + std::to_string(static_cast<int>(code)) : name;
+}
+
+std::string button_display_name(double button) {
+  if (button == kNoButton) return "无";
+  if (!(button >= 0 && button < kNoButton) || button != std::floor(button)) return "?";
+  return std::to_string(static_cast<int>(button));
+}
+
+bool controls_save() {
+  const Global& gl = g();
+  eng::IniFile ini;
+  ini.load("controls.ini");
+  for (int i = 0; i < kSlots; ++i) {
+    const std::string key = std::to_string(i);
+    ini.write_real("KEYBOARD_CONTROLS", key, gl.input_k[static_cast<size_t>(i)]);
+    ini.write_real("GAMEPAD_CONTROLS", key, gl.input_g[static_cast<size_t>(i)]);
+  }
+  return ini.save("controls.ini");
 }
 
 }  // namespace core

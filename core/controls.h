@@ -1,6 +1,7 @@
 #pragma once
 // Slot bindings ("controls.ini") and the key-name table shown to the player.
 #include <array>
+#include <string>
 
 #include "core/globals.h"
 
@@ -18,5 +19,12 @@ constexpr std::array<double, kSlots> kDefaultButtons{1, 3, 0, 2, 13, 12, 15, 999
 void controls_default();
 // Fills `asc_def`.
 void ascii_input_names();
+// The name shown for a key code: its `asc_def` entry, "键" and the number for a code without
+// one, "无" for no key, "?" for a value that is no key code (a hand-edited file).
+std::string key_display_name(double code);
+// The same for a pad button number.
+std::string button_display_name(double button);
+// Writes all twenty bindings to "controls.ini" in one atomic write; false when it failed.
+bool controls_save();
 
 }  // namespace core

@@ -21,7 +21,7 @@ const RoomSpec kRooms[] = {
     {"PLACE_LOGO", {{"PROCESS_LOGO"}, {"Credits"}}},
     // The leader stands in the setup room and the battle room; the party menu and the encounter
     // make and place the followers.
-    {"room_DARKempty", {{"SetupRoom"}, {"MainChara", 40, 290}, {"PickMode", 540, 84}, {"Credits2"}}},  // the setup room
+    {"room_DARKempty", {{"SetupRoom"}, {"MainChara", 40, 290}, {"DarkController"}, {"PickMode", 540, 84}, {"Credits2"}}},  // the setup room
     {"room_cc_joker", {{"MainChara", 80, 220}, {"JokerBattleEvent"}, {"JokerBgTriangleReal"}}},  // the battle room
     {"room_gameover", {{"GameOverInit"}}},
     {"room_unused", {{"PROCESS_UNUSED"}}},  // the monologue; ends the program

@@ -5,6 +5,7 @@
 #include "frontend/credits.h"
 #include "frontend/exit_message.h"
 #include "frontend/logo.h"
+#include "frontend/party_menu/setup.h"
 #include "frontend/pick_mode.h"
 #include "frontend/setup_room.h"
 #include "frontend/sounds.h"
@@ -25,4 +26,5 @@ void frontend_setup() {
   r.register_class<Credits2>();
   r.register_class<ExitMessage>();
   frontend_sounds();
+  party_menu_setup();
 }

@@ -1,5 +1,6 @@
 #include "battle/spells/spell_battle.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle/combat/enemy_damage.h"

@@ -2,10 +2,15 @@
 // with its table's start values, counting its frames from the first step.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "battle/base/families.h"
 #include "boss/attacks/attacks_setup.h"
 #include "boss/attacks/d_bullet_controller.h"
+#include "boss/attacks/suit_bomb.h"
+#include "core/globals.h"
 #include "engine/runtime.h"
+#include "engine/system.h"
 
 namespace {
 
@@ -46,6 +51,41 @@ TEST_F(Generator, MadeByNameItStartsFromItsTableAndCountsEveryStep) {
   }
   EXPECT_EQ(gen->btimer, 102);
   EXPECT_EQ(r.count<battle::BulletParent>(), 0);
+}
+
+// The bombs' suits over many spawns: how often each suit comes.
+std::array<int, 4> suits_of(double type, double hard, int spawns) {
+  eng::Runtime& r = eng::rt();
+  core::g().hard_mode = hard;
+  eng::random_set_seed(7);
+  auto* gen = r.create<DBulletController>(0, 0);
+  gen->type = type;
+  gen->joker = 1;
+  std::array<int, 4> n{};
+  for (int i = 0; i < spawns; ++i) {
+    gen->btimer = 99;
+    r.run_frame();
+    r.with<SuitBomb>([&](SuitBomb& b) {
+      ++n[static_cast<int>(b.type)];
+      r.destroy(&b);
+    });
+  }
+  r.destroy(gen);
+  core::g().hard_mode = 0;
+  return n;
+}
+
+TEST_F(Generator, MixedBombsBringAHeartOneTimeInSixteenAndNeverInHardMode) {
+  const int kSpawns = 3200;
+  std::array<int, 4> normal = suits_of(46, 0, kSpawns);
+  EXPECT_NEAR(normal[SuitBomb::kHeart] / double(kSpawns), 1.0 / 16, 0.02);
+  for (double suit : {SuitBomb::kSpade, SuitBomb::kDiamond, SuitBomb::kClub})
+    EXPECT_NEAR(normal[static_cast<int>(suit)] / double(kSpawns), 5.0 / 16, 0.03);
+  std::array<int, 4> hard = suits_of(46, 1, kSpawns);
+  EXPECT_EQ(hard[SuitBomb::kHeart], 0);
+  EXPECT_EQ(hard[0] + hard[1] + hard[3], kSpawns);
+  // The heart attack keeps its hearts in hard mode, where a bomb never picks one itself.
+  EXPECT_EQ(suits_of(49, 1, 50)[SuitBomb::kHeart], 50);
 }
 
 }  // namespace

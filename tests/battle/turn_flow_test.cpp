@@ -250,3 +250,34 @@ TEST(TurnFlow, InHardModeADownedHeroGainsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TurnFlow, TheAxeBoltPaysForAPressShortlyBeforeItLands) {
+  // Tarn and Oberin DEFEND, Wenda casts the axe: her bolt flies from frame 111 (its flight
+  // counter is frame - 112) and lands at 123, for 159 without a press.
+  const std::vector<std::pair<long, const char*>> choose = {{60, "Left"}, {63, "Z"}, {66, "Right"}, {69, "Z"},
+                                                            {72, "Z"},    {75, "Z"}, {78, "Left"},  {81, "Z"}};
+  struct Case {
+    std::vector<long> presses;
+    double bonus;
+  };
+  const Case cases[] = {
+      {{}, 0},          {{123}, 30},      {{122}, 28}, {{121}, 22}, {{120}, 20}, {{119}, 13},
+      {{118}, 11},      {{117}, 10},      {{116}, 0},  // seven frames early
+      {{115}, 0},                                      // in the first three frames of flight: ignored
+      {{114, 115, 123}, 30},                           // and those do not block a later press
+  };
+  for (const Case& c : cases) {
+    Game g;
+    auto taps = choose;
+    for (long f : c.presses) taps.push_back({f, "Z"});
+    const Dumps d = play(g, "fixture_turns", taps, 122, 123);
+    std::string what;
+    for (long f : c.presses) what += std::to_string(f) + " ";
+    EXPECT_EQ(gl(d[122], "monsterhp", 0), 400) << what;
+    EXPECT_EQ(400 - gl(d[123], "monsterhp", 0), 159 + c.bonus) << "presses at " << what;
+  }
+}
+
+}  // namespace

@@ -7,6 +7,8 @@
 #include "battle/base/dmg_writer.h"
 #include "battle/effects/oflash.h"
 #include "battle/spells/rude_buster.h"
+#include "battle/spells/spell_sounds.h"
+#include "core/sound.h"
 #include "core/effects/afterimage.h"
 #include "engine/mathx.h"
 #include "tests/spells/fixture.h"
@@ -20,6 +22,8 @@ struct Flight {
   double final_bolt = 0, chosen_bolt = 0;
   int arrival = 0;     // the frame of the arrival, counted from the throw
   int gone = 0;        // the frame the bolt ended
+  bool good = false;   // the good-timing sound played at the arrival
+  bool burst = false;  // and the impact sound
 };
 
 // Throws a bolt of 100 damage at monster 0 and presses confirm in the frames in which the
@@ -36,6 +40,8 @@ Flight throw_bolt(const std::vector<double>& presses, double red = 0) {
   const std::set<double> at(presses.begin(), presses.end());
   Flight f;
   const double before = gl.monsterhp[0];
+  core::snd_stop(battle::kSndRudeBusterGood);
+  core::snd_stop(battle::kSndRudeBusterHit);
   for (int frame = 1; frame < 120; ++frame) {
     auto* b = eng::rt().find_as<RudeBusterBolt>(id);
     if (!b) {
@@ -53,6 +59,8 @@ Flight throw_bolt(const std::vector<double>& presses, double red = 0) {
       f.dealt = before - gl.monsterhp[0];
       f.final_bolt = b->final_bolt;
       f.chosen_bolt = b->chosen_bolt;
+      f.good = core::snd_is_playing(battle::kSndRudeBusterGood) == 1;
+      f.burst = core::snd_is_playing(battle::kSndRudeBusterHit) == 1;
     }
   }
   return f;
@@ -72,6 +80,8 @@ TEST_F(Spells, TheBoltsBonusFollowsHowLongBeforeTheArrivalThePressCame) {
     EXPECT_EQ(f.final_bolt, none.final_bolt) << "the press does not change the flight";
     EXPECT_EQ(f.final_bolt - f.chosen_bolt, k);
     EXPECT_EQ(f.dealt, 100 + bonus[k]) << k << " frames before the arrival";
+    EXPECT_EQ(f.good, k <= 2) << k;
+    EXPECT_TRUE(f.burst);
   }
 }
 
@@ -148,6 +158,7 @@ TEST_F(Spells, TheCastHidesWendaThrowsAtItsTenthFrameAndEndsAtItsTwentyEighth) {
     if (!eng::rt().find(id)) ended = f;
   }
   EXPECT_EQ(thrown, 11);  // the first step shows t 0
+  EXPECT_EQ(core::snd_is_playing(battle::kSndRudeBusterCast), 1);
   EXPECT_EQ(ended, 29);
   EXPECT_TRUE(actor(1)->visible);
   auto* bolt = first<RudeBusterBolt>();

@@ -8,6 +8,7 @@
 #include "battle/effects/heal_anim.h"
 #include "battle/spells/pacify_spell.h"
 #include "battle/spells/rude_buster.h"
+#include "battle/spells/spell_anim.h"
 #include "battle/spells/spell_battle.h"
 #include "engine/gfx.h"
 #include "tests/spells/fixture.h"
@@ -66,8 +67,10 @@ TEST_F(Spells, FunPowersDealARandomBlowInTheirRangeAndWaitTheirOwnTime) {
       monster(0, 1000);
       battle::spell_battle(*actor(0), c.id, 0);
       EXPECT_EQ(gl.spelldelay, c.delay) << c.id;
-      // No animation class stands for the power here, so the blow lands at once.
-      const double dealt = 1000 - gl.monsterhp[0];
+      const double dealt = actor(0)->damage;
+      // Without an animation class for the power the blow lands at once.
+      if (const auto* anim = first<battle::SpellAnim>()) EXPECT_EQ(anim->damage, dealt) << c.id;
+      else EXPECT_EQ(1000 - gl.monsterhp[0], dealt) << c.id;
       EXPECT_GE(dealt, c.low) << c.id;
       EXPECT_LE(dealt, c.high) << c.id;
       EXPECT_EQ(dealt, std::floor(dealt)) << c.id;
@@ -75,7 +78,7 @@ TEST_F(Spells, FunPowersDealARandomBlowInTheirRangeAndWaitTheirOwnTime) {
   }
 }
 
-TEST_F(Spells, AMonsterMarkedToBeMissedTakesNothingAndAGoneOneIsRetargetedOrCancels) {
+TEST_F(Spells, AMissedOrTooToughMonsterTakesNothingAndAGoneOneIsRetargetedOrCancels) {
   for (double id : {1.0, 4.0, 95.0}) {
     SetUp();
     core::Global& gl = core::g();
@@ -83,6 +86,14 @@ TEST_F(Spells, AMonsterMarkedToBeMissedTakesNothingAndAGoneOneIsRetargetedOrCanc
     gl.automiss[0] = 1;
     battle::spell_battle(*actor(1), id, 1);
     EXPECT_EQ(actor(1)->damage, 0) << id;
+  }
+  // A defence above the formula gives 0, never a heal of the monster.
+  for (double id : {1.0, 5.0}) {
+    SetUp();
+    monster(0, 1000, 500);
+    battle::spell_battle(*actor(1), id, 1);
+    EXPECT_EQ(actor(1)->damage, 0) << id;
+    EXPECT_EQ(core::g().monsterhp[0], 1000) << id;
   }
   // The first monster is gone: the sword goes to the next live one.
   SetUp();

@@ -37,7 +37,8 @@ TEST(JoystickPicture, DrawsTheControlsOverTheGameAndLeavesTheRestAlone) {
   EXPECT_GT(with.changed(without, 488, 294, 569, 381), 81 * 87 / 2) << "X";
   EXPECT_GT(with.changed(without, 573, 253, 640, 340), 67 * 87 / 2) << "C";
   EXPECT_GT(with.changed(without, 0, 240, 160, 430), 160 * 190 / 2) << "the joystick";
-  EXPECT_EQ(with.changed(without, 200, 0, 640, 240), 0) << "nothing above the buttons";
+  // The band at the top is left out: the party menu's cursor follows the joystick's presses.
+  EXPECT_EQ(with.changed(without, 200, 80, 640, 240), 0) << "nothing above the buttons";
   // The knob follows the touch toward the upper right: its middle is brighter there than at rest.
   int knob = 0, rest = 0;
   for (int d = -6; d <= 6; ++d) {
