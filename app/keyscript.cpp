@@ -146,7 +146,11 @@ void apply_key_events(const std::vector<KeyEvent>& ev, size_t& cursor, long fram
         eng::input_set_pad_axis(0, e.code, e.value);
         break;
       case KeyEvent::pad_connect: eng::input_set_pad_connected(0, e.down); break;
-      case KeyEvent::touch: eng::input_set_touch(e.code, e.down, e.x, e.y); break;
+      case KeyEvent::touch:
+        // A scripted finger, like a real one, shows the machine has a touch screen.
+        eng::input_set_touch_screen();
+        eng::input_set_touch(e.code, e.down, e.x, e.y);
+        break;
     }
   }
 }

@@ -68,6 +68,8 @@ bool window_open() {
     eng::window_state().display_w = dm.w;
     eng::window_state().display_h = dm.h;
   }
+  for (int i = 0; i < SDL_GetNumTouchDevices(); ++i)
+    if (SDL_GetTouchDeviceType(SDL_GetTouchDevice(i)) == SDL_TOUCH_DEVICE_DIRECT) eng::input_set_touch_screen();
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
   w.window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640, 480,
                               SDL_WINDOW_RESIZABLE);
@@ -168,6 +170,7 @@ bool window_poll() {
         if (n < 0 && e.type == SDL_FINGERDOWN)
           for (int i = eng::kTouchPoints - 1; i >= 0; --i)
             if (!w.finger_down[i]) n = i;
+        if (SDL_GetTouchDeviceType(e.tfinger.touchId) == SDL_TOUCH_DEVICE_DIRECT) eng::input_set_touch_screen();
         if (n < 0) break;
         w.finger[n] = e.tfinger.fingerId;
         w.finger_down[n] = e.type != SDL_FINGERUP;

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "battle/attack_press.h"
+#include "core/colours.h"
 #include "core/globals.h"
 #include "engine/runtime.h"
 #include "engine/sprite.h"
@@ -11,7 +12,7 @@ namespace battle {
 namespace {
 
 constexpr double kEarliest = 15, kLatest = -5;  // a bolt counts while kLatest < d < kEarliest
-constexpr uint32_t kWhite = 0xFFFFFF, kYellow = 65535;
+using namespace core::colours;
 
 struct Score {
   double points;

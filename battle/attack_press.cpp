@@ -5,7 +5,9 @@
 #include "battle/base/encounter_setup.h"
 #include "battle/heroes/hero_parent.h"
 #include "battle/turn_flow.h"
+#include "core/colours.h"
 #include "core/effects/afterimage.h"
+#include "core/flags.h"
 #include "core/globals.h"
 #include "core/input_slots.h"
 #include "engine/gfx.h"
@@ -16,7 +18,7 @@
 namespace battle {
 namespace {
 
-constexpr uint32_t kWhite = 0xFFFFFF, kBlack = 0x000000;
+using namespace core::colours;
 constexpr double kFight = 1;
 constexpr double kAutoHero = 2;        // the only hero that can be automatic
 constexpr double kAutoPoints = 160;
@@ -26,7 +28,7 @@ constexpr double kSeparatorWidth = 300;
 constexpr double kFadeStep = 0.08;
 constexpr double kTrailAlpha = 0.4;
 
-bool three_buttons() { return core::g().flag[13] == 1; }
+bool three_buttons() { return core::g().flag[core::flags::kThreeButtons] == 1; }
 
 HeroParent* actor_of(double slot) {
   return eng::rt().find_as<HeroParent>(core::at_or(core::g().charinstance, slot, eng::noone));

@@ -15,11 +15,14 @@
 #include "battle/soul/heart_flight.h"
 #include "battle/turn_flow.h"
 #include "core/catalogue/spells.h"
+#include "core/colours.h"
+#include "core/flags.h"
 #include "core/sound.h"
 #include "core/text/small_face.h"
 #include "core/text/subst.h"
 #include "core/text/writer.h"
 #include "engine/gfx.h"
+#include "engine/mathx.h"
 #include "engine/runtime.h"
 #include "engine/system.h"
 
@@ -29,15 +32,13 @@ namespace {
 // Hero actor classes by hero id - 1.
 constexpr const char* kHeroClasses[3] = {"HeroTarn", "HeroWenda", "HeroOberin"};
 
-constexpr double kPurple = 8388736, kDarkGrey = 4210752;
+using namespace core::colours;
 
 eng::Instance* create_named(const char* cls, double x, double y) { return eng::rt().create_by_name(cls, x, y); }
 
 void destroy_named(const char* cls) {
   if (const eng::ClassInfo* c = eng::rt().find_class(cls)) eng::rt().destroy_all(*c);
 }
-
-std::string whole(double v) { return std::to_string(static_cast<long long>(std::llround(v))); }
 
 }  // namespace
 
@@ -46,7 +47,7 @@ void BattleController::on_create() {
   eng::Runtime& r = eng::rt();
   depth = kDepth;
   if (gl.fast_mode == 1) create_named("Speeder", 0, 0);
-  if (gl.flag[9] == 1) start_music();
+  if (gl.flag[core::flags::kBattleMusic] == 1) start_music();
 
   victory = victoried = skipvictory = 0;
   battlewriter = myface = eng::noone;
@@ -73,7 +74,7 @@ void BattleController::on_create() {
     gl.charmove[i] = gl.charcantarget[i] = present;
     if (present == 1) gl.chardead[i] = 0;
   }
-  for (int k = 50; k <= 53; ++k) gl.flag[k] = 0;
+  for (int k = core::flags::kBattleOutcome; k <= core::flags::kSlotOutcome + 2; ++k) gl.flag[k] = 0;
   reset_monster_slots();
   create_monsters();
 
@@ -219,7 +220,7 @@ void BattleController::start_victory() {
     gl.xp += gl.monsterexp[3];
     gl.fc = gl.fe = 0;
     gl.battlemsg[0] = get_subst_string("*你胜利了^1！&*获得 ~1 EXP 和 ~2 D$。/%",
-                                       {whole(gl.monsterexp[3]), whole(gl.monstergold[3])});
+                                       {eng::whole_text(gl.monsterexp[3]), eng::whole_text(gl.monstergold[3])});
     gl.msg[0] = gl.battlemsg[0];
     gl.typer = gl.battletyper;
     lastbattlewriter = battletext(*this)->id;
@@ -261,7 +262,7 @@ void BattleController::play_requests() {
     selnoise = 0;
   }
   if (damagenoise == 1) {
-    const double mark = gl.flag[7243];
+    const double mark = gl.flag[core::flags::kPhoneAnswer];
     if (gl.idiot_baby_mode == 1 && (mark == 1 || mark == 2)) {
       const double squeak = core::snd_play(kSndSqueak[eng::irandom(2)]);
       core::snd_pitch(squeak, eng::random_range(0.85, 1.15));
@@ -314,8 +315,9 @@ void BattleController::on_draw() {
   eng::draw_set_colour(0);
   eng::draw_rectangle(xx - 10, yy + top, xx + 700, yy + 481, false);
   eng::draw_set_colour(static_cast<uint32_t>(bcolor));
-  eng::draw_rectangle(xx - 10, yy + top - 2, xx + 700, yy + top, false);
-  eng::draw_rectangle(xx - 10, yy + top + 34, xx + 700, yy + top + 36, false);
+  // Two rows each: just above the black, and across it under the boxes' top line.
+  eng::draw_rectangle(xx - 10, yy + top - 2, xx + 700, yy + top - 1, false);
+  eng::draw_rectangle(xx - 10, yy + top + 34, xx + 700, yy + top + 35, false);
   bpoff = bpy - bp + yy;
   charbox(*this);
   if (core::g().myfight == 0) draw_menus(*this);

@@ -9,6 +9,7 @@
 #include "core/effects/marker.h"
 #include "core/field/caterpillar_chara.h"
 #include "core/field/main_chara.h"
+#include "core/flags.h"
 #include "core/globals.h"
 #include "core/sound.h"
 #include "engine/runtime.h"
@@ -31,7 +32,7 @@ void EncounterBasic::on_create() {
   core::Global& gl = core::g();
   eng::Runtime& r = eng::rt();
   gl.interact = 2;
-  if (gl.flag[9] == 1) core::snd_volume(gl.currentsong[1], 0, 20);
+  if (gl.flag[core::flags::kBattleMusic] == 1) core::snd_volume(gl.currentsong[1], 0, 20);
   encountersetup(gl.triple_zorbo);
 
   // The field pictures stand still where the actors were; the actors hide for the battle.
@@ -60,7 +61,7 @@ void EncounterBasic::on_step() {
   eng::Runtime& r = eng::rt();
   timer += 1;
   if (timer <= kDashSteps) {
-    if (gl.flag[9] == 1) core::snd_pause(gl.currentsong[1]);
+    if (gl.flag[core::flags::kBattleMusic] == 1) core::snd_pause(gl.currentsong[1]);
     if (timer < kDashSteps) {
       for (eng::Id id : marker)
         if (eng::Instance* m = r.find(id)) afterimage_spawn(*m)->image_alpha = 0.5;

@@ -6,6 +6,7 @@
 #include "core/effects/marker.h"
 #include "core/field/caterpillar_chara.h"
 #include "core/field/main_chara.h"
+#include "core/flags.h"
 #include "core/globals.h"
 #include "core/sound.h"
 #include "engine/runtime.h"
@@ -36,7 +37,7 @@ void EndBattle::on_create() {
         walk(k + 1, *follower, follower->sprites.rsprite());
     alarm[0] = 10;
   }
-  if (gl.flag[9] == 1) {
+  if (gl.flag[core::flags::kBattleMusic] == 1) {
     core::snd_volume(gl.batmusic[1], 0, alarm[0]);
     if (gl.chaos_mode == 1) {
       core::snd_volume(gl.batmusic[3], 0, alarm[0]);
@@ -57,7 +58,7 @@ void EndBattle::on_alarm(int n) {
   if (walks_back())
     for (eng::Id id : marker) r.destroy(id);
   if (gl.specialbattle == 0 || gl.specialbattle == 2) gl.interact = 0;
-  if (gl.flag[9] == 1) {
+  if (gl.flag[core::flags::kBattleMusic] == 1) {
     core::snd_free(gl.batmusic[0]);
     if (gl.chaos_mode == 1) {
       core::snd_free(gl.batmusic[2]);

@@ -5,6 +5,7 @@
 #include "battle/base/families.h"
 #include "battle/heroes/hero_parent.h"
 #include "battle/menus.h"
+#include "core/colours.h"
 #include "core/globals.h"
 #include "engine/font.h"
 #include "engine/gfx.h"
@@ -14,8 +15,7 @@
 namespace battle {
 namespace {
 
-constexpr uint32_t kWhite = 16777215, kGrey = 8421504, kYellow = 65535, kOrange = 4235519;
-constexpr uint32_t kDarkRed = 128, kGreen = 65280, kCyan = 16776960, kBlue = 16711680;
+using namespace core::colours;
 
 uint32_t aqua() { return eng::merge_colour(kCyan, kBlue, 0.3); }
 

@@ -10,7 +10,7 @@
 #include "battle/base/families.h"
 #include "battle/heroes/hero_parent.h"
 #include "battle/heroes/hero_sounds.h"
-#include "battle/panel/setup.h"
+#include "battle/panel/panel_setup.h"
 #include "battle/sounds.h"
 #include "battle/soul/soul_setup.h"
 #include "battle/spells/spells_setup.h"

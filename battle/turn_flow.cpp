@@ -13,6 +13,7 @@
 #include "core/effects/panner.h"
 #include "core/field/caterpillar_chara.h"
 #include "core/field/main_chara.h"
+#include "core/flags.h"
 #include "core/globals.h"
 #include "core/text/small_face.h"
 #include "core/text/writer.h"
@@ -40,7 +41,7 @@ bool automatic(double slot) {
 
 void battlecursor_memory_reset() {
   core::Global& gl = core::g();
-  if (gl.flag[14] == 0)
+  if (gl.flag[core::flags::kKeepCursors] == 0)
     for (auto& row : gl.bmenucoord) row.fill(0);
 }
 

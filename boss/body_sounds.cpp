@@ -20,7 +20,7 @@ const core::SoundRow kRows[] = {
 
 }  // namespace
 
-void body_sounds_add() {
+void body_sounds() {
   for (const core::SoundRow& row : kRows)
     if (core::sound_name(row.number).empty() && core::sound_index(row.name) < 0)
       core::sounds_add(std::span<const core::SoundRow>(&row, 1));

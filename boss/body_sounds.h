@@ -7,6 +7,6 @@ constexpr double kWarpSound = 23;            // snd_joker_teleport
 constexpr double kMetamorphosisSound = 24;   // snd_joker_metamorphosis
 
 // Adds them to the sound list (a number another table already holds is left as it is).
-void body_sounds_add();
+void body_sounds();
 
 }  // namespace boss

@@ -11,7 +11,7 @@ void boss_setup() {
   eng::Runtime& r = eng::rt();
   r.register_class<JokerBody>();
   r.register_class<JokerBgTriangleReal>();
-  boss::body_sounds_add();
+  boss::body_sounds();
   boss::attacks_setup();
   boss::scythes_setup();
 }

@@ -1,8 +1,11 @@
 #include "core/boot.h"
 
 #include "core/config_options.h"
+#include "core/flags.h"
 #include "core/globals.h"
 #include "core/load_config.h"
+#include "core/resetgame.h"
+#include "core/stats/stats_file.h"
 #include "core/catalogue/items.h"
 #include "core/catalogue/spells.h"
 #include "core/sound.h"
@@ -48,24 +51,27 @@ void Initializer2::fields(eng::FieldSink& f) const {
 namespace {
 
 struct HeroStart {
-  const char* name;
-  double hp, at, df, mag, weapon, charauto;
+  double mag, weapon, charauto;
 };
-// Hero id 0 (the dummy) to 3, as gamestart leaves them.
-constexpr HeroStart kHeroStart[kHeroes] = {
-    {" ", 0, 10, 2, 0, 0, 0},
-    {"塔恩", 90, 10, 2, 0, 1, 0},
-    {"温达", 110, 14, 2, 1, 2, 1},
-    {"奥贝林", 70, 8, 2, 7, 3, 0},
-};
+// Hero id 0 (the dummy) to 3, as gamestart leaves them; the heroes' names, HP, attack and
+// defence are the stats file's defaults.
+constexpr HeroStart kHeroStart[kHeroes] = {{0, 0, 0}, {0, 1, 0}, {1, 2, 1}, {7, 3, 0}};
+
+const stats::Fighter& fighter(int hero) {
+  for (const stats::Fighter& f : stats::kFighters)
+    if (f.hero == hero) return f;
+  return stats::kFighters[0];
+}
 
 // Name, HP, attack and defence: set by gamestart and again by zorbosetup.
 void hero_numbers(Global& gl, int h) {
-  const HeroStart& s = kHeroStart[h];
-  gl.charname[h] = s.name;
-  gl.hp[h] = gl.maxhp[h] = s.hp;
-  gl.at[h] = s.at;
-  gl.df[h] = s.df;
+  static constexpr stats::Fighter kDummy = {"", "", " ", {0, 0, 10, 2}, 0};
+  const stats::Fighter& f = h == 0 ? kDummy : fighter(h);
+  gl.charname[h] = f.name;
+  gl.hp[h] = f.number[stats::hp];
+  gl.maxhp[h] = f.number[stats::maxhp];
+  gl.at[h] = f.number[stats::attack];
+  gl.df[h] = f.number[stats::defence];
 }
 
 void start_heroes(Global& gl) {
@@ -173,7 +179,7 @@ void gamestart(CatalogueFields& caller) {
   gl.batmusic[0] = gl.batmusic[1] = kNothingLoaded;
 
   gl.flag.fill(0);
-  gl.flag[15] = gl.flag[16] = gl.flag[17] = 1;
+  gl.flag[flags::kEffectsVolume] = gl.flag[flags::kMusicVolume] = gl.flag[flags::kMasterVolume] = 1;
   gl.input_pressed.fill(0);
   gl.input_held.fill(0);
   gl.input_released.fill(0);
@@ -192,8 +198,7 @@ void gamemode() {
 
 void zorbosetup(CatalogueFields& caller) {
   Global& gl = g();
-  gl.char_ = {1, 0, 0};
-  if (gl.tarn_solo == 0) gl.char_ = {1, 2, 3};
+  choose_party(gl);
   for (int h = 1; h < kHeroes; ++h) {
     hero_numbers(gl, h);
     gl.charweapon[h] = gl.chararmor1[h] = gl.chararmor2[h] = 0;
@@ -201,18 +206,15 @@ void zorbosetup(CatalogueFields& caller) {
   if (gl.tarn_solo != 0) gl.at[1] = 34;
   gl.mag[2] = 1;
   gl.mag[3] = 7;
-  gl.zorbo_name = "佐博";
-  gl.zorbo_hp = gl.zorbo_maxhp = 3500;
-  gl.zorbo_attack = 10;
-  gl.zorbo_defence = 5;
+  const stats::Fighter& boss = fighter(0);
+  gl.zorbo_name = boss.name;
+  gl.zorbo_hp = boss.number[stats::hp];
+  gl.zorbo_maxhp = boss.number[stats::maxhp];
+  gl.zorbo_attack = boss.number[stats::attack];
+  gl.zorbo_defence = boss.number[stats::defence];
   gl.interact = 0;
-  gl.darkzone = 1;
-  gl.charauto[2] = 0;
-  gl.plot = 165;
-  gl.tempflag[4] = 1;
-  gl.facing = 1;
-  constexpr double kStartItems[12] = {1, 1, 8, 8, 8, 8, 6, 2, 15, 15, 15, 11};
-  for (int i = 0; i < 12; ++i) gl.item[i] = kStartItems[i];
+  place_for_the_fight(gl);
+  for (int i = 0; i < stats::kItems.count; ++i) gl.item[static_cast<size_t>(i)] = stats::kItems.ids[i];
   load_config(caller);
 }
 

@@ -1,5 +1,6 @@
 #include "core/config_options.h"
 
+#include "core/flags.h"
 #include "core/globals.h"
 #include "core/sound.h"
 #include "engine/ini.h"
@@ -16,10 +17,10 @@ struct OptionKey {
 };
 
 constexpr OptionKey kOptionKeys[] = {
-    {"音量设置", "0", 15, true},   // effects volume
-    {"音量设置", "1", 17, true},   // master volume
-    {"低特效", "0", 8, false},     // simplified visuals
-    {"自动奔跑", "0", 11, false},  // auto-run
+    {"音量设置", "0", flags::kEffectsVolume, true},
+    {"音量设置", "1", flags::kMasterVolume, true},
+    {"低特效", "0", flags::kSimpleVisuals, false},
+    {"自动奔跑", "0", flags::kAutoRun, false},
 };
 
 }  // namespace
@@ -32,7 +33,7 @@ void read_config_options() {
     double v = ini.read_real(k.section, k.key, gl.flag[k.flag]);
     gl.flag[k.flag] = k.volume ? eng::clamp(v, 0, 1) : v;
   }
-  snd_master_gain(gl.flag[17]);
+  snd_master_gain(gl.flag[flags::kMasterVolume]);
 }
 
 }  // namespace core

@@ -7,14 +7,14 @@
 namespace core {
 namespace {
 
-struct RoomSpec {
+struct RoomRow {
   const char* name;
   std::vector<eng::Placement> holds;  // by class name; a class not in the game yet is skipped
   int width = 640, height = 480;
 };
 
 // In room order: the boot room first, the warning room right after it.
-const RoomSpec kRooms[] = {
+const RoomRow kRooms[] = {
     {"room_init", {{"Initializer2"}}},
     {"room_warning", {{"PROCESS_MESSAGE"}}},  // the photosensitivity warning
     {"heh_idiot_baby", {{"IdiotBabyEvent"}}},  // the phone call
@@ -33,7 +33,7 @@ const RoomSpec kRooms[] = {
 }  // namespace
 
 void add_rooms() {
-  for (const RoomSpec& s : kRooms) {
+  for (const RoomRow& s : kRooms) {
     eng::RoomDef r;
     r.name = s.name;
     r.width = s.width;

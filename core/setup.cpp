@@ -2,9 +2,9 @@
 
 #include "core/assets.h"
 #include "core/boot.h"
-#include "core/dialogue/setup.h"
-#include "core/effects/setup.h"
-#include "core/field/setup.h"
+#include "core/dialogue/dialogue_setup.h"
+#include "core/effects/effects_setup.h"
+#include "core/field/field_setup.h"
 #include "core/globals.h"
 #include "core/rooms.h"
 #include "core/sound.h"
@@ -21,9 +21,9 @@ void core_setup() {
   core::register_sprites();
   core::add_rooms();
   core::register_global_dumper();
-  core_effects_setup();
+  effects_setup();
   core::sound_setup();
   text::text_setup();
-  core_dialogue_setup();
-  core_field_setup();
+  dialogue::dialogue_setup();
+  core::field_setup();
 }

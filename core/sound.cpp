@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/flags.h"
 #include "core/globals.h"
 #include "engine/audio.h"
 #include "engine/audio_assets.h"
@@ -50,7 +51,7 @@ double frames_to_ms(double frames) {
   return frames * 1000.0 / f;
 }
 
-double music_factor() { return g().flag[16]; }
+double music_factor() { return g().flag[flags::kMusicVolume]; }
 
 }  // namespace
 

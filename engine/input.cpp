@@ -33,6 +33,7 @@ struct InputState {
   int lastkey = 0;
   std::array<Pad, kPads> pads;
   std::array<Touch, kTouchPoints> touch;
+  bool touch_screen = false;
   std::vector<VirtualKey> vkeys;
 };
 
@@ -157,6 +158,9 @@ double gamepad_axis_value(int pad, int axis) {
   if (!gamepad_is_connected(pad) || axis < 0 || axis > 1) return 0;
   return in().pads[pad].axis[axis];
 }
+
+void input_set_touch_screen() { in().touch_screen = true; }
+bool touch_screen_present() { return in().touch_screen; }
 
 bool touch_check(int n) { return n >= 0 && n < kTouchPoints && in().touch[n].cur; }
 bool touch_check_pressed(int n) { return touch_check(n) && !in().touch[n].prev; }

@@ -48,6 +48,11 @@ bool gamepad_button_check(int pad, int button);
 bool gamepad_button_check_pressed(int pad, int button);
 double gamepad_axis_value(int pad, int axis);
 
+// Whether the machine has a touch screen. The platform says so when it finds a touch device or
+// sees a finger (the mouse standing in for touch point 0 does not count); it stays so.
+void input_set_touch_screen();
+bool touch_screen_present();
+
 // Touch points in 640x480 overlay coordinates.
 bool touch_check(int n);
 bool touch_check_pressed(int n);

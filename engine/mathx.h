@@ -1,7 +1,10 @@
 #pragma once
-// Angles in degrees, counterclockwise, 0 pointing right, with y growing downward.
+// Angles in degrees, counterclockwise, 0 pointing right, with y growing downward; the game's
+// rounding.
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <string>
 
 namespace eng {
 
@@ -33,8 +36,16 @@ inline double angle_difference(double dest, double src) {
 inline double sign(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 inline double clamp(double v, double lo, double hi) { return v < lo ? lo : (v > hi ? hi : v); }
 inline double lerp(double a, double b, double t) { return a + (b - a) * t; }
-// Round half away from zero.
+// Round half away from zero: the game's rounding everywhere.
 inline double round_half(double v) { return std::round(v); }
+// A number as the game shows it: rounded the game's way, a zero without a sign.
+inline std::string whole_text(double v) {
+  double r = round_half(v);
+  if (r == 0) r = 0;
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.0f", r);
+  return buf;
+}
 
 // A number that came from outside (a file, a setting) as a whole number of type Int, truncated
 // toward zero like a cast, but defined for every input: NaN gives `fallback`, and values beyond

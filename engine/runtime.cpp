@@ -8,6 +8,7 @@
 #include "engine/gfx.h"
 #include "engine/mathx.h"
 #include "engine/sprite.h"
+#include "engine/system.h"
 
 namespace eng {
 
@@ -23,6 +24,12 @@ void Runtime::register_class(const ClassInfo& c) { classes_[c.name] = &c; }
 const ClassInfo* Runtime::find_class(const std::string& name) const {
   auto it = classes_.find(name);
   return it == classes_.end() ? nullptr : it->second;
+}
+
+const ClassInfo* Runtime::class_to_make(const std::string& name) {
+  const ClassInfo* c = find_class(name);
+  if (!c && reported_unknown_.insert(name).second) report_problem("unknown class: " + name);
+  return c;
 }
 
 void Runtime::add_room(RoomDef r) { rooms_.push_back(std::move(r)); }
@@ -62,7 +69,7 @@ Instance* Runtime::create(const ClassInfo& c, double x, double y) {
 }
 
 Instance* Runtime::create_by_name(const std::string& name, double x, double y) {
-  const ClassInfo* c = find_class(name);
+  const ClassInfo* c = class_to_make(name);
   return c ? create(*c, x, y) : nullptr;
 }
 
@@ -408,8 +415,7 @@ void Runtime::enter_room(int index) {
   view = def.view;
   phase_ = Phase::room;
   for (const Placement& pl : def.instances) {
-    const ClassInfo* c = find_class(pl.cls);
-    if (c) create(*c, pl.x, pl.y);
+    if (const ClassInfo* c = class_to_make(pl.cls)) create(*c, pl.x, pl.y);
   }
   if (def.creation_code) def.creation_code();
   size_t n = list_.size();

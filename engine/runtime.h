@@ -18,6 +18,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,9 @@ class Runtime {
   template <class T>
   void register_class() { register_class(T::static_class()); }
   const ClassInfo* find_class(const std::string& name) const;
+  // The class of a name that is to be made (created by name or placed in a room). An unknown
+  // name is reported once, so a missing class never leaves a room silently empty.
+  const ClassInfo* class_to_make(const std::string& name);
 
   // Rooms. The table is filled before start(); index 0 is the first room.
   void add_room(RoomDef r);
@@ -180,6 +184,7 @@ class Runtime {
   std::map<Id, Instance*> by_id_;
   std::vector<RoomDef> rooms_;
   std::map<std::string, const ClassInfo*> classes_;
+  std::set<std::string> reported_unknown_;  // class names already reported as unknown
   std::vector<std::function<void()>> frame_hooks_;
   std::vector<std::function<void()>> room_hooks_;
   Id next_id_ = 100000;

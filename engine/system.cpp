@@ -121,6 +121,10 @@ void show_error(const std::string& text, bool fatal) {
   std::fprintf(stderr, "%s%s\n", fatal ? "fatal: " : "", text.c_str());
   if (!sys().headless && sys().box) sys().box(text);
 }
+void report_problem(const std::string& text) {
+  sys().messages.push_back(text);
+  std::fprintf(stderr, "%s\n", text.c_str());
+}
 const std::vector<std::string>& messages_shown() { return sys().messages; }
 void set_message_backend(std::function<void(const std::string&)> box) { sys().box = std::move(box); }
 

@@ -57,6 +57,9 @@ T choose(std::initializer_list<T> items) {
 // Messages: a modal box in a window, a line on stderr headless; always recorded.
 void show_message(const std::string& text);
 void show_error(const std::string& text, bool fatal);
+// A fault of the program itself (not the player's files): a line on stderr, recorded with
+// the messages, never a box.
+void report_problem(const std::string& text);
 const std::vector<std::string>& messages_shown();
 void set_message_backend(std::function<void(const std::string&)> box);
 

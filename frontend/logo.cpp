@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/colours.h"
 #include "core/effects/fade.h"
 #include "core/input_slots.h"
 #include "core/sound.h"
@@ -12,7 +13,7 @@
 #include "engine/system.h"
 
 namespace {
-constexpr uint32_t kWhite = 0xFFFFFF;
+using namespace core::colours;
 constexpr int kLogoSound = 75;
 
 double sprite_w(int spr) { const eng::Sprite* s = eng::sprite_get(spr); return s ? s->width : 0; }

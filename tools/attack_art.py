@@ -12,9 +12,12 @@ what the player sees. Bullets that fly along their direction point right (angle 
 """
 import math
 import os
+import sys
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-OUT_DIR = os.path.join(ROOT, "assets", "sprites", "attacks")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import spritekit as sk  # noqa: E402
+
+OUT_DIR = sk.sprites_dir("attacks")
 
 # ---- shapes in unit coordinates: u right, v up, the shape filling about -1..1 ----------------
 
@@ -116,19 +119,7 @@ def shade(cells, fill, rim, light, dark=None, light_dir=(-1, -1)):
 def write_sprite(name, comment, w, h, palette, frames, origin=None, precise=False):
     if origin is None:
         origin = (w // 2, h // 2)
-    lines = ["# " + comment, "# made by tools/attack_art.py; edit the script, not this file",
-             "sprite " + name, "size %d %d" % (w, h), "origin %d %d" % origin]
-    if precise:
-        lines.append("precise")
-    lines.append("palette")
-    for ch, col in palette:
-        lines.append("%s %s" % (ch, col))
-    for f in frames:
-        lines.append("frame")
-        for y in range(h):
-            lines.append("".join(f.get((x, y), ".") for x in range(w)).rstrip(".") or ".")
-    with open(os.path.join(OUT_DIR, name + ".spr"), "w") as out:
-        out.write("\n".join(lines) + "\n")
+    sk.write_sprite(OUT_DIR, name, sk.keyed_frames(w, h, palette, frames), "attack_art.py", comment, origin, precise)
 
 
 # ---- the suit bullets ------------------------------------------------------------------------
@@ -325,7 +316,6 @@ def horses():
 
 
 def main():
-    os.makedirs(OUT_DIR, exist_ok=True)
     bullets()
     dark_club()
     club_balls()

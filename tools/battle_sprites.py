@@ -14,7 +14,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import field_sprites as fs  # noqa: E402
 
-OUT_DIR = os.path.join(fs.ROOT, "assets", "sprites", "battle")
+OUT_DIR = fs.sk.sprites_dir("battle")
 
 fs.MATERIALS.update({
     "b_blade": ("3a4456", "8896b0", "c8d4e6", "f4f8ff"),
@@ -169,11 +169,8 @@ def all_sprites():
 
 def main():
     sprites = all_sprites()
-    os.makedirs(OUT_DIR, exist_ok=True)
     for name, frames, comment in sprites:
-        text = fs.to_text(name, frames, comment=comment).replace("tools/field_sprites.py", "tools/battle_sprites.py")
-        with open(os.path.join(OUT_DIR, name + ".spr"), "w") as f:
-            f.write(text)
+        fs.sk.write_sprite(OUT_DIR, name, frames, "battle_sprites.py", comment)
     if len(sys.argv) == 3 and sys.argv[1] == "--preview":
         fs.preview(sys.argv[2], [(n, fr, False, c) for n, fr, c in sprites])
 

@@ -22,10 +22,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from field_sprites import write_png  # noqa: E402
+import spritekit as sk  # noqa: E402
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-OUT_DIR = os.path.join(ROOT, "assets", "sprites", "boss")
+OUT_DIR = sk.sprites_dir("boss")
 
 # Canvas of a figure and the point every pose is placed by.
 FW, FH = 80, 84
@@ -168,15 +167,11 @@ def horn(p0, p1, p2, r0, r1, steps=14):
 
 
 # --------------------------------------------------------------------- canvas
-class Canvas:
+class Canvas(sk.PartCanvas):
     """Pixels hold (material, part); parts filled later lie in front."""
 
     def __init__(self, w=FW, h=FH):
-        self.w, self.h = w, h
-        self.mat = [[None] * w for _ in range(h)]
-        self.part = [[-1] * w for _ in range(h)]
-        self.detail = [[None] * w for _ in range(h)]
-        self.nparts = 0
+        super().__init__(w, h)
 
     def fill(self, shape, mat, xf=IDENT, behind=False):
         """`mat` is a material name or a function of local (x, y) giving one."""
@@ -877,9 +872,6 @@ def horse_at(x, y):
 
 
 # ------------------------------------------------------------- sprite texts
-CHARS = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789@$%&*+=-<>?!/:;^~"
-
-
 def crop(frames, origin):
     """Cuts the frames to their common opaque box; returns frames and the moved origin."""
     xs, ys = [], []
@@ -895,25 +887,7 @@ def crop(frames, origin):
 
 
 def to_text(name, frames, origin, comment, precise=False):
-    palette = {}
-    for g in frames:
-        for row in g:
-            for col in row:
-                if col is not None and col not in palette:
-                    palette[col] = CHARS[len(palette)]
-    h, w = len(frames[0]), len(frames[0][0])
-    out = ["# " + comment, "# made by tools/boss_art.py; edit the script, not this file",
-           "sprite " + name, "size %d %d" % (w, h), "origin %d %d" % origin]
-    if precise:
-        out.append("precise")
-    out.append("palette")
-    for col, ch in palette.items():
-        out.append("%s %s" % (ch, col))
-    for g in frames:
-        out.append("frame")
-        for row in g:
-            out.append("".join(palette[col] if col is not None else "." for col in row))
-    return "\n".join(out) + "\n"
+    return sk.sprite_text(name, frames, "boss_art.py", comment, origin, precise)
 
 
 def mask_of(frames, colour="ffffff"):
@@ -983,38 +957,19 @@ def edgy(frame):
 
 # --------------------------------------------------------------- preview PNGs
 def write_preview(path, frames, scale=4, bg=(40, 44, 90)):
-    pad = 2
-    w = len(frames[0][0])
-    h = len(frames[0])
-    W = (w + pad) * len(frames) * scale
-    H = (h + pad) * scale
-    img = [[bg + (255,)] * W for _ in range(H)]
-    for i, g in enumerate(frames):
-        x0 = i * (w + pad) * scale
-        for y, row in enumerate(g):
-            for x, col in enumerate(row):
-                if col is None:
-                    continue
-                rgb = (int(col[0:2], 16), int(col[2:4], 16), int(col[4:6], 16), 255)
-                for yy in range(scale):
-                    line = img[y * scale + yy]
-                    for xx in range(scale):
-                        line[x0 + x * scale + xx] = rgb
-    write_png(path, [[v for px in row for v in px] for row in img], W, H)
+    sk.preview_sheet(path, [frames], scale, 2, bg + (255,))
 
 
 def main():
     args = sys.argv[1:]
     preview_dir = args[1] if len(args) == 2 and args[0] == "--preview" else None
-    os.makedirs(OUT_DIR, exist_ok=True)
     for entry in all_sprites():
         name, frames, origin, comment = entry[:4]
         precise = len(entry) > 4 and entry[4]
         cut = len(entry) <= 5 or entry[5]
         if cut:
             frames, origin = crop(frames, origin)
-        with open(os.path.join(OUT_DIR, name + ".spr"), "w") as f:
-            f.write(to_text(name, frames, origin, comment, precise))
+        sk.write_sprite(OUT_DIR, name, frames, "boss_art.py", comment, origin, precise)
         if preview_dir:
             os.makedirs(preview_dir, exist_ok=True)
             write_preview(os.path.join(preview_dir, name + ".png"), frames, 4 if cut else 1)

@@ -12,10 +12,9 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import portraits  # noqa: E402
-from field_sprites import write_png  # noqa: E402
+import spritekit as sk  # noqa: E402
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-OUT_DIR = os.path.join(ROOT, "assets", "sprites", "dialogue")
+OUT_DIR = sk.sprites_dir("dialogue")
 
 # ------------------------------------------------------------ box frame
 # The frame's cross-section from the outside in, one entry per source pixel (drawn at 2x):
@@ -113,31 +112,6 @@ def heart_small():
 
 
 # ------------------------------------------------------------ output
-CHARS = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789@$%&*+=-<>?!/:;^~"
-
-
-def to_text(name, frames, comment):
-    palette = {}
-    for g in frames:
-        for row in g:
-            for col in row:
-                if col is not None and col not in palette:
-                    if len(palette) >= len(CHARS):
-                        raise SystemExit("%s: too many colours" % name)
-                    palette[col] = CHARS[len(palette)]
-    h = len(frames[0])
-    w = len(frames[0][0])
-    out = ["# " + comment, "# made by tools/dialogue_art.py; edit the script, not this file",
-           "sprite " + name, "size %d %d" % (w, h), "palette"]
-    for col, ch in palette.items():
-        out.append("%s %s" % (ch, col))
-    for g in frames:
-        out.append("frame")
-        for row in g:
-            out.append("".join(palette[col] if col is not None else "." for col in row))
-    return "\n".join(out) + "\n"
-
-
 def all_sprites():
     sprites = [
         ("spr_textbox_top", frame_edge(), "dark box frame: the top edge, stretched along it"),
@@ -151,40 +125,16 @@ def all_sprites():
 
 
 def preview(path, sprites, scale=3, only=None):
-    pad = 3
     rows = [fr for name, fr, _ in sprites if only is None or name.startswith(only)]
     per_row = 8
-    lines = []
-    for frames in rows:
-        for i in range(0, len(frames), per_row):
-            lines.append(frames[i:i + per_row])
-    width = max(sum(len(g[0]) + pad for g in line) for line in lines) * scale + pad * scale
-    height = sum(max(len(g) for g in line) + pad for line in lines) * scale + pad * scale
-    img = [[(40, 36, 52, 255)] * width for _ in range(height)]
-    y0 = pad
-    for line in lines:
-        x0 = pad
-        for g in line:
-            for y, row in enumerate(g):
-                for x, col in enumerate(row):
-                    if col is None:
-                        continue
-                    rgb = (int(col[0:2], 16), int(col[2:4], 16), int(col[4:6], 16), 255)
-                    for yy in range(scale):
-                        for xx in range(scale):
-                            img[(y0 + y) * scale + yy][(x0 + x) * scale + xx] = rgb
-            x0 += len(g[0]) + pad
-        y0 += max(len(g) for g in line) + pad
-    pixels = [[v for px in row for v in px] for row in img]
-    write_png(path, pixels, width, height)
+    sk.preview_sheet(path, [frames[i:i + per_row] for frames in rows for i in range(0, len(frames), per_row)], scale, 3,
+                     (40, 36, 52, 255))
 
 
 def main():
     sprites = all_sprites()
-    os.makedirs(OUT_DIR, exist_ok=True)
     for name, frames, comment in sprites:
-        with open(os.path.join(OUT_DIR, name + ".spr"), "w") as f:
-            f.write(to_text(name, frames, comment))
+        sk.write_sprite(OUT_DIR, name, frames, "dialogue_art.py", comment)
     if len(sys.argv) >= 3 and sys.argv[1] == "--preview":
         preview(sys.argv[2], sprites, only=sys.argv[3] if len(sys.argv) > 3 else None)
 

@@ -12,12 +12,13 @@ left-facing pictures are the right-facing part maps mirrored before shading, so
 the light stays on the same side.
 """
 import os
-import struct
 import sys
-import zlib
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-OUT_DIR = os.path.join(ROOT, "assets", "sprites", "field")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import spritekit as sk  # noqa: E402
+
+ROOT = sk.ROOT
+OUT_DIR = sk.sprites_dir("field")
 
 # ---------------------------------------------------------------- materials
 # ramp: dark line, shadow, base, light
@@ -63,24 +64,8 @@ DETAIL = {
 
 
 # ------------------------------------------------------------------ canvas
-class Canvas:
+class Canvas(sk.PartCanvas):
     """Pixels hold (material, part number); later parts lie in front."""
-
-    def __init__(self, w, h):
-        self.w, self.h = w, h
-        self.mat = [[None] * w for _ in range(h)]
-        self.part = [[-1] * w for _ in range(h)]
-        self.detail = [[None] * w for _ in range(h)]
-        self.nparts = 0
-
-    def new_part(self):
-        self.nparts += 1
-        return self.nparts
-
-    def _set(self, x, y, m, p):
-        if 0 <= x < self.w and 0 <= y < self.h:
-            self.mat[y][x] = m
-            self.part[y][x] = p
 
     def rect(self, x0, y0, x1, y1, m, part=None):
         p = part or self.new_part()
@@ -121,15 +106,6 @@ class Canvas:
                 for xx in range(width):
                     self._set(int(round(cx - (width - 1) / 2 + xx)), int(round(cy - (width - 1) / 2 + yy)), m, p)
         return p
-
-    def clear(self, x, y):
-        if 0 <= x < self.w and 0 <= y < self.h:
-            self.mat[y][x] = None
-            self.part[y][x] = -1
-
-    def dot(self, x, y, colour_key):
-        if 0 <= x < self.w and 0 <= y < self.h:
-            self.detail[y][x] = colour_key
 
     def mirrored(self):
         c = Canvas(self.w, self.h)
@@ -597,30 +573,8 @@ def hero_mask():
 
 
 # ------------------------------------------------------------------ output
-def to_text(name, frames, precise=False, origin=(0, 0), comment=""):
-    palette = {}
-    chars = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789@$%&*+=-<>?!/:;^~"
-    for g in frames:
-        for row in g:
-            for col in row:
-                if col is not None and col not in palette:
-                    palette[col] = chars[len(palette)]
-    h = len(frames[0])
-    w = len(frames[0][0])
-    out = ["# " + comment if comment else "# field actor picture", "# made by tools/field_sprites.py; edit the script, not this file",
-           "sprite " + name, "size %d %d" % (w, h)]
-    if origin != (0, 0):
-        out.append("origin %d %d" % origin)
-    if precise:
-        out.append("precise")
-    out.append("palette")
-    for col, ch in palette.items():
-        out.append("%s %s" % (ch, col))
-    for g in frames:
-        out.append("frame")
-        for row in g:
-            out.append("".join(palette[col] if col is not None else "." for col in row))
-    return "\n".join(out) + "\n"
+def to_text(name, frames, precise=False, origin=(0, 0), comment="", maker="field_sprites.py"):
+    return sk.sprite_text(name, frames, maker, comment or "field actor picture", origin, precise)
 
 
 def hero_frames(fn, key, direction, **kw):
@@ -654,51 +608,17 @@ def all_sprites():
     return sprites
 
 
-def write_png(path, pixels, w, h):
-    raw = b"".join(b"\x00" + bytes(row) for row in pixels)
-
-    def chunk(t, data):
-        c = struct.pack(">I", len(data)) + t + data
-        return c + struct.pack(">I", zlib.crc32(t + data) & 0xFFFFFFFF)
-
-    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
-    with open(path, "wb") as f:
-        f.write(png)
+write_png = sk.write_png
 
 
 def preview(path, sprites, scale=4):
-    pad = 4
-    rows = []
-    for name, frames, _, _ in sprites:
-        rows.append(frames)
-    width = max(len(fr) * (len(fr[0][0]) + pad) for fr in rows) * scale + pad * scale
-    height = sum(len(fr[0]) + pad for fr in rows) * scale + pad * scale
-    img = [[(60, 56, 72, 255)] * width for _ in range(height)]
-    y0 = pad
-    for frames in rows:
-        x0 = pad
-        for g in frames:
-            for y, row in enumerate(g):
-                for x, col in enumerate(row):
-                    if col is None:
-                        continue
-                    rgb = (int(col[0:2], 16), int(col[2:4], 16), int(col[4:6], 16), 255)
-                    for yy in range(scale):
-                        for xx in range(scale):
-                            img[(y0 + y) * scale + yy][(x0 + x) * scale + xx] = rgb
-            x0 += len(g[0]) + pad
-        y0 += len(frames[0]) + pad
-    pixels = [[v for px in row for v in px] for row in img]
-    write_png(path, pixels, width, height)
+    sk.preview_sheet(path, [frames for _, frames, _, _ in sprites], scale)
 
 
 def main():
     sprites = all_sprites()
-    os.makedirs(OUT_DIR, exist_ok=True)
     for name, frames, precise, comment in sprites:
-        with open(os.path.join(OUT_DIR, name + ".spr"), "w") as f:
-            f.write(to_text(name, frames, precise, comment=comment))
+        sk.write_sprite(OUT_DIR, name, frames, "field_sprites.py", comment, precise=precise)
     if len(sys.argv) == 3 and sys.argv[1] == "--preview":
         preview(sys.argv[2], sprites)
 

@@ -10,7 +10,10 @@ import math
 import os
 import sys
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "sprites", "frontend")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import spritekit as sk  # noqa: E402
+
+OUT = sk.sprites_dir("frontend")
 UNIFONT = "/usr/share/unifont/unifont.hex"
 
 CLEAR = None
@@ -18,27 +21,7 @@ CLEAR = None
 
 # ---------------------------------------------------------------- canvas
 
-class Canvas:
-    def __init__(self, w, h):
-        self.w, self.h = w, h
-        self.px = [[CLEAR] * w for _ in range(h)]
-
-    def inside(self, x, y):
-        return 0 <= x < self.w and 0 <= y < self.h
-
-    def get(self, x, y):
-        return self.px[y][x] if self.inside(x, y) else CLEAR
-
-    def set(self, x, y, c):
-        if self.inside(x, y):
-            self.px[y][x] = c
-
-    def paste(self, other, ox, oy):
-        for y in range(other.h):
-            for x in range(other.w):
-                c = other.px[y][x]
-                if c is not CLEAR:
-                    self.set(x + ox, y + oy, c)
+Canvas = sk.Grid  # pixels hold (r, g, b) or (r, g, b, alpha) tuples, or CLEAR
 
 
 class Mask:
@@ -245,34 +228,10 @@ def caption_art(text, scale, top_light=WHITE, bottom_light=(200, 200, 214), outl
 
 
 # ---------------------------------------------------------------- output
-
-PAL_CHARS = [c for c in (chr(i) for i in range(33, 127)) if c not in "#."]
-
-
-def write_sprite(name, frames, origin=(0, 0), filename=None):
+def write_sprite(name, frames, origin=(0, 0), filename=None, maker="frontend_art.py", folder=OUT):
     w, h = frames[0].w, frames[0].h
-    colours = []
-    for fr in frames:
-        for row in fr.px:
-            for c in row:
-                if c is not CLEAR and c not in colours:
-                    colours.append(c)
-    if len(colours) > len(PAL_CHARS):
-        sys.exit(f"{name}: {len(colours)} colours, at most {len(PAL_CHARS)}")
-    key = {c: PAL_CHARS[i] for i, c in enumerate(colours)}
-    lines = [f"# Made by tools/frontend_art.py; edit the script, not this file.",
-             f"sprite {name}", f"size {w} {h}", f"origin {origin[0]} {origin[1]}", "palette"]
-    for c in colours:
-        lines.append(f"{key[c]} {c[0]:02x}{c[1]:02x}{c[2]:02x}" + (f" {c[3]}" if len(c) == 4 else ""))
-    for fr in frames:
-        lines.append("frame")
-        for row in fr.px:
-            lines.append("".join("." if c is CLEAR else key[c] for c in row).rstrip("."))
-    os.makedirs(OUT, exist_ok=True)
-    path = os.path.join(OUT, (filename or name) + ".spr")
-    with open(path, "w") as f:
-        f.write("\n".join(lines) + "\n")
-    print(f"{path}: {w}x{h}, {len(frames)} frame(s), {len(colours)} colours")
+    sk.write_sprite(folder, name, [[row[:w] for row in fr.px[:h]] for fr in frames], maker, origin=origin,
+                    filename=filename)
 
 
 # ---------------------------------------------------------------- the logo
@@ -510,32 +469,13 @@ def main():
 
 def preview(path):
     """Writes every picture of this script on one dark sheet, at twice its size, as a PNG."""
-    import struct
-    import zlib
     pics = []
     logo, heart_cut = logo_pictures()
     pics += [logo, heart_cut, sparkle(15, [(255, 255, 255), (255, 236, 150), (255, 150, 60)]), subtitle(),
              small_suit("club", [(240, 220, 255), (190, 110, 255), (120, 50, 200)])]
     pics += [caption_art(t, 2) for t in ("欢迎来到准备室！", "准备好了就按 BACKSPACE 开战")]
     pics += hint_frames() + banner_frames()
-    W = max(p.w for p in pics) * 2 + 8
-    H = sum(p.h * 2 + 6 for p in pics)
-    sheet = [[(40, 44, 70)] * W for _ in range(H)]
-    y = 0
-    for p in pics:
-        for py in range(p.h * 2):
-            for px in range(p.w * 2):
-                c = p.px[py // 2][px // 2]
-                if c is not CLEAR:
-                    sheet[y + py][4 + px] = c[:3]
-        y += p.h * 2 + 6
-    raw = b"".join(b"\0" + bytes(v for c in row for v in c) for row in sheet)
-    def chunk(t, d):
-        return struct.pack(">I", len(d)) + t + d + struct.pack(">I", zlib.crc32(t + d) & 0xFFFFFFFF)
-    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", W, H, 8, 2, 0, 0, 0)) + \
-        chunk(b"IDAT", zlib.compress(raw)) + chunk(b"IEND", b"")
-    with open(path, "wb") as f:
-        f.write(png)
+    sk.preview_sheet(path, [[p.px] for p in pics], 2, 3, (40, 44, 70, 255))
 
 
 if __name__ == "__main__":

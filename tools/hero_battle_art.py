@@ -18,7 +18,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import field_sprites as fs  # noqa: E402
 
-OUT_DIR = os.path.join(fs.ROOT, "assets", "sprites", "battle")
+OUT_DIR = fs.sk.sprites_dir("battle")
 
 fs.MATERIALS.update({
     "h_blade": ("343e52", "8a98b2", "ccd8ea", "f6faff"),
@@ -32,36 +32,77 @@ fs.MATERIALS.update({
 fs.DETAIL.update({"shut": "3a2030", "ghost": "c8d0f0", "ghostd": "7a84b0"})
 
 # ------------------------------------------------------------------ heroes
-# fig: the field figure's function; at: where its top-left lands on the canvas; shoulder: the
-# near shoulder in canvas pixels; hip: the first canvas row below the upper body; arm: the
-# sleeve material and the width of the arm; reach: the weapon's length.
+# Each hero's body stands in a box of the size the hero actor declares (68 x 74, 70 x 82 and
+# 52 x 86 on screen, drawn at scale 2), so the sparkles, numbers, heal area and target marker
+# that the actor places from those sizes sit on the picture. Every pose is drawn on a work
+# canvas with room around the box and then cut down to what its frames cover; the sprite's
+# origin is the box's top-left, so a raised weapon or a fallen body may reach out of the box.
+MARGIN = (18, 22, 30, 4)  # left, top, right, bottom of the work canvas around the box
+
+# fig: the field figure's function; box: the body's box in sprite pixels; fx: where the
+# figure's column 0 lands in the box; drop: figure rows left out so the figure fits the box's
+# height; shoulder: the near shoulder; hip: the first row below the upper body; eye, mouth:
+# all four in the field figure's own pixels; idle: the weapon's angle standing, when not 62. arm: the sleeve material and the width of the
+# arm; reach: the weapon's length.
 HEROES = {
-    "tarn": dict(fig=fs.tarn, key="t", size=(52, 46), at=(8, 4), shoulder=(18, 21), hip=29,
-                 sleeve="t_tunic", skin="t_skin", arm=2, weapon="sword", reach=15, eye=(20, 13), mouth=(21, 16)),
-    "wenda": dict(fig=fs.wenda, key="w", size=(56, 56), at=(8, 6), shoulder=(21, 26), hip=39,
-                  sleeve="w_coat", skin="w_skin", arm=3, weapon="axe", reach=17, eye=(23, 16), mouth=(24, 19)),
-    "oberin": dict(fig=fs.oberin, key="o", size=(48, 56), at=(6, 8), shoulder=(19, 31), hip=43,
-                   sleeve="o_robe", skin="o_skin", arm=3, weapon="staff", reach=20, eye=(21, 24), mouth=(22, 26)),
+    "tarn": dict(fig=fs.tarn, key="t", box=(34, 37), fx=3, drop=(29,), shoulder=(10, 17), hip=25,
+                 sleeve="t_tunic", skin="t_skin", arm=2, weapon="sword", reach=14, eye=(12, 9), mouth=(13, 12)),
+    "wenda": dict(fig=fs.wenda, key="w", box=(35, 41), fx=3, drop=(19, 21, 27, 36, 38), shoulder=(13, 20), hip=33,
+                  sleeve="w_coat", skin="w_skin", arm=3, weapon="axe", reach=15, eye=(15, 10), mouth=(16, 13)),
+    "oberin": dict(fig=fs.oberin, key="o", box=(26, 43), fx=1, idle=84, drop=(30,), shoulder=(13, 23), hip=35,
+                   sleeve="o_robe", skin="o_skin", arm=3, weapon="staff", reach=17, eye=(15, 16), mouth=(16, 18)),
 }
+
+
+def layout(h):
+    """Fills in the work canvas's size and where the figure's pixels land on it."""
+    if "size" in h:
+        return
+    src = h["fig"]("right", 0)
+    rows = [y for y in range(src.h) if any(m is not None for m in src.mat[y])]
+    first, last = rows[0], rows[-1]
+    bw, bh = h["box"]
+    top = MARGIN[1] - (first - 1)  # the outline above the hair meets the box's top
+
+    def to_canvas_y(y):
+        return top + y - sum(1 for d in h["drop"] if d < y)
+
+    bottom = to_canvas_y(last) + 1  # the outline under the feet
+    assert bottom == MARGIN[1] + bh - 1, "%s: the figure ends at %d, the box at %d" % (
+        h["key"], bottom - MARGIN[1], bh - 1)
+    h["size"] = (MARGIN[0] + bw + MARGIN[2], MARGIN[1] + bh + MARGIN[3])
+    h["at"] = (MARGIN[0] + h["fx"], top)
+    h["y"] = to_canvas_y
+    h["shoulder"] = (h["at"][0] + h["shoulder"][0], to_canvas_y(h["shoulder"][1]))
+    h["hip"] = to_canvas_y(h["hip"])
+    h["eye"] = (h["at"][0] + h["eye"][0], to_canvas_y(h["eye"][1]))
+    h["mouth"] = (h["at"][0] + h["mouth"][0], to_canvas_y(h["mouth"][1]))
+
+
+for _h in HEROES.values():
+    layout(_h)
 
 
 def figure(h, walk=0):
     """The profile on the hero's canvas with its near arm (the last two parts) taken off."""
     src = h["fig"]("right", walk)
     w, hh = h["size"]
-    dx, dy = h["at"]
+    dx = h["at"][0]
     c = fs.Canvas(w, hh)
     c.nparts = src.nparts
     arm = {src.nparts, src.nparts - 1}
     holes = []
     for y in range(src.h):
+        if y in h["drop"]:
+            continue
+        cy = h["y"](y)
         for x in range(src.w):
             if src.part[y][x] in arm:
-                holes.append((x + dx, y + dy))
+                holes.append((x + dx, cy))
             elif src.mat[y][x] is not None:
-                c._set(x + dx, y + dy, src.mat[y][x], src.part[y][x])
+                c._set(x + dx, cy, src.mat[y][x], src.part[y][x])
             if src.detail[y][x]:
-                c.dot(x + dx, y + dy, src.detail[y][x])
+                c.dot(x + dx, cy, src.detail[y][x])
     # Where the arm lay over the body, the body shows again: a hole with body on both sides
     # takes the body's material.
     for (x, y) in holes:
@@ -180,7 +221,7 @@ def idle(h):
     out = []
     for f in range(4):
         sink = (0, 0, 1, 1)[f]
-        c, _ = pose(h, (3, 8), 62 - sink * 4, body=(0, sink))
+        c, _ = pose(h, (3, 8), h.get("idle", 62) - sink * 4, body=(0, sink))
         out.append(c)
     return out
 
@@ -220,9 +261,13 @@ def defend(h, frames):
 
 
 def hurt(h):
-    c, _ = pose(h, (-4, 7), 160, body=(-3, 1))
-    shut_eyes(c, h, -3, 1)
-    return [c]
+    """Knocked back with the eyes shut, then steadying over the overlay's three frames."""
+    out = []
+    for body, hand, ang in (((-3, 1), (-4, 7), 160), ((-2, 1), (-2, 8), 125), ((-1, 0), (2, 8), 75)):
+        c, _ = pose(h, hand, ang, body=body)
+        shut_eyes(c, h, body[0], body[1])
+        out.append(c)
+    return out
 
 
 def defeat(h, hard=False):
@@ -231,33 +276,38 @@ def defeat(h, hard=False):
     w, hh = h["size"]
     c = fs.Canvas(w, hh)
     c.nparts = up.nparts
-    ground = hh - 2
-    ox = 2
+    left, top = h["at"]
+    # the back, the lowest part of the lying body, rests on the box's bottom line
+    back = min(x for y in range(hh) for x in range(w) if up.mat[y][x] is not None or up.detail[y][x])
+    rest = MARGIN[1] + h["box"][1] - 2
+    ground = rest + (back - left - 2)
+    ox = MARGIN[0] + 1
     for y in range(hh):
         for x in range(w):
             if up.mat[y][x] is None and not up.detail[y][x]:
                 continue
-            nx = ox + (y - h["at"][1])
-            ny = ground - (x - h["at"][0] - 2)
+            nx = ox + (y - top)
+            ny = ground - (x - left - 2)
             if up.mat[y][x] is not None:
                 c._set(nx, ny, up.mat[y][x], up.part[y][x])
             if up.detail[y][x] and up.detail[y][x] != "eye":
                 c.dot(nx, ny, up.detail[y][x])
     # closed eyes, turned with the head
     ex, ey = h["eye"]
-    c.dot(ox + ey - h["at"][1], ground - (ex - h["at"][0] - 2), "shut")
-    c.dot(ox + ey - h["at"][1] + 1, ground - (ex - h["at"][0] - 2), "shut")
-    weapon(c, h, w - 14, ground - 1, 8, 0.8)
+    c.dot(ox + ey - top, ground - (ex - left - 2), "shut")
+    c.dot(ox + ey - top + 1, ground - (ex - left - 2), "shut")
+    lift = {"sword": 3, "axe": 6, "staff": 3}[h["weapon"]]  # the blade or gem under the shaft
+    weapon(c, h, ox + h["box"][1] - 8, rest - lift, 8, 0.8)
     if hard:
         # a little wisp leaving the fallen hero
         base_x = ox + 8
         for (x, y) in ((0, 0), (1, 0), (2, 0), (-1, 1), (0, 1), (1, 1), (2, 1), (3, 1), (-1, 2), (0, 2), (1, 2), (2, 2),
                        (3, 2), (0, 3), (2, 3), (1, -1)):
-            c.dot(base_x + x, ground - 26 + y, "ghost")
+            c.dot(base_x + x, rest - 26 + y, "ghost")
         for (x, y) in ((0, 1), (2, 1)):
-            c.dot(base_x + x, ground - 26 + y, "ink")
-        c.dot(base_x - 1, ground - 22, "ghostd")
-        c.dot(base_x + 3, ground - 22, "ghostd")
+            c.dot(base_x + x, rest - 26 + y, "ink")
+        c.dot(base_x - 1, rest - 22, "ghostd")
+        c.dot(base_x + 3, rest - 22, "ghostd")
     return [c]
 
 
@@ -381,11 +431,28 @@ def hero_sprites(name):
                   ("spell", spell(h, n["spell"]), "casting")]
     out = []
     for pose_name, canv, what in poses:
-        frames = [c.shaded(fs.OUTLINES[h["key"]]) for c in canv]
-        out.append(("spr_%sb_%s" % (name, pose_name), frames,
+        frames, origin = cut(h, [c.shaded(fs.OUTLINES[h["key"]]) for c in canv])
+        sprite = "spr_%sb_%s" % (name, pose_name)
+        ORIGINS[sprite] = origin
+        out.append((sprite, frames,
                     "%s in battle: %s, %d frame%s" % (name.capitalize(), what, len(frames),
                                                       "" if len(frames) == 1 else "s")))
     return out
+
+
+def cut(h, frames):
+    """The frames cut to the box and whatever reaches out of it; the origin is the box's
+    top-left."""
+    bw, bh = h["box"]
+    x0, y0, x1, y1 = MARGIN[0], MARGIN[1], MARGIN[0] + bw - 1, MARGIN[1] + bh - 1
+    for g in frames:
+        for y, row in enumerate(g):
+            for x, col in enumerate(row):
+                if col is not None:
+                    x0, y0, x1, y1 = min(x0, x), min(y0, y), max(x1, x), max(y1, y)
+    assert x0 > 0 and y0 > 0 and x1 < len(frames[0][0]) - 1 and y1 < len(frames[0]) - 1, \
+        "%s: a pose reaches the edge of the work canvas: %r" % (h["key"], (x0, y0, x1, y1, h["size"]))
+    return [[row[x0:x1 + 1] for row in g[y0:y1 + 1]] for g in frames], (MARGIN[0] - x0, MARGIN[1] - y0)
 
 
 # -------------------------------------------------------------- attack bar
@@ -548,19 +615,16 @@ def effect_sprites():
 
 
 # ------------------------------------------------------------------ output
-ORIGINS = {"spr_chartarget": (15, 17)}  # centred on the hero it marks
+ORIGINS = {"spr_chartarget": (15, 17)}  # centred on the hero it marks; the poses add theirs
 
 
 def write(sprites, prefix):
     for name, frames, comment in sprites:
-        text = fs.to_text(name, frames, origin=ORIGINS.get(name, (0, 0)), comment=comment).replace("tools/field_sprites.py",
-                                                                  "tools/hero_battle_art.py")
-        with open(os.path.join(OUT_DIR, prefix + name[4:] + ".spr"), "w") as f:
-            f.write(text)
+        fs.sk.write_sprite(OUT_DIR, name, frames, "hero_battle_art.py", comment, ORIGINS.get(name, (0, 0)),
+                           filename=prefix + name[4:])
 
 
 def main():
-    os.makedirs(OUT_DIR, exist_ok=True)
     sheets = {}
     for hero in HEROES:
         s = hero_sprites(hero)

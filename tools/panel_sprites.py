@@ -8,12 +8,12 @@ The heads share the field sprites' colour ramps (tools/field_sprites.py), so a h
 the same in the panel as on the field. Letters come from two small bitmap fonts.
 """
 import os
-import struct
 import sys
-import zlib
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-OUT_DIR = os.path.join(ROOT, "assets", "sprites", "battle", "panel")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import spritekit as sk  # noqa: E402
+
+OUT_DIR = sk.sprites_dir("battle", "panel")
 
 # Colour ramps: dark line, shadow, base, light (as on the field).
 RAMP = {
@@ -85,18 +85,7 @@ ICONS = {
 
 
 # ------------------------------------------------------------------ canvas
-class Canvas:
-    def __init__(self, w, h):
-        self.w, self.h = w, h
-        self.px = [[None] * w for _ in range(h)]
-
-    def set(self, x, y, c):
-        if 0 <= x < self.w and 0 <= y < self.h:
-            self.px[y][x] = c
-
-    def get(self, x, y):
-        return self.px[y][x] if 0 <= x < self.w and 0 <= y < self.h else None
-
+class Canvas(sk.Grid):
     def rect(self, x0, y0, x1, y1, c):
         for y in range(y0, y1 + 1):
             for x in range(x0, x1 + 1):
@@ -366,27 +355,7 @@ def slash_frames(kind):
 
 # ------------------------------------------------------------------ output
 def write_sprite(name, frames, comment, origin=(0, 0)):
-    w, h = frames[0].w, frames[0].h
-    colours = []
-    for f in frames:
-        for row in f.px:
-            for p in row:
-                if p and p not in colours:
-                    colours.append(p)
-    letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789!$%&*+-=?@^~<>"
-    assert len(colours) <= len(letters), name
-    key = {c: letters[i] for i, c in enumerate(colours)}
-    out = ["# " + comment, "# made by tools/panel_sprites.py; edit the script, not this file",
-           "sprite " + name, "size %d %d" % (w, h)]
-    if origin != (0, 0):
-        out.append("origin %d %d" % origin)
-    out.append("palette")
-    out += ["%s %s" % (key[c], c) for c in colours]
-    for f in frames:
-        out.append("frame")
-        out += ["".join(key[p] if p else "." for p in row).rstrip(".") or "." for row in f.px]
-    with open(os.path.join(OUT_DIR, name + ".spr"), "w") as fh:
-        fh.write("\n".join(out) + "\n")
+    sk.write_sprite(OUT_DIR, name, [f.px for f in frames], "panel_sprites.py", comment, origin)
     return frames
 
 
@@ -438,37 +407,10 @@ def text_name(s):
 
 
 def preview(sheets, path, scale=3):
-    rows = []
-    for frames in sheets:
-        rows.append(frames)
-    width = max(sum(f.w + 2 for f in fr) for fr in rows) + 2
-    height = sum(max(f.h for f in fr) + 2 for fr in rows) + 2
-    img = [[(60, 50, 70)] * width for _ in range(height)]
-    y = 1
-    for fr in rows:
-        x = 1
-        for f in fr:
-            for j in range(f.h):
-                for i in range(f.w):
-                    p = f.px[j][i]
-                    if p:
-                        img[y + j][x + i] = tuple(int(p[k:k + 2], 16) for k in (0, 2, 4))
-            x += f.w + 2
-        y += max(f.h for f in fr) + 2
-    raw = b""
-    for row in img:
-        line = b"".join(bytes(px) * scale for px in row)
-        raw += (b"\x00" + line) * scale
-    def chunk(t, d):
-        return struct.pack(">I", len(d)) + t + d + struct.pack(">I", zlib.crc32(t + d) & 0xffffffff)
-    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width * scale, height * scale, 8, 2, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
-    with open(path, "wb") as fh:
-        fh.write(png)
+    sk.preview_sheet(path, [[f.px for f in fr] for fr in sheets], scale, 2, (60, 50, 70, 255))
 
 
 if __name__ == "__main__":
-    os.makedirs(OUT_DIR, exist_ok=True)
     sheets = build()
     if len(sys.argv) == 3 and sys.argv[1] == "--preview":
         preview(sheets, sys.argv[2])

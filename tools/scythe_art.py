@@ -13,21 +13,19 @@ spr_darkstrip, 4 x 250 px: tinted black at scales 200 x 2 from 10 px above the v
 covers the whole view.
 """
 import os
+import sys
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-OUT_DIR = os.path.join(ROOT, "assets", "sprites", "boss")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import spritekit as sk  # noqa: E402
+
+OUT_DIR = sk.sprites_dir("boss")
 
 
 def block(name, w, h, comment):
-    lines = ["# " + comment, "# made by tools/scythe_art.py; edit the script, not this file",
-             "sprite " + name, "size %d %d" % (w, h), "origin %d 0" % (w // 2), "palette", "W ffffff", "frame"]
-    lines += ["W" * w] * h
-    with open(os.path.join(OUT_DIR, name + ".spr"), "w") as f:
-        f.write("\n".join(lines) + "\n")
+    sk.write_sprite(OUT_DIR, name, [[["ffffff"] * w for _ in range(h)]], "scythe_art.py", comment, (w // 2, 0))
 
 
 def main():
-    os.makedirs(OUT_DIR, exist_ok=True)
     block("spr_tallpx", 2, 270, "the light column of a burst scythe, and the white-out")
     block("spr_darkstrip", 4, 250, "the finale's darkening cover")
 

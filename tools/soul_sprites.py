@@ -9,9 +9,12 @@ a square ring (its collision shape) over a dark inner fill drawn beneath it.
 """
 import math
 import os
+import sys
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-OUT_DIR = os.path.join(ROOT, "assets", "sprites", "battle", "soul")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import spritekit as sk  # noqa: E402
+
+OUT_DIR = sk.sprites_dir("battle", "soul")
 
 
 def inside_heart(u, v):
@@ -52,21 +55,8 @@ def ring_of(cells, width=1):
 
 
 def write_sprite(name, comment, w, h, palette, frames, origin=(0, 0), precise=False):
-    lines = ["# " + comment, "# made by tools/soul_sprites.py; edit the script, not this file",
-             "sprite " + name, "size %d %d" % (w, h)]
-    if origin != (0, 0):
-        lines.append("origin %d %d" % origin)
-    if precise:
-        lines.append("precise")
-    lines.append("palette")
-    for ch, col in palette:
-        lines.append("%s %s" % (ch, col))
-    for f in frames:
-        lines.append("frame")
-        for y in range(h):
-            lines.append("".join(f.get((x, y), ".") for x in range(w)).rstrip(".") or ".")
-    with open(os.path.join(OUT_DIR, name + ".spr"), "w") as out:
-        out.write("\n".join(lines) + "\n")
+    """`frames` map (x, y) to a key of `palette`, a list of (key, colour) pairs."""
+    sk.write_sprite(OUT_DIR, name, sk.keyed_frames(w, h, palette, frames), "soul_sprites.py", comment, origin, precise)
 
 
 def soul():
@@ -166,7 +156,6 @@ def white_edge():
 
 
 if __name__ == "__main__":
-    os.makedirs(OUT_DIR, exist_ok=True)
     soul()
     outlines()
     graze()

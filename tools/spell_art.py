@@ -17,7 +17,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import field_sprites as fs  # noqa: E402
 import hero_battle_art as hb  # noqa: E402
 
-OUT_DIR = os.path.join(fs.ROOT, "assets", "sprites", "battle")
+OUT_DIR = fs.sk.sprites_dir("battle")
 
 fs.DETAIL.update({"rb_core": "ffffff", "rb_glow": "c8a8ff", "rb_edge": "7a4ae0"})
 
@@ -58,6 +58,8 @@ def cast_frames():
                 px, py = hb.polar(hx, hy, ang + k * 16, h["reach"] + 1)
                 c.dot(int(round(px)), int(round(py)), "rb_glow" if k < 4 else "rb_edge")
         out.append(c.shaded(fs.OUTLINES[h["key"]]))
+    # Like every pose of hers, cut to her body's box and hung from its top-left.
+    out, ORIGINS["spr_rudebuster_cast"] = hb.cut(h, out)
     return out
 
 
@@ -136,13 +138,10 @@ def sprites():
 
 
 def main():
-    os.makedirs(OUT_DIR, exist_ok=True)
     s = sprites()
     for name, frames, comment in s:
-        text = fs.to_text(name, frames, origin=ORIGINS.get(name, (0, 0)), comment=comment)
-        text = text.replace("tools/field_sprites.py", "tools/spell_art.py")
-        with open(os.path.join(OUT_DIR, "spell_" + name[4:] + ".spr"), "w") as f:
-            f.write(text)
+        fs.sk.write_sprite(OUT_DIR, name, frames, "spell_art.py", comment, ORIGINS.get(name, (0, 0)),
+                           filename="spell_" + name[4:])
     if len(sys.argv) == 3 and sys.argv[1] == "--preview":
         fs.preview(sys.argv[2], [(n, fr, False, c) for n, fr, c in s])
 

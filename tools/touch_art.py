@@ -11,10 +11,11 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from frontend_art import (CLEAR, PAL_CHARS, Canvas, Mask, any_of, but_not, padded, paint,  # noqa: E402
+import frontend_art  # noqa: E402
+from frontend_art import (CLEAR, Canvas, Mask, any_of, but_not, padded, paint,  # noqa: E402
                           ramp, rect, round_rect, text_mask)
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "sprites", "touch")
+OUT = frontend_art.sk.sprites_dir("touch")
 
 BLACK = (0, 0, 0)
 WHITE = (255, 255, 255)
@@ -249,29 +250,7 @@ def black():
 # ---------------------------------------------------------------- output
 
 def write_sprite(name, frames, origin=(0, 0)):
-    w, h = frames[0].w, frames[0].h
-    colours = []
-    for fr in frames:
-        for row in fr.px:
-            for c in row:
-                if c is not CLEAR and c not in colours:
-                    colours.append(c)
-    if len(colours) > len(PAL_CHARS):
-        sys.exit(f"{name}: {len(colours)} colours, at most {len(PAL_CHARS)}")
-    key = {c: PAL_CHARS[i] for i, c in enumerate(colours)}
-    lines = ["# Made by tools/touch_art.py; edit the script, not this file.",
-             f"sprite {name}", f"size {w} {h}", f"origin {origin[0]} {origin[1]}", "palette"]
-    for c in colours:
-        lines.append(f"{key[c]} {c[0]:02x}{c[1]:02x}{c[2]:02x}" + (f" {c[3]}" if len(c) == 4 else ""))
-    for fr in frames:
-        lines.append("frame")
-        for row in fr.px[:h]:
-            lines.append("".join("." if c is CLEAR else key[c] for c in row[:w]).rstrip("."))
-    os.makedirs(OUT, exist_ok=True)
-    path = os.path.join(OUT, name + ".spr")
-    with open(path, "w") as f:
-        f.write("\n".join(lines) + "\n")
-    print(f"{path}: {w}x{h}, {len(frames)} frame(s), {len(colours)} colours")
+    frontend_art.write_sprite(name, frames, origin, maker="touch_art.py", folder=OUT)
 
 
 def main():

@@ -73,7 +73,7 @@ constexpr double kKnobGrip = 21, kKnobRest = (kBase - kKnob) / 2;
 
 }  // namespace
 
-const LayoutTable& joystick_layout_spec() { return kTable; }
+const LayoutTable& joystick_layout_table() { return kTable; }
 
 MobileControls::MobileControls() : TouchLayout(kTable) {}
 

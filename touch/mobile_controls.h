@@ -24,6 +24,6 @@ class MobileControls : public TouchLayout {
 };
 
 // The joystick layout's tables (its file's keys among them).
-const LayoutTable& joystick_layout_spec();
+const LayoutTable& joystick_layout_table();
 
 }  // namespace touch

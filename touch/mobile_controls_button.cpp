@@ -66,7 +66,7 @@ constexpr LayoutTable kTable = {"touchconfig_button.ini", kFileKeys, kControls, 
 
 }  // namespace
 
-const LayoutTable& button_layout_spec() { return kTable; }
+const LayoutTable& button_layout_table() { return kTable; }
 
 MobileControlsButton::MobileControlsButton() : TouchLayout(kTable) {}
 

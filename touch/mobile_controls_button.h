@@ -18,6 +18,6 @@ class MobileControlsButton : public TouchLayout {
 };
 
 // The arrow-button layout's tables (its file's keys among them).
-const LayoutTable& button_layout_spec();
+const LayoutTable& button_layout_table();
 
 }  // namespace touch

@@ -106,6 +106,7 @@ void MobileKey::on_step() {
 }
 
 void MobileKey::on_draw_gui() {
+  if (!eng::touch_screen_present()) return;  // no pad over the game of a keyboard player
   DrawStateGuard keep;
   eng::draw_set_alpha(mk_button_alpha);
   struct Button {

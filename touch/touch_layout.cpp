@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/colours.h"
 #include "core/globals.h"
 #include "engine/font.h"
 #include "engine/gfx.h"
@@ -21,7 +22,7 @@ namespace {
 constexpr int kSettingsKey = 92;
 constexpr int kKeyboardKey = 105;
 constexpr double kSmallKeyW = 38, kSmallKeyH = 50;
-constexpr uint32_t kWhite = 0xFFFFFF;
+using namespace core::colours;
 
 // The editor's rows: a minus and a plus area on each, 18 units high from the row's top.
 constexpr double kMinusLeft = 440.5, kMinusRight = 469.5;
@@ -96,7 +97,10 @@ void TouchLayout::on_destroy() {
   drop_key(virtual_key_keyboard_);
 }
 
+// Without a touch screen a layout stays unseen and holds no keys, so a keyboard player whose
+// saved state turned the layer on plays as before; it comes to life once a touch screen shows.
 void TouchLayout::on_room_start() {
+  if (!eng::touch_screen_present()) return;
   register_keys();
   set_key(virtual_key_settings_, {settx, setty, kSmallKeyW, kSmallKeyH}, kSettingsKey);
   if (core::g().Android_System_Keyboard == 1)
@@ -104,6 +108,7 @@ void TouchLayout::on_room_start() {
 }
 
 void TouchLayout::register_keys() {
+  armed_ = eng::touch_screen_present();
   for (size_t i = 0; i < table_.keys.size(); ++i) {
     const KeyDef& k = table_.keys[i];
     if (!control_present(table_.controls[k.control]) || (k.game && edit != 0)) continue;
@@ -117,6 +122,7 @@ void TouchLayout::delete_layout_keys() {
 
 void TouchLayout::set_key(int& slot, const Rect& r, int code) {
   drop_key(slot);
+  if (!eng::touch_screen_present()) return;
   slot = eng::virtual_key_add(r.x, r.y, r.w, r.h, code);
 }
 
@@ -126,6 +132,8 @@ void TouchLayout::drop_key(int& slot) {
 }
 
 void TouchLayout::on_step() {
+  // A touch screen found after this layout last registered: the keys a room start makes.
+  if (!armed_ && eng::touch_screen_present()) on_room_start();
   movement_step();
   if (eng::keyboard_check_pressed(kSettingsKey)) settings_pressed();
   if (edit == 0) {
@@ -191,6 +199,7 @@ void TouchLayout::row_touch(double tx, double ty) {
 }
 
 void TouchLayout::on_draw_gui() {
+  if (!eng::touch_screen_present()) return;
   DrawStateGuard keep;
   eng::draw_sprite_stretched_ext(sprite("spr_black_mobile"), 0, 0, 0, eng::kScreenW, eng::kScreenH, kWhite,
                                  black_fade);

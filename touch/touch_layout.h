@@ -61,6 +61,7 @@ class TouchLayout : public eng::Instance {
   std::vector<int> keys_;  // by table key, -1 when not registered
   int virtual_key_settings_ = -1;
   int virtual_key_keyboard_ = -1;
+  bool armed_ = false;  // the keys were last registered with a touch screen present
 };
 
 }  // namespace touch

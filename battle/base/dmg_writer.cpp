@@ -1,11 +1,12 @@
 #include "battle/base/dmg_writer.h"
 
 #include <cmath>
-#include <cstdio>
 
+#include "core/colours.h"
 #include "core/globals.h"
 #include "engine/font.h"
 #include "engine/gfx.h"
+#include "engine/mathx.h"
 #include "engine/runtime.h"
 #include "engine/sprite.h"
 #include "engine/system.h"
@@ -13,7 +14,7 @@
 namespace battle {
 namespace {
 
-constexpr uint32_t kWhite = 0xFFFFFF, kCyan = 16776960, kPurple = 8388736, kGreen = 65280, kRed = 255;
+using namespace core::colours;
 constexpr double kKillAfter = 35;  // frames a popup rests before it fades
 
 struct TypeColour {
@@ -52,11 +53,10 @@ uint32_t DmgWriter::colour_of(double type) {
   return kWhite;
 }
 
-// A zero stands in for a number as the miss label; a label asked for by name stays, so a
-// full-HP or revival popup made without a number still shows its label.
+// A zero misses whatever label was asked for; the down and attack-up kinds always show their own.
 double DmgWriter::shown(double damage, double type, double specialmessage) {
   double m = specialmessage;
-  if (damage == 0 && m == kNumber) m = kMiss;
+  if (damage == 0) m = kMiss;
   if (type == kDown) m = kDownLabel;
   if (type == kAttackUp) m = kAttackUpLabel;
   return m;
@@ -89,10 +89,8 @@ void DmgWriter::draw_popup() const {
     const eng::HAlign ha = eng::draw_get_halign();
     eng::draw_set_font(core::g().damagefont);
     eng::draw_set_halign(eng::fa_right);
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.0f", damage);
     const uint32_t c = colour_of(type);
-    eng::draw_text_transformed_colour(x + 30, y, buf, xs, ys, 0, c, c, c, c, alpha);
+    eng::draw_text_transformed_colour(x + 30, y, eng::whole_text(damage), xs, ys, 0, c, c, c, c, alpha);
     eng::draw_set_font(font);
     eng::draw_set_halign(ha);
     return;

@@ -1,6 +1,6 @@
 #include "battle/combat/combat_setup.h"
 
-#include "battle/combat/sounds.h"
+#include "battle/combat/combat_sounds.h"
 #include "battle/gameover/game_over_init.h"
 #include "engine/runtime.h"
 

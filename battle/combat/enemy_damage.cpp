@@ -4,18 +4,20 @@
 #include "battle/base/dmg_writer.h"
 #include "battle/base/encounter_setup.h"
 #include "battle/base/families.h"
+#include "core/flags.h"
 #include "core/globals.h"
 #include "engine/runtime.h"
 
 namespace battle {
 namespace {
 
-constexpr int kOutcomeFlag = 51;  // flag 51 + slot
-constexpr int kBattleOutcome = 50;
 
 // Each settled mark and the counter it adds to; other marks count nowhere.
 struct Counter { double mark; int flag; };
-constexpr Counter kCounters[] = {{kKilled, 40}, {kSpared, 41}, {kPacified, 42}, {kAutoKilled, 43}};
+constexpr Counter kCounters[] = {{kKilled, core::flags::kKilledCount},
+                               {kSpared, core::flags::kSparedCount},
+                               {kPacified, core::flags::kPacifiedCount},
+                               {kAutoKilled, core::flags::kAutoKilledCount}};
 
 // The battle's outcome once no monster is left, by precedence.
 constexpr double kOutcomeOrder[] = {kKilled, kSpared, kPacified};
@@ -59,16 +61,16 @@ void monsterdefeat(MonsterParent& self) {
   gl.monstergold[3] += gl.monstergold[s];
   gl.monsterexp[3] += gl.monsterexp[s];
   gl.monster[s] = 0;
-  double& mark = gl.flag[kOutcomeFlag + s];
+  double& mark = gl.flag[core::flags::kSlotOutcome + s];
   if (mark == kUndecided) mark = gl.monsterhp[s] <= 0 ? kKilled : kSpared;
   for (const Counter& c : kCounters)
     if (mark == c.mark) gl.flag[c.flag] += 1;
   if (monsterpop() == 0) {
     for (double outcome : kOutcomeOrder) {
       bool any = false;
-      for (int k = 0; k < core::kMonsters; ++k) any = any || gl.flag[kOutcomeFlag + k] == outcome;
+      for (int k = 0; k < core::kMonsters; ++k) any = any || gl.flag[core::flags::kSlotOutcome + k] == outcome;
       if (any) {
-        gl.flag[kBattleOutcome] = outcome;
+        gl.flag[core::flags::kBattleOutcome] = outcome;
         break;
       }
     }

@@ -1,6 +1,7 @@
 #include "battle/combat/gameover.h"
 
-#include "battle/combat/sounds.h"
+#include "battle/combat/combat_sounds.h"
+#include "core/flags.h"
 #include "core/globals.h"
 #include "core/sound.h"
 #include "engine/gfx.h"
@@ -9,15 +10,12 @@
 #include "engine/system.h"
 
 namespace battle {
-namespace {
-constexpr int kPhoneCall = 7243;  // the phone call's answer; 0 and 2 bring the taunt
-}
 
 void gameover() {
   core::Global& gl = core::g();
   core::snd_stop_all();
   core::snd_play(kSndGameover);
-  const double answer = gl.flag[kPhoneCall];
+  const double answer = gl.flag[core::flags::kPhoneAnswer];  // 0 and 2 bring the taunt
   if (gl.idiot_baby_mode == 1 && (answer == 0 || answer == 2) && eng::irandom(5) == 5)
     core::snd_play(kSndGameoverTaunt);
   eng::Runtime& r = eng::rt();

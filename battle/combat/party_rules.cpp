@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/combat/sounds.h"
+#include "battle/combat/combat_sounds.h"
 #include "core/globals.h"
 #include "core/sound.h"
 

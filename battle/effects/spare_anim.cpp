@@ -1,6 +1,7 @@
 #include "battle/effects/spare_anim.h"
 
 #include "battle/effects/owners.h"
+#include "core/colours.h"
 #include "core/effects/marker.h"
 #include "core/sound.h"
 #include "engine/gfx.h"
@@ -11,7 +12,7 @@
 namespace battle {
 namespace {
 
-constexpr double kWhite = 0xFFFFFF;
+using namespace core::colours;
 constexpr int kWhiteFrom = 5, kLastSpawn = 5, kFadeFrom = 5, kFadeTo = 30, kSlideFrom = 6, kSlideTo = 26,
               kEnd = 38;
 

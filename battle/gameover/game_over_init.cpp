@@ -1,6 +1,6 @@
 #include "battle/gameover/game_over_init.h"
 
-#include "battle/combat/sounds.h"
+#include "battle/combat/combat_sounds.h"
 #include "core/effects/fade.h"
 #include "core/effects/marker.h"
 #include "core/globals.h"

@@ -7,6 +7,7 @@
 #include "battle/heroes/hero_parent.h"
 #include "battle/heroes/hero_sounds.h"
 #include "battle/soul/darkener.h"
+#include "core/colours.h"
 #include "core/effects/afterimage.h"
 #include "core/globals.h"
 #include "core/sound.h"
@@ -18,7 +19,7 @@
 namespace battle {
 namespace {
 
-constexpr uint32_t kWhite = 0xFFFFFF, kBlack = 0x000000;
+using namespace core::colours;
 constexpr double kScale = 2;
 constexpr double kDefend = 4, kHurtHead = 5, kActFace = 6;
 constexpr double kActPhase = 3;  // `myfight` while an ACT is answered

@@ -12,6 +12,7 @@
 #include "battle/heroes/hero_parent.h"
 #include "battle/heroes/hero_sounds.h"
 #include "core/effects/shake.h"
+#include "core/flags.h"
 #include "core/globals.h"
 #include "core/sound.h"
 #include "engine/mathx.h"
@@ -68,7 +69,7 @@ void HeroParent::strike() {
   dm = static_cast<double>(number_id);
   gl.hittarget[s] += 1;
   gl.monsterhp[s] -= damage;
-  if (is_auto_wenda == 1 && gl.monsterhp[s] <= 0) gl.flag[51 + s] = kAutoKilled;
+  if (is_auto_wenda == 1 && gl.monsterhp[s] <= 0) gl.flag[core::flags::kSlotOutcome + s] = kAutoKilled;
 
   if (damage > 0) {
     tensionheal(eng::round_half(points / (gl.monstertype[0] == kBoss ? 15 : 10)));

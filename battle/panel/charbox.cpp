@@ -2,12 +2,12 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 #include "core/globals.h"
 #include "engine/font.h"
 #include "engine/gfx.h"
+#include "engine/mathx.h"
 #include "engine/sprite.h"
 
 namespace battle {
@@ -79,12 +79,6 @@ uint32_t hp_colour(double hp, double maxhp) {
   return 0xFFFFFF;
 }
 
-std::string whole(double v) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.0f", v);
-  return buf;
-}
-
 void draw_row(const PanelState& s, int hero, double slot, double xchunk, double mmy) {
   const core::Global& gl = core::g();
   const double x0 = s.xx + xchunk;
@@ -102,9 +96,9 @@ void draw_row(const PanelState& s, int hero, double slot, double xchunk, double 
   eng::draw_set_halign(eng::fa_right);
   eng::draw_set_valign(eng::fa_top);
   eng::draw_set_colour(hp_colour(hp, maxhp));
-  eng::draw_text(x0 + 160, yb - 2, whole(hp));
+  eng::draw_text(x0 + 160, yb - 2, eng::whole_text(hp));
   eng::draw_sprite(spr("spr_hpslash"), 0, x0 + 159, yb - 4);
-  eng::draw_text(x0 + 205, yb - 2, whole(maxhp));
+  eng::draw_text(x0 + 205, yb - 2, eng::whole_text(maxhp));
   eng::draw_set_font(font);
   eng::draw_set_halign(ha);
   eng::draw_set_valign(va);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "core/colours.h"
 #include "core/globals.h"
 #include "engine/font.h"
 #include "engine/gfx.h"
@@ -15,7 +16,7 @@ namespace {
 
 constexpr double kStartX = -40, kStartY = 40;  // from the view's origin
 constexpr double kSlide = 13;
-constexpr uint32_t kOrange = 4235519, kRed = 255, kYellow = 65535, kDarkGrey = 4210752;
+using namespace core::colours;
 
 int bar_sprite() { return eng::sprite_find("spr_tensionbar"); }
 

@@ -10,7 +10,9 @@ class Darkener : public eng::Instance {
   ENG_CLASS(Darkener, eng::Instance)
  public:
   static constexpr double kSteps = 15;
-  static constexpr double kDepth = 30;  // over the heroes and the boss, under the box
+  // Behind the hero actors (200 to 160) so only their own darkening dims them, and in front of
+  // the backdrops.
+  static constexpr double kDepth = 300;
   static constexpr double kMargin = 40;
 
   void on_create() override;

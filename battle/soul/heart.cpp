@@ -5,6 +5,7 @@
 #include "battle/soul/graze_box.h"
 #include "battle/soul/soul_sounds.h"
 #include "core/field/wall_move.h"
+#include "core/flags.h"
 #include "core/globals.h"
 #include "core/input_slots.h"
 #include "core/sound.h"
@@ -52,7 +53,7 @@ void Heart::move() {
 void Heart::hurt_sound() {
   core::Global& gl = core::g();
   dmgnoise = 0;
-  double answer = gl.flag[7243];
+  double answer = gl.flag[core::flags::kPhoneAnswer];
   if (gl.idiot_baby_mode == 1 && (answer == 0 || answer == 2) && eng::irandom(5) == 5)
     core::snd_play(eng::choose({kSndTaunt[0], kSndTaunt[1], kSndTaunt[2]}));
   core::snd_stop(kSndHurt);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/flags.h"
 #include "core/globals.h"
 #include "core/sound.h"
 #include "core/text/subst.h"
@@ -59,7 +60,7 @@ void phone_call() {
 void phone_answer() {
   core::Global& gl = core::g();
   const double answer = gl.choice == 0 ? 0 : gl.choice == 1 ? 1 : 2;
-  gl.flag[7243] = answer;
+  gl.flag[core::flags::kPhoneAnswer] = answer;
   const size_t a = static_cast<size_t>(answer);
   for (size_t i = 0; i < kAnswer.size(); ++i) gl.msg[i] = kAnswer[i];
   gl.msg[0] = kAnswerHeard[a];

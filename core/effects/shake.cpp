@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
+#include "core/flags.h"
 #include "core/globals.h"
 #include "engine/runtime.h"
 
 namespace {
 // flag[12] holds the view still while shakes run their course.
-bool view_held() { return core::g().flag[12] == 1; }
+bool view_held() { return core::g().flag[core::flags::kNoShake] == 1; }
 
 double swing_interval(double speed) { return std::max(1.0, speed); }
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/field/props.h"
 #include "core/field/set_depth.h"
 #include "core/field/wall_move.h"
+#include "core/flags.h"
 #include "core/globals.h"
 #include "core/input_slots.h"
 #include "engine/runtime.h"
@@ -113,7 +114,7 @@ void MainChara::on_step() {
 void MainChara::free_play_move() {
   Global& gl = g();
   const bool cancel = button2_h() && twobuffer < 0;
-  run = gl.flag[11] == 0 ? (cancel ? 1 : 0) : (cancel ? 0 : 1);
+  run = gl.flag[flags::kAutoRun] == 0 ? (cancel ? 1 : 0) : (cancel ? 0 : 1);
   wspeed = run ? bwspeed + run_bonus(gl.darkzone, runtimer) : bwspeed;
 
   left = left_h();

@@ -1,9 +1,11 @@
 #include "core/text/styles.h"
 
+#include "core/colours.h"
+
 namespace text {
 namespace {
 
-constexpr long kWhite = 16777215;
+using namespace core::colours;
 
 struct StyleRow {
   int typer;

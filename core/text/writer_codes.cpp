@@ -1,4 +1,5 @@
 // The backslash codes as the draw pass meets them, every frame while they are shown.
+#include "core/flags.h"
 #include "core/globals.h"
 #include "core/text/choice_link.h"
 #include "core/text/markup.h"
@@ -25,7 +26,7 @@ void Writer::apply_face(double face, Pen& pen) {
 
 void Writer::summon_choice(const char* cls, double choicetotal) {
   eng::Runtime& r = eng::rt();
-  if (const eng::ClassInfo* c = r.find_class(cls); c && !r.exists(*c))
+  if (const eng::ClassInfo* c = r.class_to_make(cls); c && !r.exists(*c))
     if (eng::Instance* box = r.create(*c, 0, 0); box && choicetotal >= 0 && box->is<ChoiceBox>())
       static_cast<ChoiceBox*>(box)->take_choicetotal(choicetotal);
   halt = 5;
@@ -71,7 +72,7 @@ void Writer::act_code(char32_t letter, char32_t arg, Pen& pen) {
       else if (digit && *digit >= 2 && *digit <= 4) summon_choice("ChoicerNeo", *digit - 1);
       break;
     case U'M':
-      if (digit) gl.flag[20] = *digit;
+      if (digit) gl.flag[core::flags::kTextCue] = *digit;
       break;
     case U'S':
       if (digit && sound_played == 0) {

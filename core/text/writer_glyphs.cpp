@@ -1,6 +1,7 @@
 // The four drawing modes of a writer's characters.
 #include <cmath>
 
+#include "core/colours.h"
 #include "core/text/writer.h"
 #include "core/text/writer_media.h"
 #include "engine/mathx.h"
@@ -9,7 +10,7 @@
 namespace text {
 
 namespace {
-constexpr uint32_t kWhite = 16777215, kBlack = 0;
+using namespace core::colours;
 constexpr uint32_t kShadowTop = 4210752, kShadowBottom = 8388608;  // dark grey to navy
 
 // Colours wrap like the whole numbers they stand for.

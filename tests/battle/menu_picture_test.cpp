@@ -47,3 +47,18 @@ TEST(MenuPicture, TiredMonsterAndThePacifySpellShowInAqua) {
 }
 
 }  // namespace
+
+TEST(PanelPicture, TheBottomPanelsBandsAreTwoRowsEach) {
+  Game g;
+  g.fixture("fx_battle_menus");
+  auto r = g.run({"--seed", "1", "--frames", "75", "--shot", "75:" + g.path("panel.png")});
+  ASSERT_EQ(r.status, 0) << r.err;
+  Picture p;
+  ASSERT_TRUE(p.load(g.path("panel.png")));
+  // Right of the heroes' boxes: the panel's top at 480 - 152 = 328, a band just above it and
+  // one 34 rows into it, in the border colour (purple darkened, mixed with dark grey).
+  const Rgb band{51, 32, 51};
+  auto is = [&](int y, Rgb c) { return p.r(638, y) == c.r && p.g(638, y) == c.g && p.b(638, y) == c.b; };
+  for (int y : {326, 327, 362, 363}) EXPECT_TRUE(is(y, band)) << y;
+  for (int y : {328, 361, 364}) EXPECT_TRUE(p.black(638, y)) << y;
+}

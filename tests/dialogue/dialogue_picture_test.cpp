@@ -1,9 +1,7 @@
 // Pictures of the dialogue box: the dark box with its frame, jewels, portrait and text; the
-// light boxes; the jewels held still; the choice labels. The test keeps the PNGs in its working
-// folder (dialogue_dark.png, dialogue_light.png, dialogue_choice.png) for a person to look at.
+// light boxes; the jewels held still; the choice labels.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,9 +14,7 @@ namespace {
 
 using testsupport::Picture;
 
-Picture load(const std::string& path, const char* keep_as = nullptr) {
-  if (keep_as)
-    std::filesystem::copy_file(path, keep_as, std::filesystem::copy_options::overwrite_existing);
+Picture load(const std::string& path) {
   Picture p;
   EXPECT_TRUE(p.load(path)) << path;
   return p;
@@ -28,7 +24,7 @@ TEST(DialoguePicture, DarkBoxWithWendasPortrait) {
   DialogueRun d(std::string("darkzone=1\ntyper=6\nmsg0=\"\\TX \\F0 \\E1 \\FS \\TS %\"\n") +
                 "msg1=\"*你能看到我…?&*你好。/\"\n");
   d.run(61, {}, {}, {60});
-  Picture p = load(d.shot(60), "dialogue_dark.png");
+  Picture p = load(d.shot(60));
   ASSERT_EQ(p.w, 640);
   // The frame's bright line runs along all four sides, the box inside is black.
   for (int x : {60, 300, 580}) {
@@ -68,7 +64,7 @@ TEST(DialoguePicture, LightBoxesTopAndBottom) {
   for (const Case& c : cases) {
     DialogueRun d("darkzone=0\ntyper=5\nfc=2\nmsg0=\"*你好。/\"\n" + c.world);
     d.run(31, {}, {}, {30});
-    Picture p = load(d.shot(30), c.white_top == 5 ? "dialogue_light.png" : nullptr);
+    Picture p = load(d.shot(30));
     const int t = 2 * c.white_top, b = 2 * c.white_bottom + 1;
     EXPECT_TRUE(p.white(320, t)) << c.what;
     EXPECT_TRUE(p.white(320, t + 5)) << c.what;
@@ -105,7 +101,7 @@ TEST(DialoguePicture, ChoiceLabelsComeOneFrameAfterTheHeart) {
   Keys keys;
   keys.add(1, "down Up");
   d.run(7, keys, {2, 4}, {2, 3, 5});
-  Picture first = load(d.shot(2)), second = load(d.shot(3)), picked = load(d.shot(5), "dialogue_choice.png");
+  Picture first = load(d.shot(2)), second = load(d.shot(3)), picked = load(d.shot(5));
   auto red = [](const Picture& p) {
     return [&p](int x, int y) { return p.r(x, y) > 200 && p.g(x, y) < 80 && p.b(x, y) < 80; };
   };

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "core/effects/setup.h"
+#include "core/effects/effects_setup.h"
 #include "core/globals.h"
 #include "core/effects/spawned.h"
 #include "engine/gfx.h"
@@ -29,7 +29,7 @@ class Effects : public ::testing::Test {
       d.name = name;
       r.add_room(d);
     }
-    core_effects_setup();
+    effects_setup();
     r.register_class<Actor>();
     load_sprite(std::string(ZORBO_SOURCE_DIR) + "/assets/sprites/effects/spr_fadeblock.spr");
     eng::Sprite s;

@@ -77,10 +77,10 @@ inline void layout_target(const touch::LayoutTable& table, const uint8_t* data, 
   }
 }
 inline void touchconfig_target(const uint8_t* data, size_t size) {
-  layout_target(touch::joystick_layout_spec(), data, size);
+  layout_target(touch::joystick_layout_table(), data, size);
 }
 inline void touchconfig_button_target(const uint8_t* data, size_t size) {
-  layout_target(touch::button_layout_spec(), data, size);
+  layout_target(touch::button_layout_table(), data, size);
 }
 
 }  // namespace fuzz

@@ -116,9 +116,9 @@ TEST(HeroActor, HurtOverlayLastsSeventeenFramesAndShowsTheHurtHead) {
 
 TEST(HeroActor, TheDimmerDarkensEveryHeroButTheTargetedOne) {
   Game g;
-  auto d = run_room(g, "fx_heroes_target", "", {F0 + 1, F0 + 30});
-  // The dimmer draws after the heroes, so they start to darken on its second frame.
-  EXPECT_EQ(field(only(d[F0 + 1], "HeroTarn"), "darkentimer").num(), 1);
+  auto d = run_room(g, "fx_heroes_target", "", {F0, F0 + 30});
+  // The dimmer stands behind the heroes and so draws first: they darken from its first frame.
+  EXPECT_EQ(field(only(d[F0], "HeroTarn"), "darkentimer").num(), 1);
   for (const char* cls : {"HeroTarn", "HeroOberin"}) {
     EXPECT_EQ(field(only(d[F0 + 30], cls), "darkify").num(), 1) << cls;
     EXPECT_EQ(field(only(d[F0 + 30], cls), "darkentimer").num(), 15) << cls;  // half dark at most

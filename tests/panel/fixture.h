@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "tests/fixtures/battle/panel_fixtures.h"
-#include "battle/panel/setup.h"
+#include "battle/panel/panel_setup.h"
 #include "core/assets.h"
-#include "core/effects/setup.h"
+#include "core/effects/effects_setup.h"
 #include "core/globals.h"
 #include "core/sound.h"
 #include "engine/font.h"
@@ -27,7 +27,7 @@ class Panel : public ::testing::Test {
     assets::register_fonts();
     core::register_sprites();
     core::sound_setup();
-    core_effects_setup();
+    effects_setup();
     battle::panel_setup();
     r.start();
   }

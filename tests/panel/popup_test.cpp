@@ -15,9 +15,9 @@ TEST(PopupKinds, LabelChoiceByDamageTypeAndMessage) {
       {0, DmgWriter::kHero1, 0, DmgWriter::kMiss},        // a hit of 0 misses
       {0, DmgWriter::kHeal, 0, DmgWriter::kMiss},         // so does a heal of 0
       {30, DmgWriter::kHeal, 3, DmgWriter::kFullHp},      // a heal to full HP
-      {0, DmgWriter::kHeal, 3, DmgWriter::kFullHp},       // a full-HP label made without a number
+      {0, DmgWriter::kHeal, 3, DmgWriter::kMiss},         // a zero misses whatever label was asked
       {12, DmgWriter::kHeal, 4, DmgWriter::kRevived},
-      {0, DmgWriter::kHeal, 4, DmgWriter::kRevived},
+      {0, DmgWriter::kHeal, 4, DmgWriter::kMiss},
       {24, DmgWriter::kDown, 0, DmgWriter::kDownLabel},   // the down type always shows its label
       {0, DmgWriter::kDown, 3, DmgWriter::kDownLabel},
       {0, DmgWriter::kAttackUp, 0, DmgWriter::kAttackUpLabel},

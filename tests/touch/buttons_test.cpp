@@ -38,7 +38,7 @@ TEST(ArrowButtons, EditorDragsAnArrowStepsThreeRowsAndSavesItsOwnFile) {
   Game g;
   buttons_game(g);
   const long t = kFixture + 4, d = t + 3, rows = d + 30;
-  g.keys(tap(t, 0, -30, 30) + drag(d, 100, 240, 300, 100, 20) + tap(rows, 0, 546, 84) + tap(rows + 3, 0, 455, 130) +
+  g.keys(touch_screen() + tap(t, 0, -30, 30) + drag(d, 100, 240, 300, 100, 20) + tap(rows, 0, 546, 84) + tap(rows + 3, 0, 455, 130) +
          tap(rows + 6, 0, 546, 176) + tap(rows + 9, 0, 546, 222) + tap(rows + 12, 0, 610, 290) +
          tap(rows + 20, 0, -30, 30) + tap(rows + 23, 0, -30, 30) + tap(rows + 30, 0, 300, 100));
   auto r = run_dumps(g, {d, d + 22, rows + 9, rows + 12, rows + 23, rows + 30});

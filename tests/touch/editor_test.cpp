@@ -27,7 +27,7 @@ TEST(Editor, OpensStepsAndSavesWithTheSettingsKey) {
   Game g;
   joystick_game(g);
   const long t = kFixture + 4;
-  g.keys(tap(t, 0, kSetX, kSetY) + tap(t + 12, 0, 444, 380) + tap(t + 30, 0, kSetX, kSetY) +
+  g.keys(touch_screen() + tap(t, 0, kSetX, kSetY) + tap(t + 12, 0, 444, 380) + tap(t + 30, 0, kSetX, kSetY) +
          tap(t + 40, 0, kSetX, kSetY) + tap(t + 50, 0, 444, 380));
   auto r = run_dumps(g, {t - 1, t, t + 9, t + 12, t + 20, t + 30, t + 39, t + 40, t + 50, t + 60});
   ASSERT_EQ(r.status, 0) << r.err;
@@ -61,7 +61,7 @@ TEST(Editor, OpensStepsAndSavesWithTheSettingsKey) {
 TEST(Editor, APhysicalKey92OpensItToo) {
   Game g;
   joystick_game(g);
-  g.keys(std::to_string(kFixture + 4) + " tap Right GUI\n");
+  g.keys(touch_screen() + std::to_string(kFixture + 4) + " tap Right GUI\n");
   auto r = run_dumps(g, {kFixture + 4});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(layout(g.state_at(kFixture + 4))["edit"].num(), 1);
@@ -72,7 +72,7 @@ TEST(Editor, DragsControlsAndSavesTheirNewPlaces) {
   joystick_game(g);
   const long t = kFixture + 4;
   const long z = t + 3, j = t + 30;
-  g.keys(tap(t, 0, kSetX, kSetY) + drag(z, 444, 380, 500, 150, 20) + drag(j, 61, 335, 161, 335, 10) +
+  g.keys(touch_screen() + tap(t, 0, kSetX, kSetY) + drag(z, 444, 380, 500, 150, 20) + drag(j, 61, 335, 161, 335, 10) +
          tap(j + 20, 0, kSetX, kSetY) + tap(j + 23, 0, kSetX, kSetY) + tap(j + 30, 0, 500, 150) +
          tap(j + 33, 0, 444, 380));
   auto r = run_dumps(g, {z, z + 5, z + 21, j, j + 11, j + 30, j + 33});
@@ -135,7 +135,7 @@ TEST(Editor, RowsStepTheirValuesWithinTheirRulesAndResetRestoresTheDefaults) {
     at.push_back(f);
     f += 3;
   }
-  g.keys(script);
+  g.keys(touch_screen() + script);
   auto r = run_dumps(g, at);
   ASSERT_EQ(r.status, 0) << r.err;
   f = t + 3;
@@ -159,7 +159,7 @@ TEST(Editor, TheOpacityStepsToItsCeilingAndTheScaleHasNone) {
   std::string script = tap(t, 0, kSetX, kSetY);
   for (int i = 0; i < 12; ++i) script += tap(t + 3 + 3 * i, 0, 546, 222);
   for (int i = 0; i < 80; ++i) script += tap(t + 40 + 3 * i, 0, 546, 84);
-  g.keys(script);
+  g.keys(touch_screen() + script);
   auto r = run_dumps(g, {t + 40, t + 40 + 240});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_NEAR(layout(g.state_at(t + 40))["controls_opacity"].num(), 1, 1e-9);
@@ -207,7 +207,7 @@ TEST(LayoutFile, AControlPushedOffScreenStaysWithinReach) {
   Game g;
   joystick_game(g);
   g.write("touchconfig.ini", "[CONFIG]\nzx=100000\nzy=100000\n");
-  g.keys(tap(kFixture + 4, 0, 630, 470));
+  g.keys(touch_screen() + tap(kFixture + 4, 0, 630, 470));
   auto r = run_dumps(g, {kFixture + 4});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(held(g.state_at(kFixture + 4)), (std::vector<int>{confirm}));

@@ -10,6 +10,7 @@ using namespace touch_e2e;
 TEST(Joystick, StartsWithItsDefaultsAndRegistersItsKeys) {
   Game g;
   joystick_game(g);
+  g.keys(touch_screen());
   auto r = run_dumps(g, {1, kFixture + 20});
   ASSERT_EQ(r.status, 0) << r.err;
   for (long f : {1L, kFixture + 20}) {
@@ -35,6 +36,27 @@ TEST(Joystick, StartsWithItsDefaultsAndRegistersItsKeys) {
     EXPECT_EQ(first(s, "MobileControls")["depth"].num(), 0);
   }
   EXPECT_FALSE(g.exists("touchconfig.ini")) << "nothing is written until the editor is left";
+}
+
+TEST(Joystick, WithoutATouchScreenHoldsNoKeysUntilAFingerShowsOne) {
+  Game g;
+  joystick_game(g);
+  const long t = kFixture + 20;
+  g.keys(std::to_string(kFixture + 4) + " tap Backspace\n" + touch_screen(t));
+  auto r = run_dumps(g, {kFixture + 4, t - 1, t});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const char* keys[] = {"virtual_key_zp", "virtual_key_z", "virtual_key_c", "virtual_key_up", "virtual_key_analog",
+                        "virtual_key_settings"};
+  // The layer's state stays as saved, and Backspace still writes it; the layout only waits.
+  for (long f : {kFixture + 4, t - 1}) {
+    const Json l = layout(g.state_at(f));
+    ASSERT_FALSE(l.is_null()) << f;
+    for (const char* k : keys) EXPECT_EQ(l[k].num(), -1) << k << " at " << f;
+  }
+  EXPECT_EQ(g.state_at(t)["global"]["ui_state"].num(), 3);
+  EXPECT_EQ(eng::IniFile::parse(g.read("mobile_config.ini")).read_real("UI", "state", 0), 3);
+  // The first finger registers every key a room start would, the settings button included.
+  for (const char* k : keys) EXPECT_GE(layout(g.state_at(t))[k].num(), 0) << k;
 }
 
 TEST(Joystick, PressesArrowKeysByBandAndTheButtonsKeys) {
@@ -65,7 +87,7 @@ TEST(Joystick, TheKnobFollowsTouch0WithinTheBaseOnly) {
   joystick_game(g);
   const long t = kFixture + 4;
   const double rest_x = -42 + 9 * 3.5, rest_y = 232.5 + 9 * 3.5;
-  g.keys(touch(t, "down", 0, 100, 300) + touch(t + 2, "move", 0, 100, 130) + touch(t + 4, "move", 0, 250, 300) +
+  g.keys(touch_screen() + touch(t, "down", 0, 100, 300) + touch(t + 2, "move", 0, 100, 130) + touch(t + 4, "move", 0, 250, 300) +
          touch(t + 6, "up", 0, 250, 300) +
          // Touch 0 rests on Z while touch 1 steers: the arrows follow touch 1, the knob does not.
          touch(t + 10, "down", 0, 444, 380) + touch(t + 10, "down", 1, 61, 250) + touch(t + 12, "up", 1, 61, 250) +
@@ -89,7 +111,7 @@ TEST(Joystick, TheCButtonPressesBackspaceAndStartsTheFight) {
   Game g;
   g.write("mobile_config.ini", "[UI]\nstate=3\n");
   const long b = flow::kSetupFast + 20;
-  g.keys(flow::fast_keys() + tap(b, 0, 610, 290));
+  g.keys(touch_screen() + flow::fast_keys() + tap(b, 0, 610, 290));
   auto r = run_dumps(g, {b});
   ASSERT_EQ(r.status, 0) << r.err;
   const Json s = g.state_at(b);
@@ -102,7 +124,7 @@ TEST(Joystick, AfterTheSwitchTheButtonsWorkAtOnceAndTheSettingsButtonFromTheNext
   Game g;
   g.fixture("fixture_touch");
   // Backspace in the boot room switches the layer on; the fixture room starts at frame 32.
-  g.keys("10 tap Backspace\n" + tap(14, 0, 444, 380) + tap(18, 0, -30, 30) + tap(kFixture + 4, 0, -30, 30));
+  g.keys(touch_screen() + "10 tap Backspace\n" + tap(14, 0, 444, 380) + tap(18, 0, -30, 30) + tap(kFixture + 4, 0, -30, 30));
   auto r = run_dumps(g, {10, 14, 19, kFixture + 4});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(layout(g.state_at(10))["virtual_key_settings"].num(), -1);

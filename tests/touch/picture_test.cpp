@@ -1,8 +1,5 @@
-// The joystick layout drawn over the setup room. The test keeps the PNG in its working folder
-// (touch_joystick.png) for a person to look at.
+// The joystick layout drawn over the setup room.
 #include "tests/support/picture.h"
-
-#include <filesystem>
 
 #include "tests/frontend/flow.h"
 #include "tests/touch/touch_e2e.h"
@@ -13,22 +10,21 @@ using namespace touch_e2e;
 
 using testsupport::Picture;
 
-Picture shot(bool joystick, const std::string& keep = "") {
+Picture shot(bool joystick, bool finger = true) {
   Game g;
   if (joystick) g.write("mobile_config.ini", "[UI]\nstate=3\n");
   const long f = flow::kSetupFast + 30;
   // Touch 0 holds the joystick toward the upper right.
-  g.keys(flow::fast_keys() + touch(f - 5, "down", 0, 120, 290));
+  g.keys(flow::fast_keys() + (finger ? touch(f - 5, "down", 0, 120, 290) : ""));
   auto r = g.run({"--frames", std::to_string(f), "--seed", "7", "--shot", std::to_string(f) + ":" + g.path("p.png")});
   EXPECT_EQ(r.status, 0) << r.err;
   Picture p;
   EXPECT_TRUE(p.load(g.path("p.png")));
-  if (!keep.empty()) std::filesystem::copy_file(g.path("p.png"), keep, std::filesystem::copy_options::overwrite_existing);
   return p;
 }
 
 TEST(JoystickPicture, DrawsTheControlsOverTheGameAndLeavesTheRestAlone) {
-  Picture with = shot(true, "touch_joystick.png");
+  Picture with = shot(true);
   Picture without = shot(false);
   ASSERT_EQ(with.w, 640);
   ASSERT_EQ(without.w, 640);
@@ -46,6 +42,14 @@ TEST(JoystickPicture, DrawsTheControlsOverTheGameAndLeavesTheRestAlone) {
     rest += with.sum(61 + d, 400);
   }
   EXPECT_GT(knob, rest);
+}
+
+TEST(JoystickPicture, AKeyboardPlayersSavedLayoutStaysOffThePicture) {
+  Picture saved = shot(true, false);
+  Picture none = shot(false, false);
+  ASSERT_EQ(saved.w, 640);
+  ASSERT_EQ(none.w, 640);
+  EXPECT_EQ(saved.changed(none, 0, 0, 640, 480), 0);
 }
 
 }  // namespace

@@ -27,6 +27,9 @@ inline std::string touch(long frame, const char* how, int n, double x, double y)
   s << frame << " touch " << how << " " << n << " " << x << " " << y << "\n";
   return s.str();
 }
+// A finger lifted off touch point 3 where none was: the machine shows it has a touch screen,
+// and nothing is touched.
+inline std::string touch_screen(long frame = 1) { return touch(frame, "up", 3, 0, 0); }
 // Down at `frame`, up `hold` frames later.
 inline std::string tap(long frame, int n, double x, double y, long hold = 1) {
   return touch(frame, "down", n, x, y) + touch(frame + hold, "up", n, x, y);
@@ -95,7 +98,7 @@ struct TouchCase {
 // has lifted. Returns the frame of the last check.
 inline long expect_slots_per_touch(Game& g, const std::vector<TouchCase>& cases, long lag, long hold = 1) {
   const long step = hold + lag + 3, start = kFixture + 4;
-  std::string script;
+  std::string script = touch_screen();
   std::vector<long> at;
   long f = start;
   for (const TouchCase& c : cases) {

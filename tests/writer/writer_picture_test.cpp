@@ -1,9 +1,6 @@
 // Pictures of a typed Chinese line: plain (mode 0) and shadowed with a gradient (mode 1).
-// The test keeps both PNGs in its working folder (writer_mode0.png, writer_mode1.png) for a
-// person to look at.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -17,15 +14,14 @@ namespace {
 using testsupport::Picture;
 
 // Types the line in the writer's test room (x 30, y 40) and takes the frame once it shows.
-Picture shoot(const std::string& ini, const std::string& keep_as) {
+Picture shoot(const std::string& ini) {
   Game g;
   g.fixture("fx_writer");
   g.write("fx_writer.ini", "[writer]\nx=30\ny=40\n" + ini);
   auto r = g.run({"--frames", "100", "--seed", "3", "--shot", "100:" + g.path("shot.png")});
   EXPECT_EQ(r.status, 0) << r.err;
-  std::filesystem::copy_file(g.path("shot.png"), keep_as, std::filesystem::copy_options::overwrite_existing);
   Picture p;
-  EXPECT_TRUE(p.load(keep_as)) << keep_as;
+  EXPECT_TRUE(p.load(g.path("shot.png")));
   return p;
 }
 
@@ -33,7 +29,7 @@ Picture shoot(const std::string& ini, const std::string& keep_as) {
 
 TEST(WriterPicture, ModeZeroChineseLine) {
   // Style 5: font 0, 12 px cells, white; "*" then nine characters.
-  Picture p = shoot("typer=5\ndarkzone=0\nmsg0=\"*塔恩、温达、奥贝林/\"\n", "writer_mode0.png");
+  Picture p = shoot("typer=5\ndarkzone=0\nmsg0=\"*塔恩、温达、奥贝林/\"\n");
   ASSERT_EQ(p.w, 640);
   for (int cell = 0; cell < 10; ++cell)
     EXPECT_GT(p.lit(30 + 12 * cell, 40, 42 + 12 * cell, 58), 3) << "cell " << cell << " is empty";
@@ -49,7 +45,7 @@ TEST(WriterPicture, ModeZeroChineseLine) {
 TEST(WriterPicture, ModeOneShadowAndGradient) {
   // Style 6: font 1, 26 px cells, shadowed. "\cY" turns the middle four yellow: those get a
   // gradient from white at the top to yellow at the bottom; white ones a dark blue shadow.
-  Picture p = shoot("typer=6\ndarkzone=1\nmsg0=\"*佐博：\\cY自动奔跑\\c0！塔恩/\"\n", "writer_mode1.png");
+  Picture p = shoot("typer=6\ndarkzone=1\nmsg0=\"*佐博：\\cY自动奔跑\\c0！塔恩/\"\n");
   ASSERT_EQ(p.w, 640);
   for (int cell = 0; cell < 10; ++cell)
     EXPECT_GT(p.lit(30 + 26 * cell, 40, 56 + 26 * cell, 76), 10) << "cell " << cell << " is empty";

@@ -1,3 +1,5 @@
 #pragma once
 // Registers the dialogue classes, the writer's link to the choice boxes and the test rooms.
-void core_dialogue_setup();
+namespace dialogue {
+void dialogue_setup();
+}  // namespace dialogue

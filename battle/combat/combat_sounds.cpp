@@ -1,4 +1,4 @@
-#include "battle/combat/sounds.h"
+#include "battle/combat/combat_sounds.h"
 
 #include "core/sound.h"
 

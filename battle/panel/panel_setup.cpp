@@ -1,4 +1,4 @@
-#include "battle/panel/setup.h"
+#include "battle/panel/panel_setup.h"
 
 #include "battle/effects/basic_attack.h"
 #include "battle/effects/heal_anim.h"

@@ -1,3 +1,3 @@
 #pragma once
 // Registers the screen effects' classes with the runtime.
-void core_effects_setup();
+void effects_setup();

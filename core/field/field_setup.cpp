@@ -1,11 +1,13 @@
-#include "core/field/setup.h"
+#include "core/field/field_setup.h"
 
 #include "core/field/caterpillar_chara.h"
 #include "core/field/main_chara.h"
 #include "core/field/props.h"
 #include "engine/runtime.h"
 
-void core_field_setup() {
+namespace core {
+
+void field_setup() {
   eng::Runtime& r = eng::rt();
   r.register_class<core::MainChara>();
   r.register_class<core::CaterpillarChara>();
@@ -16,3 +18,5 @@ void core_field_setup() {
   r.register_class<core::OverworldHeart>();
   r.register_class<core::MarkerA>();
 }
+
+}  // namespace core

@@ -1,4 +1,4 @@
-#include "core/effects/setup.h"
+#include "core/effects/effects_setup.h"
 
 #include "core/effects/afterimage.h"
 #include "core/effects/fade.h"
@@ -9,7 +9,7 @@
 #include "core/effects/shakeobj.h"
 #include "engine/runtime.h"
 
-void core_effects_setup() {
+void effects_setup() {
   eng::Runtime& r = eng::rt();
   r.register_class<Shake>();
   r.register_class<ShakeObj>();
