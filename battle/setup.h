@@ -1,3 +1,3 @@
 #pragma once
-// Registers the battle system's classes, sounds and test rooms. Called after core_setup().
+// Registers the battle system's classes and sounds. Called after core_setup().
 void battle_setup();

@@ -1,3 +1,3 @@
 #pragma once
-// Registers the boss fight's classes, sounds and test rooms with the runtime.
+// Registers the boss fight's classes and sounds with the runtime.
 void boss_setup();

@@ -13,6 +13,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import field_sprites as fs  # noqa: E402
+import hero_battle_art as hb  # noqa: E402
 
 OUT_DIR = fs.sk.sprites_dir("battle")
 
@@ -147,6 +148,22 @@ ARROW = [
 ]
 
 
+def on_the_actor(name, dx, dy):
+    """The origin that puts a pose whose figure stands at (dx, dy) where the hero actor that
+    follows it draws the same figure, so the hand-over does not jump."""
+    fx, fy = hb.figure_offset(name)
+    return dx - fx, dy - fy
+
+
+# The battle poses' origins, by sprite.
+ORIGINS = {
+    "spr_tarnb_attack": on_the_actor("tarn", 8, 4),
+    "spr_wendab_attack": on_the_actor("wenda", 8, 6),
+    "spr_wendab_attack_unarmed": on_the_actor("wenda", 8, 6),
+    "spr_oberinb_battleintro": on_the_actor("oberin", 6, 8),
+}
+
+
 def all_sprites():
     sprites = [
         ("spr_tarnb_attack", [tarn_attack(f).shaded(fs.OUTLINES["t"]) for f in range(3)],
@@ -170,7 +187,7 @@ def all_sprites():
 def main():
     sprites = all_sprites()
     for name, frames, comment in sprites:
-        fs.sk.write_sprite(OUT_DIR, name, frames, "battle_sprites.py", comment)
+        fs.sk.write_sprite(OUT_DIR, name, frames, "battle_sprites.py", comment, ORIGINS.get(name, (0, 0)))
     if len(sys.argv) == 3 and sys.argv[1] == "--preview":
         fs.preview(sys.argv[2], [(n, fr, False, c) for n, fr, c in sprites])
 

@@ -83,6 +83,12 @@ for _h in HEROES.values():
     layout(_h)
 
 
+def figure_offset(name):
+    """Where the field figure's top-left stands from a hero actor's place, in sprite pixels."""
+    h = HEROES[name]
+    return h["at"][0] - MARGIN[0], h["at"][1] - MARGIN[1]
+
+
 def figure(h, walk=0):
     """The profile on the hero's canvas with its near arm (the last two parts) taken off."""
     src = h["fig"]("right", walk)

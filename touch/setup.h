@@ -1,3 +1,3 @@
 #pragma once
-// Registers the touch layer's classes, sounds and test rooms with the runtime.
+// Registers the touch layer's classes and sounds with the runtime.
 void touch_setup();

@@ -1,5 +1,5 @@
 #pragma once
 namespace battle {
-// The combat rules' sounds, the game-over screen and their test rooms.
+// The combat rules' sounds and the game-over screen.
 void combat_setup();
 }  // namespace battle

@@ -1,6 +1,6 @@
 #pragma once
 namespace battle {
-// Registers the party panel's, the tension bar's and the battle effects' classes, their sound
-// and their test rooms.
+// Registers the party panel's, the tension bar's and the battle effects' classes and their
+// sound.
 void panel_setup();
 }  // namespace battle

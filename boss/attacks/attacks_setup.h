@@ -1,6 +1,5 @@
 #pragma once
-// Registers the attack generator, the bullets of its patterns, their pictures, sounds and
-// test rooms.
+// Registers the attack generator, the bullets of its patterns, their pictures and sounds.
 namespace boss {
 void attacks_setup();
 }  // namespace boss

@@ -1,5 +1,5 @@
 #pragma once
-// Registers the dialogue classes, the writer's link to the choice boxes and the test rooms.
+// Registers the dialogue classes and the writer's link to the choice boxes.
 namespace dialogue {
 void dialogue_setup();
 }  // namespace dialogue

@@ -1,5 +1,5 @@
 #pragma once
-// Registers the field actors' classes, and their test rooms when a test asks for one.
+// Registers the field actors' classes.
 namespace core {
 void field_setup();
 }  // namespace core

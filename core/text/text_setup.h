@@ -1,5 +1,5 @@
 #pragma once
 namespace text {
-// Registers the text classes, and the writer's test room (joins only when a test asks).
+// Registers the text classes.
 void text_setup();
 }  // namespace text

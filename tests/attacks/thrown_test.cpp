@@ -1,6 +1,7 @@
 // The thrown bullets: the clones' throws and exits, the suit bombs' flight and bursts, the
 // heart blast, the plain bullet's flight.
 #include <algorithm>
+#include <utility>
 
 #include "tests/attacks/support.h"
 
@@ -87,6 +88,19 @@ TEST(JokerTeleport, ThrowsOnItsThirteenthStepAndLeavesFromItsTwentySecond) {
       EXPECT_FALSE(by_id(all(d, 26, "JokerTeleport"), id).is_null());
       EXPECT_TRUE(by_id(all(d, 30, "JokerTeleport"), id).is_null());
     }
+  }
+}
+
+TEST(JokerTeleport, TheSkeletonAndTheDogSendTheirOwnClones) {
+  for (const auto& [room, picture] : {std::pair{"fixture_attack_71_dog_calm", "spr_wyndog_teleport"},
+                                      std::pair{"fixture_attack_71_skeleton_calm", "spr_gusk_teleport"}}) {
+    SCOPED_TRACE(room);
+    Game g;
+    Dumps d = run(g, room, {40});
+    const auto clones = all(d, 40, "JokerTeleport");
+    ASSERT_FALSE(clones.empty());
+    for (const Json& c : clones)
+      EXPECT_EQ(c["sprite"].str(), std::string(picture) + (c["x"].num() < 320 ? "_r" : ""));
   }
 }
 
