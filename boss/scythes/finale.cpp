@@ -4,9 +4,11 @@
 #include <cmath>
 
 #include "battle/base/families.h"
+#include "battle/soul/graze_box.h"
 #include "battle/soul/heart.h"
 #include "battle/panel/tension_bar.h"
 #include "boss/attacks/d_bullet_controller.h"
+#include "boss/attacks/joker_teleport.h"
 #include "boss/scythes/laser_scythe.h"
 #include "boss/scythes/scythe_pictures.h"
 #include "boss/scythes/scythe_sounds.h"
@@ -35,9 +37,11 @@ constexpr double kCloneType = 66;
 constexpr double kCloneDepth = -30;
 constexpr double kGiantAt = 130, kSweepAt = 155;
 constexpr double kWhiteoutDepth = -100;
-// Behind the soul and its graze glow, in front of the box, the heroes and the boss: drawn
-// over the soul, the black cover would hide it wherever it flies.
-constexpr double kStripDepth = battle::Heart::kDepth + 2;
+constexpr double kStripDepth = 3;  // over the arena, the party and the panel
+// The soul roams the whole screen, the panel's part too, so it and its graze glow come in
+// front of the panel and of the darkening cover, still behind the falling scythes.
+constexpr double kSoulDepth = 2;
+constexpr double kGrazeDepth = 2.5;
 
 struct Volley {
   double at;
@@ -134,10 +138,9 @@ void bring_the_clone(DBulletController& gen, FinaleState& s) {
   const double last = (core::g().hard_mode == 1 ? 39 : 29) - gen.made;
   if (gen.special != kRain || s.amount < last) return;
   s.jokertimer = 0;
-  if (eng::Instance* clone = r.create_by_name("JokerTeleport", r.view.x + 320, r.view.y + 100)) {
-    (void)kCloneType;
-    clone->depth = kCloneDepth;
-  }
+  JokerTeleport* clone = r.create<JokerTeleport>(r.view.x + 320, r.view.y + 100);
+  clone->type = kCloneType;
+  clone->depth = kCloneDepth;
   gen.special = kClone;
 }
 
@@ -242,7 +245,11 @@ void finale_step(DBulletController& gen) {
   core::Global& gl = core::g();
   FinaleState& s = gen.finale;
   gl.sp = gl.hard_mode == 1 ? 11 : 10;
-  each_heart([&](battle::Heart& h) { h.wspeed = gl.sp; });
+  each_heart([&](battle::Heart& h) {
+    h.wspeed = gl.sp;
+    h.depth = kSoulDepth;
+  });
+  eng::rt().with<battle::GrazeBox>([](battle::GrazeBox& b) { b.depth = kGrazeDepth; });
   if (gen.special == kStart) start(gen, s);
   drop_the_box(s);
   rain(gen, s);

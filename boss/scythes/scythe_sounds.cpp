@@ -6,11 +6,6 @@ namespace boss {
 namespace {
 
 const core::SoundRow kRows[] = {
-    // A blade sliding out of its sheath: a bright metallic ring over a hiss.
-    {22, "snd_scythe",
-     "noise len=0.25 a=0.01 d=0.2 s=0.2 r=0.05 hp=3000 lp=9000 vol=0.16 | "
-     "sine f=2400 to=3100 len=0.35 a=0.002 d=0.3 s=0.1 r=0.05 vol=0.12 | "
-     "sine f=3620 len=0.25 a=0.002 d=0.22 s=0 r=0.03 vol=0.06"},
     // A heavy whoosh that rises and falls as the red blade flies past.
     {2, "snd_scythe_sweep",
      "noise len=0.45 a=0.12 d=0.2 s=0.4 r=0.12 hp=400 lp=3000 vol=0.3 | "

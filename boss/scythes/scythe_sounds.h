@@ -2,7 +2,7 @@
 // The scythes' sounds, by number (names in the sound list).
 namespace boss {
 
-constexpr double kSndScythe = 22;       // a scythe drawn or thrown
+constexpr double kSndScythe = 22;       // a scythe drawn or thrown (the attacks' list holds it)
 constexpr double kSndSwish = 23;        // the cross's arms meet in the middle (the warp swish)
 constexpr double kSndSweep = 2;         // the red scythe that sweeps the screen
 constexpr double kSndScytheBurst = 250; // a falling scythe bursts into light

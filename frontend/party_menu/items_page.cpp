@@ -36,12 +36,12 @@ void grid_moves(double& s, const core::List& list) {
 }
 
 // Left column x, right column x, top row y and row step of the grids.
-constexpr double kGridLeft = 120, kGridRight = 350, kGridTop = 180, kRowStep = 30;
+constexpr double kGridLeft = 120, kGridRight = 350, kGridTop = 174, kRowStep = 30;
 double grid_x(double s) { return std::fmod(s, 2) == 0 ? kGridLeft : kGridRight; }
 double grid_y(double s) { return kGridTop + kRowStep * std::floor(s / 2); }
 
 const char* const kTabs[3] = {"使用", "丢弃", "重要"};
-constexpr double kTabX[3] = {140, 280, 420}, kTabY = 128;
+constexpr double kTabX[3] = {140, 280, 420}, kTabY = 124;
 }  // namespace
 
 void DarkController::step_items() {
@@ -137,7 +137,7 @@ void DarkController::draw_items() {
   if (gl.menuno != 1) return;
   using namespace party_menu;
   const Pen pen{xx, yy};
-  pen.dark_box(cur_jewel, 60, 100, 580, 370);
+  pen.dark_box(cur_jewel, 60, 98, 580, 384);
   pen.font("fnt_mainbig");
   core::itemname_all();
   const double step = gl.submenu;

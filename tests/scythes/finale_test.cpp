@@ -84,6 +84,8 @@ void rain_on_schedule(const Dumps& d) {
   EXPECT_EQ(heart(s0)["y"].num(), 162 + 16);
   EXPECT_EQ(field(all(d[at(1)], "TensionBar").at(0), "disappear"), 1.5) << "the bar slides away";
   EXPECT_EQ(all(s0, "Marker").size(), 1u) << "the darkening cover";
+  EXPECT_EQ(all(s0, "Marker").at(0)["depth"].num(), 3);
+  EXPECT_LT(heart(s0)["depth"].num(), 3) << "the soul in front of the cover and the panel";
   // Ten steps of sinking soul (which then slides off the box's border it was set on) and
   // fading box; the box is gone on the eleventh.
   EXPECT_GE(heart(d[at(9)])["y"].num(), 162 + 160);
