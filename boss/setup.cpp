@@ -1,9 +1,14 @@
 #include "boss/setup.h"
 
+#include "boss/acts/act_fx.h"
 #include "boss/arena.h"
 #include "boss/attacks/attacks_setup.h"
 #include "boss/body.h"
 #include "boss/body_sounds.h"
+#include "boss/encounter/joker_battle_event.h"
+#include "boss/encounter/kill_scythe.h"
+#include "boss/joker/joker.h"
+#include "boss/voices/voices.h"
 #include "boss/scythes/scythes_setup.h"
 #include "engine/runtime.h"
 
@@ -11,7 +16,13 @@ void boss_setup() {
   eng::Runtime& r = eng::rt();
   r.register_class<JokerBody>();
   r.register_class<JokerBgTriangleReal>();
+  r.register_class<Joker>();
+  r.register_class<JokerBattleEvent>();
+  r.register_class<KillScythe>();
+  r.register_class<AfterimageGrow>();
+  r.register_class<HypnoFx>();
   boss::body_sounds();
+  boss::voices_add();
   boss::attacks_setup();
   boss::scythes_setup();
 }

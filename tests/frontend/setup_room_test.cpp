@@ -126,5 +126,7 @@ TEST(SetupRoom, OpensItsMusicAndFreesItOnLeaving) {
   auto holders = instances_of(st, "AStream");
   ASSERT_EQ(holders.size(), 1u);
   EXPECT_EQ(holders[0]["fields"]["mystream"].num(), mus);
-  EXPECT_TRUE(instances_of(g.state_at(b + 61), "AStream").empty()) << "every stream freed before the battle room";
+  // The battle room opens its own pre-fight song; the setup room's is gone.
+  for (const auto& h : instances_of(g.state_at(b + 61), "AStream"))
+    EXPECT_NE(h["fields"]["mystream"].num(), mus) << "every stream freed before the battle room";
 }

@@ -1,0 +1,98 @@
+#include "boss/joker/joker.h"
+
+#include "boss/acts/act_table.h"
+#include "boss/body.h"
+#include "boss/voices/voices.h"
+#include "core/sound.h"
+#include "core/globals.h"
+#include "engine/runtime.h"
+
+namespace {
+constexpr double kBossKind = 20;
+}
+
+void Joker::on_create() {
+  const core::Global& gl = core::g();
+  image_xscale = image_yscale = 2;
+  image_speed = 0;
+  talkmax = kTalkMax;
+  reminvc = gl.invc;
+  remmaxhp = gl.maxhp;
+  JokerBody* b = eng::rt().create<JokerBody>(x, y);
+  body = b->id;
+  depth = b->depth - 1;  // the highlight lies over the body
+}
+
+JokerBody* Joker::body_instance() const { return eng::rt().find_as<JokerBody>(body); }
+
+void Joker::on_user(int n) {
+  if (n == 12) {
+    core::Global& gl = core::g();
+    if (double* mx = core::slot(gl.monsterx, myself)) *mx = x + 20;
+    if (double* my = core::slot(gl.monstery, myself)) *my = y + 20;
+    monstersetup();
+  } else if (n == 5) {
+    make_attack();
+  } else if (n == 10) {
+    end_fight();
+  }
+}
+
+void Joker::monstersetup() {
+  core::Global& gl = core::g();
+  const size_t m = static_cast<size_t>(myself);
+  if (m >= core::kMonsters || gl.monstertype[m] != kBossKind) return;
+  gl.monstername[m] = gl.zorbo_name;
+  gl.monstermaxhp[m] = gl.zorbo_maxhp;
+  gl.monsterhp[m] = gl.zorbo_hp;
+  gl.monsterat[m] = gl.zorbo_attack;
+  gl.monsterdf[m] = gl.zorbo_defence;
+  gl.monsterexp[m] = 0;
+  gl.monstergold[m] = 0;
+  gl.sparepoint[m] = 0;
+  gl.mercymod[m] = 0;
+  gl.mercymax[m] = 999;
+  boss::write_act_table(m);
+}
+
+void Joker::on_step() {
+  core::Global& gl = core::g();
+  const size_t m = static_cast<size_t>(myself);
+  if (m < core::kMonsters && gl.monster[m] == 1) {
+    gl.flag[51 + m] = 4;
+    if (gl.mnfight == 1 && talked == 0) talk_start();
+    if (talked == 1 && gl.mnfight == 1) talk_wait();
+    if (gl.mnfight == 2 && attacked == 0) bullet_phase();
+  }
+  if (gl.myfight == 3) act_results();
+  if (burstnoise == 1) {
+    core::snd_stop(boss::kSndBombBurst);
+    core::snd_play(boss::kSndBombBurst);
+    burstnoise = 0;
+  }
+}
+
+void Joker::fields(eng::FieldSink& f) const {
+  MonsterParent::fields(f);
+  f("jturn", jturn);
+  f("jattack", jattack);
+  f("turns", turns);
+  f("chaosdance", chaosdance);
+  f("pirouette", pirouette);
+  f("pirouettecounter", pirouettecounter);
+  f("hypnosiscounter", hypnosiscounter);
+  f("pfactor", pfactor);
+  f("reminvc", reminvc);
+  f("remmaxhp", remmaxhp);
+  f("talktimer", talktimer);
+  f("talkmax", talkmax);
+  f("rtimer", rtimer);
+  f("mytarget", mytarget);
+  f("actcon", actcon);
+  f("burstnoise", burstnoise);
+  f("beepnoise", beepnoise);
+  f.handle("body", body);
+  f.handle("myblcon", myblcon);
+  f.handle("battlewriter", battlewriter);
+  spawned_fields(f);
+}

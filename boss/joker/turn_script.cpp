@@ -1,0 +1,149 @@
+// The enemy phase as the boss runs it: the line and the choice of attack when the phase opens,
+// the talk, and the held clock while the box opens.
+#include "battle/combat/targeting.h"
+#include "battle/soul/darkener.h"
+#include "battle/soul/growtangle.h"
+#include "battle/soul/heart_flight.h"
+#include "boss/body.h"
+#include "boss/joker/joker.h"
+#include "boss/joker/lines.h"
+#include "core/sound.h"
+#include "engine/runtime.h"
+#include "engine/system.h"
+
+namespace {
+
+// HP thresholds that move the script on: at the position `from`, with HP at or below `ratio`
+// of the maximum, the script goes to `to` and the body to pose `dancelv` (-1 unchanged).
+struct HpJump {
+  double ratio, from, to, dancelv;
+};
+constexpr HpJump kHpJumps[] = {
+    {0.8, 4, 5, JokerBody::kDance},
+    {0.6, 9, 10, -1},
+    {0.4, 14, 15, JokerBody::kShadowDance},
+};
+
+// Hypnosis moves the script on from a waiting position once enough turns have passed:
+// `hypnosiscounter` at least `needs` and `turns` at least `turns_base` - the counter.
+struct HypnosisJump {
+  double needs, from, to, turns_base;
+};
+constexpr HypnosisJump kHypnosisJumps[] = {{2, 4, 5, 5}, {4, 9, 10, 11}, {6, 14, 15, 17}};
+
+// Attacks that aim at the whole party.
+bool aims_at_all(double attack) {
+  for (double a : {2, 5, 9, 13, 15})
+    if (attack == a) return true;
+  return false;
+}
+
+}  // namespace
+
+void Joker::talk_start() {
+  core::Global& gl = core::g();
+  eng::Runtime& r = eng::rt();
+  const size_t m = static_cast<size_t>(myself);
+  JokerBody* b = body_instance();
+  auto pose = [&](double lv) {
+    if (b && lv >= 0) b->dancelv = lv;
+  };
+
+  if (pirouette != 2) gl.invc = reminvc;
+
+  const double ratio = gl.monstermaxhp[m] != 0 ? gl.monsterhp[m] / gl.monstermaxhp[m] : 0;
+  for (const HpJump& j : kHpJumps)
+    if (ratio <= j.ratio && jturn == j.from) {
+      jturn = j.to;
+      pose(j.dancelv);
+    }
+  if (ratio <= 0.15 && jturn < 17) {
+    jturn = 17;
+    pose(JokerBody::kTired);
+  }
+  if (jturn >= 18) pose(JokerBody::kShadowDance);
+
+  for (const HypnosisJump& j : kHypnosisJumps)
+    if (hypnosiscounter >= j.needs && jturn == j.from && turns >= j.turns_base - hypnosiscounter) {
+      jturn = j.to;
+      pose(JokerBody::kDance);
+    }
+
+  if (jturn >= 19 && turns >= 29 - hypnosiscounter) {
+    gl.monsterstatus[m] = 1;
+    pose(JokerBody::kTired);
+  }
+
+  if (!r.exists<battle::Darkener>()) r.create<battle::Darkener>(0, 0);
+
+  gl.typer = 50;
+  const boss::SpokenLine line = boss::line_for(jturn);
+  gl.msg[0] = line.text;
+  if (line.voice >= 0) core::snd_play(line.voice);
+  if (line.dogvoice >= 0) core::snd_play_single(line.dogvoice);
+  if (b && line.condition >= 0) b->condition = line.condition;
+  pose(line.dancelv);
+
+  battle::enemyblcon(*this, x - 160, y - 20, 3);
+  talked = 1;
+  talktimer = 0;
+
+  choose_attack();
+  if (aims_at_all(jattack)) battle::targetall(*this);
+  else battle::randomtarget(*this);
+}
+
+void Joker::choose_attack() {
+  core::Global& gl = core::g();
+  const size_t m = static_cast<size_t>(myself);
+  if (jturn >= 19) {
+    if (gl.monsterdf[m] > -10) gl.monsterdf[m] -= 3;
+    if (gl.monsterat[m] < 11) gl.monsterat[m] += 0.5;
+    jattack = eng::choose<double>({0, 4, 7, 8, 10, 11, 12, 13, 13, 13});
+  } else if (jturn >= 15) {
+    jattack = jturn - 3;
+    jturn += 1;
+  } else if (jturn == 14) {
+    jattack = eng::choose<double>({8, 9, 10, 11});
+  } else if (jturn >= 10) {
+    jattack = jturn - 2;
+    jturn += 1;
+  } else if (jturn == 9) {
+    jattack = eng::choose<double>({4, 5, 6, 7});
+  } else if (jturn >= 5) {
+    jattack = jturn - 1;
+    jturn += 1;
+  } else if (jturn == 4) {
+    jattack = eng::choose<double>({0, 1, 2, 3});
+  } else {
+    jattack = jturn;
+    jturn += 1;
+  }
+}
+
+void Joker::talk_wait() {
+  core::Global& gl = core::g();
+  eng::Runtime& r = eng::rt();
+  rtimer = 0;
+  battle::blconskip(*this, kTalkSkipAfter);
+  if (gl.mnfight != 2) return;
+  if (!r.exists<battle::MoveHeart>()) battle::moveheart_spawn();
+  if (!r.exists<battle::Growtangle>()) r.create<battle::Growtangle>(r.view.x + 320, r.view.y + 170);
+}
+
+void Joker::bullet_phase() {
+  core::Global& gl = core::g();
+  rtimer += 1;
+  if (rtimer != kHoldFrames) {
+    gl.turntimer = kHeldTimer;
+    return;
+  }
+  gl.turntimer = kDefaultLength;
+  on_user(5);
+  attacked = 1;
+  gl.typer = 6;
+  gl.fc = 0;
+  const JokerBody* b = body_instance();
+  const size_t m = static_cast<size_t>(myself);
+  gl.battlemsg[0] = boss::flavour_line(jturn, b ? b->dancelv : 0, gl.monsterstatus[m] == 1);
+}
