@@ -14,7 +14,7 @@ int main_entry(int argc, char** argv, void (*extra_setup)()) {
     std::fprintf(stderr, "zorbo: %s\n", err.c_str());
     std::fprintf(stderr,
                  "usage: zorbo [--headless] [--seed N] [--frames N] [--keys FILE] [--shot N:FILE]... "
-                 "[--state FILE] [--state-at N:FILE]... [--dir DIR]\n");
+                 "[--state FILE] [--state-at N:FILE]... [--dir DIR] [--room NAME] [--drive]\n");
     return 2;
   }
   return run(o, extra_setup);

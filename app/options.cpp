@@ -54,6 +54,11 @@ bool parse_options(int argc, const char* const* argv, Options& o, std::string& e
       if (!need(o.state)) return false;
     } else if (a == "--dir") {
       if (!need(o.dir)) return false;
+    } else if (a == "--room") {
+      if (!need(o.room)) return false;
+      if (o.room.empty()) { error = "option --room needs a room name"; return false; }
+    } else if (a == "--drive") {
+      o.drive = true;
     } else {
       error = "unknown option " + a;
       return false;

@@ -21,6 +21,8 @@ struct Options {
   std::string state;
   std::vector<FrameFile> state_at;
   std::string dir;
+  std::string room;  // the room to open after the boot's start-up instead of the warning room
+  bool drive = false;
 };
 
 // Parses argv; on error returns false with a message naming the bad option.

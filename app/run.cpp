@@ -2,11 +2,14 @@
 
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "app/audio_sdl.h"
+#include "app/drive.h"
 #include "app/game.h"
 #include "app/keyscript.h"
 #include "app/statedump.h"
@@ -19,20 +22,42 @@
 namespace app {
 
 namespace {
-// The harness's own files are named from where it was started, not from --dir.
-std::string from_start_dir(const std::string& path) {
-  if (path.empty() || path[0] == '/') return path;
+std::string current_dir() {
   char buf[4096];
-  if (!::getcwd(buf, sizeof buf)) return path;
-  return std::string(buf) + "/" + path;
+  return ::getcwd(buf, sizeof buf) ? std::string(buf) : std::string(".");
+}
+// The harness's own files are named from where it was started, not from --dir.
+std::string from_dir(const std::string& dir, const std::string& path) {
+  if (path.empty() || path[0] == '/') return path;
+  return dir + "/" + path;
+}
+
+// The boot's first room change goes to `target` instead of the warning room.
+void open_room_after_boot(int target) {
+  eng::rt().room_filter = [target, done = false](int from, int to) mutable {
+    if (done || from != 0) return to;
+    done = true;
+    return target;
+  };
+}
+
+// Drive mode answers on the process's stdout and nothing else may reach it: anything else
+// printed there goes to stderr instead.
+int take_stdout_for_answers() {
+  std::fflush(stdout);
+  int answers = ::dup(STDOUT_FILENO);
+  ::dup2(STDERR_FILENO, STDOUT_FILENO);
+  std::signal(SIGPIPE, SIG_IGN);  // a reader that went away ends the run, not the process
+  return answers;
 }
 }  // namespace
 
 int run(const Options& given, void (*extra_setup)()) {
   Options o = given;
-  o.state = from_start_dir(o.state);
+  const std::string start_dir = current_dir();
+  o.state = from_dir(start_dir, o.state);
   for (auto* list : {&o.shots, &o.state_at})
-    for (FrameFile& f : *list) f.path = from_start_dir(f.path);
+    for (FrameFile& f : *list) f.path = from_dir(start_dir, f.path);
   std::vector<KeyEvent> events;
   if (!o.keys.empty()) {
     std::ifstream in(o.keys, std::ios::binary);
@@ -54,30 +79,45 @@ int run(const Options& given, void (*extra_setup)()) {
   }
   eng::set_headless(o.headless);
   if (o.seed) eng::random_force_seed(*o.seed);
-  if (!o.headless && !window_open()) return 1;
-  audio_open(o.headless);
 
   eng::Runtime& r = eng::rt();
+  std::unique_ptr<Driver> driver;
+  auto ends_now = [&o, &r]() { return r.ending() || (o.frames > 0 && static_cast<long>(r.frame()) >= o.frames); };
   // The state at exit is taken in the last frame's hook, like every other dump: before that
   // frame's room change, so it matches --state-at of the same frame.
   std::string exit_state;
-  r.add_frame_hook([&o, &exit_state]() {
-    eng::Runtime& rt = eng::rt();
-    long f = static_cast<long>(rt.frame());
+  r.add_frame_hook([&]() {
+    long f = static_cast<long>(r.frame());
     for (const FrameFile& s : o.shots)
       if (s.frame == f && !eng::save_png(eng::presented_picture(), s.path))
         std::fprintf(stderr, "could not write %s\n", s.path.c_str());
     for (const FrameFile& s : o.state_at)
       if (s.frame == f) write_state(s.path);
-    if (!o.state.empty() && (rt.ending() || (o.frames > 0 && f >= o.frames))) exit_state = state_json();
+    bool ending = ends_now();
+    if (driver) driver->frame_hook(ending);
+    else if (!o.state.empty() && ending) exit_state = state_json();
   });
+  if (!o.headless && !window_open()) return 1;
+  audio_open(o.headless);
   setup_game();
   if (extra_setup) extra_setup();
+  if (!o.room.empty()) {
+    int target = r.room_find(o.room);
+    if (target < 0) {
+      std::fprintf(stderr, "no room named %s\n", o.room.c_str());
+      audio_close();
+      if (!o.headless) window_close();
+      return 2;
+    }
+    open_room_after_boot(target);
+  }
   r.start();
+  if (o.drive) driver = std::make_unique<Driver>(STDIN_FILENO, take_stdout_for_answers(), start_dir, !o.headless);
 
   size_t cursor = 0;
   int status = 0;
   for (;;) {
+    if (driver && !driver->busy() && !driver->serve(events)) break;
     long next = static_cast<long>(r.frame()) + 1;
     if (!o.headless && !window_poll()) r.game_end();
     apply_key_events(events, cursor, next);
@@ -87,8 +127,15 @@ int run(const Options& given, void (*extra_setup)()) {
     double sec = o.headless ? 1.0 / (r.room_speed > 0 ? r.room_speed : 30) : window_pace(r.room_speed);
     eng::clock_frame(sec);
     audio_frame(r.room_speed);
-    if (r.ending() || (o.frames > 0 && static_cast<long>(r.frame()) >= o.frames)) break;
+    bool ending = ends_now();
+    if (driver) {
+      // An ended game answers "end F" to every command until quit or the end of input.
+      driver->frame_done(ending);
+    } else if (ending) {
+      break;
+    }
   }
+  if (driver) exit_state = driver->state() + "\n";
   if (!o.state.empty()) {
     // The game may also end outside a frame's handlers (a room's start): dump it as it is.
     if (exit_state.empty()) exit_state = state_json();

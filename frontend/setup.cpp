@@ -2,6 +2,9 @@
 
 #include "engine/runtime.h"
 #include "frontend/captions.h"
+#include "frontend/contact/device_choice.h"
+#include "frontend/contact/device_contact.h"
+#include "frontend/contact/device_oback.h"
 #include "frontend/credits.h"
 #include "frontend/exit_message.h"
 #include "frontend/logo.h"
@@ -25,6 +28,9 @@ void frontend_setup() {
   r.register_class<Credits>();
   r.register_class<Credits2>();
   r.register_class<ExitMessage>();
+  r.register_class<DEVICE_CONTACT>();
+  r.register_class<DEVICE_CHOICE>();
+  r.register_class<DEVICE_OBACK_4>();
   frontend_sounds();
   party_menu_setup();
 }

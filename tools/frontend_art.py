@@ -445,6 +445,48 @@ def banner_frames():
     return [front, plate]
 
 
+def soul_blur():
+    """The questionnaire's cursor: a small red heart whose edge melts into a soft glow."""
+    w, h = 20, 18
+    cv = Canvas(w, h)
+    core = heart(w / 2 - 0.5, h / 2 - 0.5, 12, 11)
+    for y in range(h):
+        for x in range(w):
+            if core(x, y):
+                lit = y < h / 2 - 1 and x < w / 2 - 1
+                cv.set(x, y, (255, 96, 110) if lit else (236, 26, 52))
+                continue
+            # Distance to the heart's edge, sampled on a small grid: nearer means brighter.
+            near = min((abs(dx) + abs(dy) for dx in range(-4, 5) for dy in range(-4, 5)
+                        if core(x + dx, y + dy)), default=None)
+            if near is not None:
+                cv.set(x, y, (236, 40, 70, max(16, 150 - 34 * near)))
+    return cv
+
+
+def contact_back():
+    """One quarter of the questionnaire's backdrop, its corner (0, 0) at the screen's centre:
+    rings and rays spreading from the centre in dim blues, mirrored into the other quarters."""
+    w, h = 80, 60
+    cv = Canvas(w, h)
+    for y in range(h):
+        for x in range(w):
+            r = math.hypot(x + 0.5, y + 0.5)
+            a = math.atan2(y + 0.5, x + 0.5)
+            ring = (r % 12) < 2.0
+            ray = (a * 180 / math.pi) % 15 < 1.6 and r > 8
+            glow = math.floor(max(0.0, 1 - r / 100) * 6) / 6
+            if ring and ray:
+                cv.set(x, y, (170, 190, 255, 200))
+            elif ring:
+                cv.set(x, y, lerp_rgb((40, 60, 150), (120, 150, 240), glow) + (150,))
+            elif ray:
+                cv.set(x, y, (60, 80, 180, 110))
+            elif glow > 0.2:
+                cv.set(x, y, lerp_rgb((10, 12, 40), (30, 36, 110), glow) + (90,))
+    return cv
+
+
 def main():
     logo, heart_cut = logo_pictures()
     write_sprite("IMAGE_LOGO", [logo])
@@ -463,6 +505,8 @@ def main():
     hf = hint_frames()
     write_sprite("spr_pickmode", hf, origin=(hf[0].w // 2, 0))
     write_sprite("spr_exitmessage", banner_frames())
+    write_sprite("IMAGE_SOUL_BLUR", [soul_blur()])
+    write_sprite("IMAGE_CONTACT_BACK", [contact_back()])
 
 
 
@@ -475,6 +519,7 @@ def preview(path):
              small_suit("club", [(240, 220, 255), (190, 110, 255), (120, 50, 200)])]
     pics += [caption_art(t, 2) for t in ("欢迎来到准备室！", "准备好了就按 BACKSPACE 开战")]
     pics += hint_frames() + banner_frames()
+    pics += [soul_blur(), contact_back()]
     sk.preview_sheet(path, [[p.px] for p in pics], 2, 3, (40, 44, 70, 255))
 
 

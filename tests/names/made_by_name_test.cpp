@@ -19,7 +19,6 @@ namespace {
 const std::set<std::string> kStillToCome = {
     "ChaosChaos",        // chaos mode
     "GuskVoiceReplacer", // skeleton mode's voices
-    "DEVICE_CONTACT",    // the questionnaire
     "Glitched",          // the crash-like closing screen
     "IdiotBabyEvent",    // the phone call
     "PROCESS_UNUSED",    // the monologue room

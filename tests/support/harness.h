@@ -69,15 +69,20 @@ class Game {
   void keys(const std::string& script) { write("keys.txt", script); has_keys_ = true; }
   // Starts in a fixture room (see tests/fixtures/fixture_rooms.h) after the boot instead of the warning screen.
   void fixture(const std::string& room) { fixture_ = room; }
+  const std::string& fixture_room() const { return fixture_; }
 
   // Runs build/zorbo --headless --dir DIR [--keys DIR/keys.txt] --state DIR/state.json ARGS.
   RunResult run(const std::vector<std::string>& args) const { return run_bin(ZORBO_BIN, args); }
   // The same with another build of the game.
   RunResult run_bin(const std::string& bin, const std::vector<std::string>& args) const {
+    return exec(command(bin, args));
+  }
+  // The command line run_bin() starts.
+  std::vector<std::string> command(const std::string& bin, const std::vector<std::string>& args) const {
     std::vector<std::string> argv = {bin, "--headless", "--dir", dir_, "--state", path("state.json")};
     if (has_keys_) { argv.push_back("--keys"); argv.push_back(path("keys.txt")); }
     argv.insert(argv.end(), args.begin(), args.end());
-    return exec(argv);
+    return argv;
   }
   // Same, with nothing added but --headless (for testing the command line itself).
   RunResult run_raw(const std::vector<std::string>& args) const {
