@@ -5,6 +5,7 @@
 #include "boss/attacks/attacks_setup.h"
 #include "boss/body.h"
 #include "boss/body_sounds.h"
+#include "boss/dog_ending/dog_ending_setup.h"
 #include "boss/encounter/joker_battle_event.h"
 #include "boss/encounter/kill_scythe.h"
 #include "boss/fun/fun_setup.h"
@@ -29,4 +30,5 @@ void boss_setup() {
   boss::scythes_setup();
   boss::modes_setup();
   boss::fun_setup();
+  boss::dog_ending_setup();
 }

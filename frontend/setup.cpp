@@ -7,6 +7,7 @@
 #include "frontend/contact/device_oback.h"
 #include "frontend/credits.h"
 #include "frontend/exit_message.h"
+#include "frontend/hidden/hidden_setup.h"
 #include "frontend/logo.h"
 #include "frontend/party_menu/setup.h"
 #include "frontend/pick_mode.h"
@@ -33,4 +34,5 @@ void frontend_setup() {
   r.register_class<DEVICE_OBACK_4>();
   frontend_sounds();
   party_menu_setup();
+  hidden_setup();
 }

@@ -16,13 +16,7 @@ namespace {
 
 // Classes the game already names whose code has not landed yet. Whoever builds one deletes
 // its line; the test fails while a listed class exists, so the list only shrinks.
-const std::set<std::string> kStillToCome = {
-    "Glitched",          // the crash-like closing screen
-    "IdiotBabyEvent",    // the phone call
-    "PROCESS_UNUSED",    // the monologue room
-    "WyndogSad",         // the dog-mode ending
-    "WyndogSummon",      // the summoned dog
-};
+const std::set<std::string> kStillToCome = {};  // every class the game names has landed
 
 // The names each source file of the game makes by name: literal arguments of the calls that
 // make by name, and the monster classes the encounter setup writes for the controller to make.

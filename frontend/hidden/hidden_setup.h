@@ -1,0 +1,3 @@
+#pragma once
+// Registers the hidden rooms' classes and sounds.
+void hidden_setup();

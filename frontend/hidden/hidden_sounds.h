@@ -1,0 +1,3 @@
+#pragma once
+// The hidden rooms' sounds: the crash-like screen's burst and drone, the monologue's closing loop.
+void hidden_sounds();
