@@ -14,6 +14,7 @@
 #include "app/keyscript.h"
 #include "app/statedump.h"
 #include "app/window_sdl.h"
+#include "engine/audio_synth.h"
 #include "engine/gfx.h"
 #include "engine/input.h"
 #include "engine/runtime.h"
@@ -111,6 +112,7 @@ int run(const Options& given, void (*extra_setup)()) {
     }
     open_room_after_boot(target);
   }
+  eng::synth_wait();  // the sound effects made on worker threads during the setup
   r.start();
   if (o.drive) driver = std::make_unique<Driver>(STDIN_FILENO, take_stdout_for_answers(), start_dir, !o.headless);
 

@@ -3,7 +3,11 @@
 #include <SDL2/SDL.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <thread>
 
 #include "engine/input.h"
 #include "engine/system.h"
@@ -14,9 +18,10 @@ struct Win {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* texture = nullptr;
+  bool swap_rb = false;  // the texture holds ARGB: red and blue trade places when uploading
   SDL_GameController* pad = nullptr;
   int pad_instance = -1;
-  Uint64 last = 0;
+  std::chrono::steady_clock::time_point last;
   std::array<int, SDL_NUM_SCANCODES> key_codes{};  // the code each held key went down as
   unsigned centred = 0;                            // centring requests carried out
   std::array<SDL_FingerID, eng::kTouchPoints> finger{};  // the finger on each touch point
@@ -55,6 +60,48 @@ void open_pad(int device) {
     eng::input_set_pad_connected(0, true);
   }
 }
+bool create_window_and_renderer(Win& w, bool software) {
+  w.window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640, 480,
+                              SDL_WINDOW_RESIZABLE);
+  if (!w.window) {
+    std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
+    return false;
+  }
+  if (!software) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_PRESENTVSYNC);
+  if (!w.renderer) {
+    // The window's own framebuffer: without this SDL may stand a GL texture in for it.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  return w.renderer != nullptr;
+}
+
+// A graphics device the kernel offers for rendering; without one every GL is drawn by the
+// processor, and even loading it costs tens of megabytes.
+bool gpu_present() {
+#ifdef __linux__
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec))
+    if (e.path().filename().string().rfind("renderD", 0) == 0) return true;
+  return false;
+#else
+  return true;
+#endif
+}
+
+// The GL behind an OpenGL renderer is drawn in software (llvmpipe, softpipe, swrast).
+bool renderer_is_software_gl(SDL_Renderer* r) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(r, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned);
+  auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned kGlRenderer = 0x1F01;
+  const unsigned char* name = get ? get(kGlRenderer) : nullptr;
+  if (!name) return false;
+  const char* n = reinterpret_cast<const char*>(name);
+  return std::strstr(n, "llvmpipe") || std::strstr(n, "softpipe") || std::strstr(n, "Software Rasterizer") ||
+         std::strstr(n, "swrast");
+}
 }  // namespace
 
 bool window_open() {
@@ -71,22 +118,38 @@ bool window_open() {
   for (int i = 0; i < SDL_GetNumTouchDevices(); ++i)
     if (SDL_GetTouchDeviceType(SDL_GetTouchDevice(i)) == SDL_TOUCH_DEVICE_DIRECT) eng::input_set_touch_screen();
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-  w.window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640, 480,
-                              SDL_WINDOW_RESIZABLE);
-  if (!w.window) {
-    std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
-    return false;
+  if (!create_window_and_renderer(w, !gpu_present())) return false;
+  if (renderer_is_software_gl(w.renderer)) {
+    // A GL drawn by the processor costs far more than SDL's own software renderer on the
+    // window's framebuffer, for the same picture.
+    SDL_DestroyRenderer(w.renderer);
+    SDL_DestroyWindow(w.window);
+    w.renderer = nullptr;
+    w.window = nullptr;
+    if (!create_window_and_renderer(w, true)) return false;
   }
-  w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_PRESENTVSYNC);
-  if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
-  if (!w.renderer) return false;
   SDL_RenderSetLogicalSize(w.renderer, 640, 480);
-  w.texture = SDL_CreateTexture(w.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, 640, 480);
+  // The texture in the format the pixels end up in (the framebuffer's for the software
+  // renderer, the renderer's first otherwise) when that is one of the byte orders we fill
+  // directly, so SDL copies and scales without converting. The picture is opaque: no blending.
+  Uint32 format = SDL_PIXELFORMAT_RGBA32;
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(w.renderer, &info) == 0) {
+    Uint32 want = info.num_texture_formats > 0 ? info.texture_formats[0] : 0;
+    if (info.flags & SDL_RENDERER_SOFTWARE) {
+      SDL_Surface* fb = SDL_GetWindowSurface(w.window);
+      if (fb) want = fb->format->format;
+    }
+    if (want == SDL_PIXELFORMAT_ARGB8888 || want == SDL_PIXELFORMAT_RGB888) format = want;
+  }
+  w.swap_rb = format != SDL_PIXELFORMAT_RGBA32;
+  w.texture = SDL_CreateTexture(w.renderer, format, SDL_TEXTUREACCESS_STREAMING, 640, 480);
+  if (w.texture) SDL_SetTextureBlendMode(w.texture, SDL_BLENDMODE_NONE);
   eng::window_set_backend({apply_state});
   eng::set_message_backend([](const std::string& text) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "", text.c_str(), win().window);
   });
-  w.last = SDL_GetPerformanceCounter();
+  w.last = std::chrono::steady_clock::now();
   return w.texture != nullptr;
 }
 
@@ -198,7 +261,22 @@ bool window_poll() {
 void window_present(const eng::Image& pic, const PresentOptions& o) {
   Win& w = win();
   if (!w.texture) return;
-  SDL_UpdateTexture(w.texture, nullptr, pic.px.data(), pic.w * 4);
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (pic.w != 640 || pic.h != 480 || SDL_LockTexture(w.texture, nullptr, &pixels, &pitch) != 0) return;
+  for (int y = 0; y < 480; ++y) {
+    const uint32_t* from = &pic.px[size_t(y) * 640];
+    uint32_t* to = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + size_t(y) * size_t(pitch));
+    if (!w.swap_rb) {
+      std::memcpy(to, from, 640 * 4);
+      continue;
+    }
+    for (int x = 0; x < 640; ++x) {
+      uint32_t p = from[x];
+      to[x] = (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
+    }
+  }
+  SDL_UnlockTexture(w.texture);
   SDL_SetRenderDrawColor(w.renderer, 0, 0, 0, 255);
   SDL_RenderClear(w.renderer);
   SDL_Rect dst{o.offset_x, o.offset_y, 640, 480};
@@ -208,17 +286,13 @@ void window_present(const eng::Image& pic, const PresentOptions& o) {
 }
 
 double window_pace(double room_speed) {
+  using clock = std::chrono::steady_clock;
   Win& w = win();
-  double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-  double target = room_speed > 0 ? 1.0 / room_speed : 1.0 / 30;
-  for (;;) {
-    double el = (SDL_GetPerformanceCounter() - w.last) / freq;
-    if (el >= target) break;
-    double left = target - el;
-    if (left > 0.002) SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000));
-  }
-  Uint64 now = SDL_GetPerformanceCounter();
-  double sec = (now - w.last) / freq;
+  const auto target = std::chrono::duration<double>(room_speed > 0 ? 1.0 / room_speed : 1.0 / 30);
+  // The kernel wakes an absolute sleep a few tens of microseconds late: no spinning.
+  std::this_thread::sleep_until(w.last + std::chrono::duration_cast<clock::duration>(target));
+  auto now = clock::now();
+  double sec = std::chrono::duration<double>(now - w.last).count();
   w.last = now;
   return sec;
 }

@@ -1,9 +1,18 @@
-// Real scenes of the game, run headless as the player would reach them: frames per second of
-// simulation and drawing, peak memory and start-up time.
+// Real scenes of the game, run as the player would meet them, each figure set against its
+// goal: headless frames per second of the route, the setup room with and without the touch
+// overlay, the battle room, the boss-body room, the densest attack and the finale; start-up
+// to the first frame; and, under a display (a virtual one when Xvfb is installed), the share
+// of a core and the peak memory of a window at 30 frames per second, and the time to its
+// first presented frame.
+//
+// Frames per second are of one core: frames over the processor time the run took beyond a
+// one-frame run of the same scene, so a busy machine does not move them much.
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -18,69 +27,163 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Run {
-  double seconds = 0;
+  double wall = 0, cpu = 0;
   long peak_kb = 0;
   int status = -1;
 };
 
+struct Scene {
+  std::string fixture;            // ZORBO_FIXTURE, run in the fixtures build
+  std::vector<std::string> args;  // --room ... or nothing
+  std::string keys;
+  bool overlay = false;           // the touch overlay shown: its state file says so, and a touch
+};
+
 fs::path build_dir() { return fs::read_symlink("/proc/self/exe").parent_path(); }
 
-// Runs the game in a scratch folder holding the play folder's files; with a fixture room, the
-// test build of the game opens that room after the boot.
-Run run_game(const std::vector<std::string>& args, const std::string& keys, const char* fixture = nullptr) {
+// Runs the game in a scratch folder holding the play folder's files.
+Run run_game(const Scene& s, long frames, bool windowed) {
   fs::path dir = fs::temp_directory_path() / ("zorbo-bench-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   fs::path play = build_dir() / "playdir";
   if (fs::exists(play)) fs::copy(play, dir, fs::copy_options::recursive);
-  std::ofstream(dir / "keys.txt") << keys;
-  std::vector<std::string> argv = {(build_dir() / (fixture ? "zorbo_fixtures" : "zorbo")).string(), "--headless", "--seed", "1",
-                                   "--dir", dir.string(), "--keys", (dir / "keys.txt").string()};
-  argv.insert(argv.end(), args.begin(), args.end());
+  if (s.overlay) std::ofstream(dir / "mobile_config.ini") << "[UI]\nstate=3\n";
+  // A touch in a corner no key covers makes the screen a touch screen.
+  std::ofstream(dir / "keys.txt") << s.keys << (s.overlay ? "2 touch down 0 636 4\n3 touch up 0 636 4\n" : "");
+  std::string bin = (build_dir() / (s.fixture.empty() ? "zorbo" : "zorbo_fixtures")).string();
+  std::vector<std::string> argv = {bin, "--seed", "1", "--dir", dir.string(), "--keys", (dir / "keys.txt").string(),
+                                   "--frames", std::to_string(frames)};
+  if (!windowed) argv.insert(argv.begin() + 1, "--headless");
+  argv.insert(argv.end(), s.args.begin(), s.args.end());
   Run r;
   double t0 = bench::now();
   pid_t pid = ::fork();
   if (pid == 0) {
+    if (!s.fixture.empty()) ::setenv("ZORBO_FIXTURE", s.fixture.c_str(), 1);
+    if (windowed) ::setenv("SDL_AUDIODRIVER", "dummy", 0);
     std::vector<char*> c;
     for (auto& a : argv) c.push_back(a.data());
     c.push_back(nullptr);
     if (!std::freopen("/dev/null", "w", stderr)) std::_Exit(126);
-    if (fixture) ::setenv("ZORBO_FIXTURE", fixture, 1);
     ::execv(c[0], c.data());
     std::_Exit(127);
   }
   int st = 0;
   struct rusage ru {};
   ::wait4(pid, &st, 0, &ru);
-  r.seconds = bench::now() - t0;
+  r.wall = bench::now() - t0;
+  r.cpu = double(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) + (ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
   r.peak_kb = ru.ru_maxrss;
   r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
   fs::remove_all(dir);
   return r;
 }
 
-void report(const char* scene, long frames, const Run& r) {
-  if (r.status != 0) {
-    std::printf("%s: the game failed (status %d)\n", scene, r.status);
-    return;
-  }
-  std::printf("%s: %ld frames in %.2f s = %.0f frames per second, peak memory %.1f MiB\n", scene, frames,
-              r.seconds, frames / r.seconds, r.peak_kb / 1024.0);
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
 }
+
+// One figure against its goal; the ratio is 1 or more when the goal is met.
+void report(const std::string& what, double value, const char* unit, double goal, bool at_least) {
+  double ratio = value > 0 ? (at_least ? value / goal : goal / value) : 0;
+  std::printf("  %-44s %9.1f %-12s goal %s %-6g  ratio %5.2f  %s\n", what.c_str(), value, unit,
+              at_least ? ">=" : "<", goal, ratio, ratio >= 1 ? "met" : "short");
+  std::fflush(stdout);
+}
+
+// Frames per second of one core in a scene; 0 when the game failed.
+double scene_fps(const Scene& s, long frames) {
+  Run one = run_game(s, 1, false), all = run_game(s, frames, false);
+  if (one.status != 0 || all.status != 0) return 0;
+  double cpu = all.cpu - one.cpu;
+  return cpu > 0 ? (frames - 1) / cpu : 0;
+}
+
+constexpr double kFpsGoal = 2000, kStartGoalMs = 300, kShareGoal = 5, kMemGoalMb = 100;
+const char* const kRoute =
+    "40 tap Z\n70 tap Z\n100 tap C\n130 tap Right\n150 tap Z\n200 tap X\n230 tap X\n"
+    "420 down Backspace\n422 up Backspace\n";
+
+// A display for the windowed figures: the one we have, or a virtual one we start.
+struct Display {
+  pid_t xvfb = -1;
+  bool ok = false;
+  Display() {
+    if (std::getenv("DISPLAY")) {
+      ok = true;
+      return;
+    }
+    for (const char* p : {"/usr/bin/Xvfb", "/usr/local/bin/Xvfb"}) {
+      if (!fs::exists(p)) continue;
+      std::string name = ":" + std::to_string(90 + ::getpid() % 50);
+      xvfb = ::fork();
+      if (xvfb == 0) {
+        if (!std::freopen("/dev/null", "w", stderr)) std::_Exit(126);
+        ::execl(p, p, name.c_str(), "-screen", "0", "1920x1080x24", static_cast<char*>(nullptr));
+        std::_Exit(127);
+      }
+      ::setenv("DISPLAY", name.c_str(), 1);
+      ::usleep(1500 * 1000);
+      ok = true;
+      return;
+    }
+  }
+  ~Display() {
+    if (xvfb > 0) {
+      ::kill(xvfb, SIGTERM);
+      ::waitpid(xvfb, nullptr, 0);
+      ::unsetenv("DISPLAY");
+    }
+  }
+};
 
 }  // namespace
 
 BENCH(scenes) {
-  Run start = run_game({"--frames", "1"}, "");
-  std::printf("start-up: %.0f ms to the end of the first frame\n", start.seconds * 1000);
-  report("boot, warning, logo, setup room", 900,
-         run_game({"--frames", "900"}, "40 tap Z\n70 tap Z\n"));
-  report("setup room, long stay", 3000, run_game({"--frames", "3000"}, "40 tap Z\n70 tap Z\n"));
-  // The densest bullet patterns, phase after phase, the soul held still in the box.
-  for (const char* room : {"fixture_attack_61_hard_soak", "fixture_attack_46_hard_soak",
-                           "fixture_attack_48_hard_soak", "fixture_attack_65_hard_soak",
-                           "fixture_attack_73_soak"})
-    report(room, 1500, run_game({"--frames", "1531"}, "", room));
-  // The finale from its first step to the end of the phase, the soul hit as in a real fight.
-  report("the finale", 640, run_game({"--frames", "640"}, "", "fixture_finale_open"));
+  const long n = 1500;
+  std::printf("headless, frames per second of one core:\n");
+  report("the route (boot, menus, the setup room, the fight)", scene_fps({"", {}, kRoute}, n), "frames/s", kFpsGoal, true);
+  report("setup room", scene_fps({"", {"--room", "room_DARKempty"}, ""}, n), "frames/s", kFpsGoal, true);
+  report("setup room with the touch overlay", scene_fps({"", {"--room", "room_DARKempty"}, "", true}, n), "frames/s",
+         kFpsGoal, true);
+  report("battle room", scene_fps({"", {"--room", "room_cc_joker"}, ""}, n), "frames/s", kFpsGoal, true);
+  report("boss-body room (arena running)", scene_fps({"fixture_arena_on", {}, ""}, n), "frames/s", kFpsGoal, true);
+  // The densest bullet patterns, phase after phase, the soul held still in the box: the
+  // slowest of them is the figure.
+  double worst = 0;
+  std::string worst_name;
+  for (const char* room : {"fixture_attack_61_hard_soak", "fixture_attack_46_hard_soak", "fixture_attack_48_hard_soak",
+                           "fixture_attack_65_hard_soak", "fixture_attack_73_soak"}) {
+    double fps = scene_fps({room, {}, ""}, 1531);
+    if (fps > 0 && (worst_name.empty() || fps < worst)) {
+      worst = fps;
+      worst_name = room;
+    }
+  }
+  report("densest attack (" + worst_name + ")", worst, "frames/s", kFpsGoal, true);
+  // From its first step to the end of the phase, the soul hit as in a real fight.
+  report("the finale", scene_fps({"fixture_finale_open", {}, ""}, 640), "frames/s", kFpsGoal, true);
+
+  std::vector<double> start;
+  for (int i = 0; i < 5; ++i) start.push_back(run_game({"", {}, ""}, 1, false).wall * 1000);
+  report("start-up to the end of the first frame", median(start), "ms", kStartGoalMs, false);
+
+  Display display;
+  if (!display.ok) {
+    std::printf("windowed: no display and no Xvfb; skipped\n");
+    return;
+  }
+  std::printf("windowed (%s):\n", std::getenv("DISPLAY"));
+  std::vector<double> first;
+  for (int i = 0; i < 5; ++i) first.push_back(run_game({"", {}, ""}, 1, true).wall * 1000);
+  report("start-up to the first presented frame", median(first), "ms", kStartGoalMs, false);
+  Run w = run_game({"", {"--room", "room_cc_joker"}, ""}, 300, true);
+  if (w.status != 0) {
+    std::printf("  the windowed game failed (status %d)\n", w.status);
+    return;
+  }
+  report("share of a core at 30 frames/s, battle room", 100 * w.cpu / w.wall, "%", kShareGoal, false);
+  report("peak memory, battle room", w.peak_kb / 1024.0, "MiB", kMemGoalMb, false);
 }

@@ -26,9 +26,17 @@ void register_fonts();
 file(COPY_FILE ${ZORBO_GEN_DIR}/fonts_baked.h.tmp ${ZORBO_GEN_DIR}/fonts_baked.h ONLY_IF_DIFFERENT)
 
 set(ZORBO_FONT_CPP ${ZORBO_GEN_DIR}/fonts_baked.cpp)
+# The baker rewrites the source only when the set of characters changes; its stamp records
+# that it ran, so an edit elsewhere neither re-runs it next time nor rebuilds what uses the
+# fonts.
+set(ZORBO_FONT_STAMP ${ZORBO_GEN_DIR}/fonts_baked.stamp)
 add_custom_command(
-  OUTPUT ${ZORBO_FONT_CPP}
+  OUTPUT ${ZORBO_FONT_STAMP}
+  BYPRODUCTS ${ZORBO_FONT_CPP}
   COMMAND font_bake ${ZORBO_FONT_CPP} ${ZORBO_FONT_DIR} ${ZORBO_TEXT_PATHS}
+  COMMAND ${CMAKE_COMMAND} -E touch ${ZORBO_FONT_STAMP}
   DEPENDS font_bake ${ZORBO_TEXT_FILES}
   COMMENT "Baking the text fonts")
+add_custom_target(fonts_baked DEPENDS ${ZORBO_FONT_STAMP})
 list(APPEND ZORBO_GENERATED ${ZORBO_FONT_CPP})
+list(APPEND ZORBO_GENERATED_DEPS fonts_baked)

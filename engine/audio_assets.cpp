@@ -24,10 +24,12 @@ Assets& assets() {
   return a;
 }
 
+// The id is taken now, in order; the samples are made on the synthesizer's workers and are
+// waited for before anyone can reach the sound (sound_asset_id).
 std::string load(Asset& a) {
   std::string err;
   auto pcm = std::make_shared<Pcm>();
-  pcm->data = synth_render(a.recipe, kAudioRate, err);
+  synth_render_later(a.recipe, kAudioRate, std::shared_ptr<std::vector<float>>(pcm, &pcm->data), err);
   a.id = audio().add_pcm(std::move(pcm), a.group);
   return err;
 }
@@ -51,6 +53,7 @@ bool sound_asset_add(int number, std::string_view name, std::string_view recipe,
 }
 
 SoundId sound_asset_id(int number) {
+  synth_wait();
   auto it = assets().by_number.find(number);
   return it == assets().by_number.end() ? -1 : it->second.id;
 }

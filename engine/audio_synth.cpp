@@ -1,9 +1,15 @@
 #include "engine/audio_synth.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
+#include <deque>
+#include <mutex>
 #include <sstream>
+#include <thread>
 
 namespace eng {
 namespace {
@@ -167,5 +173,88 @@ std::vector<float> synth_render(const std::string& recipe, int rate, std::string
   for (const SynthLayer& l : layers) synth_add(l, out, rate);
   return out;
 }
+
+namespace {
+struct Job {
+  std::vector<SynthLayer> layers;
+  int rate;
+  std::shared_ptr<std::vector<float>> out;
+};
+// Workers live only while there is work: synth_wait() joins them, so once start-up has
+// waited the program runs on its one thread again.
+struct Workers {
+  std::mutex m;
+  std::condition_variable more, done;
+  std::deque<Job> jobs;
+  int busy = 0;
+  bool stop = false;
+  std::vector<std::thread> threads;
+  std::atomic<bool> pending{false};
+
+  void run() {
+    std::unique_lock<std::mutex> l(m);
+    for (;;) {
+      more.wait(l, [&] { return stop || !jobs.empty(); });
+      if (jobs.empty()) return;
+      Job j = std::move(jobs.front());
+      jobs.pop_front();
+      ++busy;
+      l.unlock();
+      std::vector<float> samples;
+      for (const SynthLayer& layer : j.layers) synth_add(layer, samples, j.rate);
+      *j.out = std::move(samples);
+      l.lock();
+      --busy;
+      if (jobs.empty() && busy == 0) done.notify_all();
+    }
+  }
+  void join() {
+    {
+      std::lock_guard<std::mutex> l(m);
+      stop = true;
+    }
+    more.notify_all();
+    for (std::thread& t : threads) t.join();
+    threads.clear();
+    stop = false;
+  }
+  ~Workers() { join(); }
+};
+Workers& workers() {
+  static Workers w;
+  return w;
+}
+}  // namespace
+
+bool synth_render_later(const std::string& recipe, int rate, std::shared_ptr<std::vector<float>> out,
+                        std::string& error) {
+  std::vector<SynthLayer> layers;
+  if (!synth_parse(recipe, layers, error)) return false;
+  Workers& w = workers();
+  {
+    std::lock_guard<std::mutex> l(w.m);
+    w.jobs.push_back({std::move(layers), rate, std::move(out)});
+    w.pending = true;
+    if (w.threads.empty()) {
+      unsigned n = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+      for (unsigned i = 0; i < n; ++i) w.threads.emplace_back([&w] { w.run(); });
+    }
+  }
+  w.more.notify_one();
+  return true;
+}
+
+void synth_wait() {
+  Workers& w = workers();
+  if (!w.pending) return;
+  {
+    std::unique_lock<std::mutex> l(w.m);
+    w.done.wait(l, [&] { return w.jobs.empty() && w.busy == 0; });
+  }
+  w.join();
+  w.pending = false;
+}
+
+bool synth_pending() { return workers().pending; }
 
 }  // namespace eng

@@ -17,6 +17,7 @@
 // The envelope rises over `a`, falls over `d` to `s`, holds until len - r, then falls to 0
 // over `r`. A slide is exponential from f to `to` over the whole length. Recipes render the
 // same samples on every machine: noise comes from a fixed-seed generator per layer.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,5 +43,15 @@ bool synth_parse(const std::string& recipe, std::vector<SynthLayer>& out, std::s
 void synth_add(const SynthLayer& l, std::vector<float>& out, int rate, size_t offset = 0);
 // Renders a whole recipe; empty with a message on a parse error.
 std::vector<float> synth_render(const std::string& recipe, int rate, std::string& error);
+
+// The same on worker threads, so start-up goes on while the sounds are made: the recipe is
+// parsed at once (false with a message, `out` left empty, on an error) and `out` is filled
+// later with exactly what synth_render() gives. Nothing may read `out` before synth_wait().
+bool synth_render_later(const std::string& recipe, int rate, std::shared_ptr<std::vector<float>> out,
+                        std::string& error);
+// Returns when everything queued is rendered; the workers are gone by then.
+void synth_wait();
+// Something queued is not rendered yet.
+bool synth_pending();
 
 }  // namespace eng

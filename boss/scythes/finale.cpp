@@ -13,6 +13,7 @@
 #include "boss/scythes/scythe_pictures.h"
 #include "boss/scythes/scythe_sounds.h"
 #include "boss/scythes/surprise_scythe.h"
+#include "boss/voices/voices.h"
 #include "core/effects/marker.h"
 #include "core/globals.h"
 #include "core/sound.h"
@@ -56,9 +57,11 @@ const Volley kVolleys[] = {
 struct Voices {
   double normal, dog;
 };
-constexpr Voices kOpening{30, 119};
-constexpr Voices kCloneLine{33, 118};
-constexpr double kSweepVoice = 26, kSweepVoiceSkeleton = 63, kSweepVoiceDog = 78;
+// The skeleton's replacer swaps the samples behind the jester's voices, so one number serves
+// both looks.
+constexpr Voices kOpening{kSndByebye, kSndDogCry1};
+constexpr Voices kCloneLine{kSndNeochaos, kSndBark2};
+constexpr Voices kSweepLine{kSndLaugh0, kSndYelp0};
 
 void voice(const Voices& v) {
   if (core::g().dodiz_mode == 1) core::snd_play_single(v.dog);
@@ -172,7 +175,7 @@ void giant_scythe(FinaleState& s) {
 
 void sweep() {
   const core::Global& gl = core::g();
-  core::snd_play(gl.dodiz_mode == 1 ? kSweepVoiceDog : gl.zorbo_mod == 1 ? kSweepVoiceSkeleton : kSweepVoice);
+  core::snd_play(gl.dodiz_mode == 1 ? kSweepLine.dog : kSweepLine.normal);
   const battle::Heart* h = eng::rt().first<battle::Heart>();
   eng::rt().create<SurpriseScythe>(-30, h ? h->y : 0);
 }
