@@ -7,9 +7,11 @@
 #include "boss/body_sounds.h"
 #include "boss/encounter/joker_battle_event.h"
 #include "boss/encounter/kill_scythe.h"
+#include "boss/fun/fun_setup.h"
 #include "boss/joker/joker.h"
-#include "boss/voices/voices.h"
+#include "boss/modes/modes_setup.h"
 #include "boss/scythes/scythes_setup.h"
+#include "boss/voices/voices.h"
 #include "engine/runtime.h"
 
 void boss_setup() {
@@ -25,4 +27,6 @@ void boss_setup() {
   boss::voices_add();
   boss::attacks_setup();
   boss::scythes_setup();
+  boss::modes_setup();
+  boss::fun_setup();
 }

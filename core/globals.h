@@ -132,6 +132,7 @@ struct Global {
   double zorbo_mod = 0, fast_mode = 0, triple_zorbo = 0, dodiz_mode = 0, idiot_baby_mode = 0;
   double timer_mili = 0, timer_seconds = 0, timer_minutes = 0;
   double f_timer_frames = 0, f_timer_seconds = 0, f_timer_minutes = 0;
+  double timer_minutes_max = 0, timer_seconds_max = 0, timer_mili_max = 0;
   double firstreached = 0, bestreached = 0, equipped_done = 0, mode_done = 0, yellowed = 0;
 
   // --- Touch layer: its state and the switches its controller sets at creation ---
@@ -247,6 +248,8 @@ void Global::visit(V&& v) const {
   v("timer_mili", timer_mili); v("timer_seconds", timer_seconds);
   v("timer_minutes", timer_minutes); v("f_timer_frames", f_timer_frames);
   v("f_timer_seconds", f_timer_seconds); v("f_timer_minutes", f_timer_minutes);
+  v("timer_minutes_max", timer_minutes_max); v("timer_seconds_max", timer_seconds_max);
+  v("timer_mili_max", timer_mili_max);
   v("firstreached", firstreached); v("bestreached", bestreached);
   v("equipped_done", equipped_done); v("mode_done", mode_done); v("yellowed", yellowed);
   // Touch layer

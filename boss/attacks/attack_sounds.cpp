@@ -2,7 +2,9 @@
 
 #include <span>
 
+#include "boss/joker/joker.h"
 #include "core/sound.h"
+#include "engine/runtime.h"
 
 namespace boss {
 namespace {
@@ -13,10 +15,6 @@ const core::SoundRow kRows[] = {
      "noise len=0.35 a=0.03 d=0.2 s=0.3 r=0.1 hp=600 lp=3500 vol=0.22 | "
      "sine f=180 to=520 len=0.3 a=0.02 r=0.1 vol=0.2 | "
      "sine f=2200 to=1900 at=0.05 len=0.3 a=0.002 d=0.25 s=0 r=0.05 vol=0.07"},
-    // The clone's "oh!": a short rising-falling jester's yelp.
-    {27, "snd_joker_oh",
-     "saw f=340 to=520 len=0.12 a=0.01 r=0.03 vib=14:1 lp=2600 vol=0.18 | "
-     "square f=520 to=300 at=0.1 len=0.2 a=0.01 r=0.08 duty=0.35 vib=10:1.5 lp=2200 vol=0.14"},
     // The dog's clone barks instead.
     {111, "snd_wyndog_yip",
      "square f=700 to=420 len=0.09 a=0.003 r=0.03 duty=0.3 lp=3000 vol=0.2 | "
@@ -31,6 +29,11 @@ void attack_sounds_add() {
       core::sounds_add(std::span<const core::SoundRow>(&row, 1));
 }
 
-void bomb_noise(bool /*burst*/) {}
+void bomb_noise(bool burst) {
+  eng::rt().with<Joker>([burst](Joker& j) {
+    if (burst) j.burstnoise = 1;
+    else j.beepnoise = 1;
+  });
+}
 
 }  // namespace boss

@@ -93,7 +93,7 @@ void JokerTeleport::pose() {
       double voice = core::snd_play(kDogVoice);
       core::snd_pitch(voice, eng::random_range(0.9, 1.1));
     } else {
-      core::snd_play(kVoice);
+      core::snd_play(core::sound_index(kVoice));
     }
     sndcon = 2;
   }

@@ -8,7 +8,7 @@ class JokerTeleport : public battle::BulletParent {
   ENG_CLASS(JokerTeleport, battle::BulletParent)
  public:
   static constexpr double kTeleportSound = 23;
-  static constexpr double kVoice = 27;     // the boss's "oh"
+  static constexpr const char* kVoice = "snd_joker_oh";  // the boss's own voice, by name
   static constexpr double kDogVoice = 111;
   static constexpr double kThrowAt = 8;    // pose frames before the throw
   static constexpr double kHold = 10;      // frames from the throw to the leaving

@@ -7,6 +7,7 @@
 #include "boss/arena.h"
 #include "boss/body.h"
 #include "boss/joker/joker.h"
+#include "boss/modes/speedrunner.h"
 #include "boss/voices/voices.h"
 #include "core/effects/shakeobj.h"
 #include "core/sound.h"
@@ -122,6 +123,10 @@ void Joker::end_fight() {
   r.with<JokerBgTriangleReal>([](JokerBgTriangleReal& a) { a.on = 0; });
   battle::monsterdefeat(*this);
   gl.invc = reminvc;
+  if (gl.speedrun_mode == 1) {
+    r.with<Speedrunner>([](Speedrunner& s) { s.active = 0; });
+    check_best_time();
+  }
   if (gl.chaos_mode == 1) destroy_named("ChaosChaos");
   r.destroy(this);
 }

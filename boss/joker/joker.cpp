@@ -2,6 +2,7 @@
 
 #include "boss/acts/act_table.h"
 #include "boss/body.h"
+#include "boss/modes/speedrunner.h"
 #include "boss/voices/voices.h"
 #include "core/sound.h"
 #include "core/globals.h"
@@ -58,6 +59,12 @@ void Joker::monstersetup() {
 void Joker::on_step() {
   core::Global& gl = core::g();
   const size_t m = static_cast<size_t>(myself);
+  if (Speedrunner* sr = eng::rt().first<Speedrunner>(); sr && m < core::kMonsters) {
+    sr->zor_at = gl.monsterat[m];
+    sr->zor_df = gl.monsterdf[m];
+    sr->zor_hp = gl.monsterhp[m];
+    sr->zor_mhp = gl.monstermaxhp[m];
+  }
   if (m < core::kMonsters && gl.monster[m] == 1) {
     gl.flag[51 + m] = 4;
     if (gl.mnfight == 1 && talked == 0) talk_start();

@@ -192,6 +192,18 @@ TEST(SuitBomb, InHardModeItsShrapnelTrailsAndTheSpentBombGoesFortyDrawsAfterTheB
   EXPECT_TRUE(by_id(all(d, b.t + 40, "SuitBomb"), id).is_null());
 }
 
+TEST(SuitBomb, AsksTheBossForItsBeepFromItsTenthStepAndForTheBurst) {
+  Game g;
+  Dumps d = run(g, "fixture_attack_48_boss_calm", range(1, 40));
+  Burst b = first_burst(d, "spr_spadebullet");
+  ASSERT_GT(b.t, 0);
+  for (long t = 1; t <= 40; ++t) {
+    const Json boss = all(d, t, "AttackFixtureBoss")[0];
+    EXPECT_EQ(field(boss, "beepnoise"), t >= 11 ? 1 : 0) << t;
+    EXPECT_EQ(field(boss, "burstnoise"), t >= b.t ? 1 : 0) << t;
+  }
+}
+
 TEST(HeartBombBlast, ASquareOfFourHeartsWidensTurnsAndFliesAtTheSoul) {
   struct Case {
     const char* room;

@@ -17,16 +17,11 @@ namespace {
 // Classes the game already names whose code has not landed yet. Whoever builds one deletes
 // its line; the test fails while a listed class exists, so the list only shrinks.
 const std::set<std::string> kStillToCome = {
-    "ChaosChaos",        // chaos mode
-    "GuskVoiceReplacer", // skeleton mode's voices
     "Glitched",          // the crash-like closing screen
     "IdiotBabyEvent",    // the phone call
     "PROCESS_UNUSED",    // the monologue room
-    "Speeder",           // double-speed mode
-    "Speedrunner",       // the speed-run overlay
     "WyndogSad",         // the dog-mode ending
     "WyndogSummon",      // the summoned dog
-    "YellowSpawner",     // the fun mode's yellow soul
 };
 
 // The names each source file of the game makes by name: literal arguments of the calls that
