@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "engine/files.h"
 #include "engine/ini.h"
 #include "engine/input.h"
 
@@ -17,8 +18,10 @@ bool whole(const std::string& s, long& out) {
 }
 }  // namespace
 
-bool parse_key_script(std::string_view text, std::vector<KeyEvent>& out, std::string& error) {
-  out.clear();
+bool parse_key_script(std::string_view text, std::vector<KeyEvent>& result, std::string& error) {
+  result.clear();
+  // Built aside, so a script that fails leaves nothing half-read behind.
+  std::vector<KeyEvent> out;
   size_t pos = 0;
   int line_no = 0;
   while (pos < text.size()) {
@@ -113,7 +116,20 @@ bool parse_key_script(std::string_view text, std::vector<KeyEvent>& out, std::st
     }
   }
   std::stable_sort(out.begin(), out.end(), [](const KeyEvent& a, const KeyEvent& b) { return a.frame < b.frame; });
+  result = std::move(out);
   return true;
+}
+
+bool load_key_script(const std::string& path, std::vector<KeyEvent>& out, std::string& error) {
+  out.clear();
+  std::string text;
+  // Not only regular files: a pipe may feed the script. A folder is refused.
+  eng::ReadStatus s = eng::read_file(path, kMaxKeyScriptBytes, text, false);
+  if (s != eng::ReadStatus::ok) {
+    error = "cannot read key script " + path + ": it " + eng::read_status_text(s);
+    return false;
+  }
+  return parse_key_script(text, out, error);
 }
 
 void apply_key_events(const std::vector<KeyEvent>& ev, size_t& cursor, long frame) {

@@ -2,11 +2,11 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
 #include <memory>
-#include <sstream>
 
 #include "app/audio_sdl.h"
 #include "app/drive.h"
@@ -15,6 +15,7 @@
 #include "app/statedump.h"
 #include "app/window_sdl.h"
 #include "engine/audio_synth.h"
+#include "engine/files.h"
 #include "engine/gfx.h"
 #include "engine/input.h"
 #include "engine/runtime.h"
@@ -61,15 +62,8 @@ int run(const Options& given, void (*extra_setup)()) {
     for (FrameFile& f : *list) f.path = from_dir(start_dir, f.path);
   std::vector<KeyEvent> events;
   if (!o.keys.empty()) {
-    std::ifstream in(o.keys, std::ios::binary);
-    if (!in) {
-      std::fprintf(stderr, "cannot read key script %s\n", o.keys.c_str());
-      return 2;
-    }
-    std::stringstream ss;
-    ss << in.rdbuf();
     std::string err;
-    if (!parse_key_script(ss.str(), events, err)) {
+    if (!load_key_script(o.keys, events, err)) {
       std::fprintf(stderr, "%s\n", err.c_str());
       return 2;
     }
@@ -78,6 +72,8 @@ int run(const Options& given, void (*extra_setup)()) {
     std::fprintf(stderr, "cannot enter directory %s\n", o.dir.c_str());
     return 2;
   }
+  // A run killed in the middle of a write leaves its temporary file behind.
+  for (const char* d : {".", "config"}) eng::remove_stale_temp_files(d);
   eng::set_headless(o.headless);
   if (o.seed) eng::random_force_seed(*o.seed);
 
@@ -87,13 +83,16 @@ int run(const Options& given, void (*extra_setup)()) {
   // The state at exit is taken in the last frame's hook, like every other dump: before that
   // frame's room change, so it matches --state-at of the same frame.
   std::string exit_state;
+  bool output_failed = false;
   r.add_frame_hook([&]() {
     long f = static_cast<long>(r.frame());
     for (const FrameFile& s : o.shots)
-      if (s.frame == f && !eng::save_png(eng::presented_picture(), s.path))
-        std::fprintf(stderr, "could not write %s\n", s.path.c_str());
+      if (s.frame == f && !eng::save_png(eng::presented_picture(), s.path)) {
+        std::fprintf(stderr, "could not write %s: %s\n", s.path.c_str(), std::strerror(errno));
+        output_failed = true;
+      }
     for (const FrameFile& s : o.state_at)
-      if (s.frame == f) write_state(s.path);
+      if (s.frame == f && !write_state(s.path)) output_failed = true;
     bool ending = ends_now();
     if (driver) driver->frame_hook(ending);
     else if (!o.state.empty() && ending) exit_state = state_json();
@@ -143,6 +142,7 @@ int run(const Options& given, void (*extra_setup)()) {
     if (exit_state.empty()) exit_state = state_json();
     if (!write_state_text(o.state, exit_state)) status = 1;
   }
+  if (output_failed) status = 1;
   audio_close();
   if (!o.headless) window_close();
   return status;

@@ -1,8 +1,10 @@
 #include "app/statedump.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
-#include "engine/ini.h"
+#include "engine/files.h"
 #include "engine/json.h"
 #include "engine/runtime.h"
 #include "engine/sprite.h"
@@ -95,8 +97,8 @@ std::string state_json() {
 bool write_state(const std::string& path) { return write_state_text(path, state_json()); }
 
 bool write_state_text(const std::string& path, const std::string& json) {
-  if (eng::write_file_atomic(path, json)) return true;
-  std::fprintf(stderr, "could not write state to %s\n", path.c_str());
+  if (eng::write_output_file(path, json)) return true;
+  std::fprintf(stderr, "could not write state to %s: %s\n", path.c_str(), std::strerror(errno));
   return false;
 }
 

@@ -28,7 +28,7 @@ void boss_setup() {
   boss::voices_add();
   boss::attacks_setup();
   boss::scythes_setup();
-  boss::dog_ending_setup();
   boss::modes_setup();
   boss::fun_setup();
+  boss::dog_ending_setup();
 }

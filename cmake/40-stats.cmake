@@ -1,7 +1,7 @@
 # The default stats file in the play folder, written from the same table the game reads with,
 # so a first start finds every key at its default and shows no error box. A player's edits
 # survive rebuilds; only a change of the defaults writes the file again.
-add_executable(stats_defaults tools/stats_defaults.cpp engine/ini.cpp)
+add_executable(stats_defaults tools/stats_defaults.cpp engine/ini.cpp engine/files.cpp)
 target_include_directories(stats_defaults PRIVATE ${CMAKE_SOURCE_DIR})
 
 set(ZORBO_STATS_FILE ${ZORBO_PLAY_DIR}/config/zorbo_config.ini)

@@ -1,6 +1,7 @@
 #pragma once
 namespace core {
 // Reads "config_options.ini" into the volume and option flags, when the file exists, and then
-// applies the master volume. Values are taken as read.
+// applies the master volume. The two volumes are kept within 0 to 1, the
+// other values are taken as read.
 void read_config_options();
 }  // namespace core

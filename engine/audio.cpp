@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
+
+#include "engine/files.h"
 
 #define STB_VORBIS_HEADER_ONLY
 #include <stb/stb_vorbis.h>
@@ -13,7 +13,7 @@ namespace eng {
 
 void Ramp::set(double v, double ms) {
   if (!std::isfinite(v)) return;
-  v = std::max(0.0, v);
+  v = std::clamp(v, 0.0, kMaxGain);
   int64_t n = ms > 0 && ms < 1e9 ? static_cast<int64_t>(std::llround(ms * kAudioRate / 1000.0)) : 0;
   if (n <= 0) {
     value = target = v;
@@ -120,8 +120,10 @@ namespace {
 // Pitch 0 holds a voice; past 64 a stream would have to decode whole files per frame.
 double sane_pitch(double p) { return p >= 0 ? std::min(p, 64.0) : 0.0; }
 
+// A failed open of a corrupt stream leaves a block of the library's own behind; the sanitizer
+// build's leak check lets exactly that one pass (tests/lsan.supp).
 stb_vorbis* open_ogg(const std::vector<uint8_t>& bytes) {
-  if (bytes.empty()) return nullptr;
+  if (bytes.empty() || bytes.size() > kMaxTrackBytes) return nullptr;
   int err = 0;
   return stb_vorbis_open_memory(bytes.data(), static_cast<int>(bytes.size()), &err, nullptr);
 }
@@ -161,13 +163,15 @@ SoundId Mixer::add_pcm(std::shared_ptr<const Pcm> pcm, int group) {
 }
 
 SoundId Mixer::open_stream(const std::string& path, int group) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    std::fprintf(stderr, "music file %s is missing; playing silence\n", path.c_str());
+  // Only a regular file of a size a track can have: a folder, a pipe or a link to an endless
+  // device is refused like a missing file.
+  std::string bytes;
+  ReadStatus st = read_file(path, kMaxTrackBytes, bytes);
+  if (st != ReadStatus::ok) {
+    std::fprintf(stderr, "music file %s %s; playing silence\n", path.c_str(), read_status_text(st));
     return -1;
   }
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return open_stream_bytes(std::move(bytes), path, group);
+  return open_stream_bytes(std::vector<uint8_t>(bytes.begin(), bytes.end()), path, group);
 }
 
 SoundId Mixer::open_stream_bytes(std::vector<uint8_t> bytes, const std::string& name, int group) {
@@ -490,7 +494,8 @@ void Mixer::mix(float* out, int frames) {
     for (auto& [id, s] : sounds_) s->gain.advance(n);
     for (Ramp& g : groups_) g.advance(n);
     master_.advance(n);
-    for (int k = 0; k < 2 * n; ++k) out[k] = std::clamp(out[k], -1.f, 1.f);
+    // A source sample that is not a number would spread through the device: silence it.
+    for (int k = 0; k < 2 * n; ++k) out[k] = std::isfinite(out[k]) ? std::clamp(out[k], -1.f, 1.f) : 0.f;
     out += 2 * n;
     frames -= n;
   }

@@ -8,8 +8,8 @@
 // Loudness of a voice = sound gain x voice gain x group gain x master gain, each of which can
 // move linearly to a target over a time in milliseconds (a Ramp), sample by sample.
 // Rate of a voice = sound pitch x voice pitch x (source rate / output rate); pitch 0 holds,
-// pitches are kept within 0 to 64. Gains are kept at 0 or above; a gain or pitch that is not
-// a number is ignored.
+// pitches are kept within 0 to 64. Gains are kept within 0 to 64, so no product of them
+// overflows the mix; a gain or pitch that is not a number is ignored.
 // A voice of a freed sound stops; ids of sounds and voices are never reused, so a stale id
 // names nothing and every operation on it does nothing.
 #include <array>
@@ -25,6 +25,9 @@ namespace eng {
 constexpr int kAudioRate = 44100;   // output frames per second, stereo
 constexpr int kAudioBlock = 1024;   // frames per device callback
 constexpr int kAudioGroups = 8;
+constexpr double kMaxGain = 64;
+// A music file longer than this is no track (an hour of a plain stereo stream is about 60 MB).
+constexpr size_t kMaxTrackBytes = size_t{64} << 20;
 
 // Sample frames, interleaved when stereo.
 struct Pcm {
@@ -56,7 +59,7 @@ class Mixer {
   // Sounds.
   SoundId add_pcm(std::shared_ptr<const Pcm> pcm, int group = 0);
   // Reads a whole OGG file and checks that it decodes; -1 (and a note on stderr) when it is
-  // missing or corrupt.
+  // missing, corrupt, not a regular file or larger than kMaxTrackBytes.
   SoundId open_stream(const std::string& path, int group = 0);
   SoundId open_stream_bytes(std::vector<uint8_t> bytes, const std::string& name, int group = 0);
   void free_sound(SoundId s);  // stops its voices first

@@ -2,10 +2,12 @@
 #include "engine/gfx.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 
 #include <stb/stb_image_write.h>
 
+#include "engine/files.h"
 #include "engine/gfx_state.h"
 #include "engine/runtime.h"
 
@@ -95,7 +97,16 @@ void draw_clear_alpha(uint32_t colour, double alpha) {
 }
 
 bool save_png(const Image& img, const std::string& path) {
-  return stbi_write_png(path.c_str(), img.w, img.h, 4, img.px.data(), img.w * 4) != 0;
+  // Encoded in memory first, so a failed write is seen and never leaves half a picture.
+  std::string bytes;
+  auto append = [](void* to, void* data, int n) {
+    static_cast<std::string*>(to)->append(static_cast<char*>(data), static_cast<size_t>(n));
+  };
+  if (!stbi_write_png_to_func(append, &bytes, img.w, img.h, 4, img.px.data(), img.w * 4)) {
+    errno = EINVAL;
+    return false;
+  }
+  return write_output_file(path, bytes);
 }
 
 }  // namespace eng

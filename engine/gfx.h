@@ -143,6 +143,8 @@ void present_frame(const Presentation& p);
 // The picture the window shows and --shot saves for this frame.
 const Image& presented_picture();
 
+// Written like every output of the harness (engine/files.h): false, with errno set, when
+// the picture could not be written whole.
 bool save_png(const Image& img, const std::string& path);
 
 }  // namespace eng

@@ -5,9 +5,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace eng {
 namespace {
@@ -82,17 +79,15 @@ IniFile IniFile::parse(std::string_view bytes) {
 }
 
 bool IniFile::load(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
   // Settings files are small; whatever lies past this is read as a truncated file.
-  constexpr std::streamoff kMaxBytes = 64 << 20;
-  in.seekg(0, std::ios::end);
-  std::streamoff size = in.tellg();
-  in.seekg(0, std::ios::beg);
-  if (size < 0) size = 0;
-  std::string bytes(static_cast<size_t>(std::min(size, kMaxBytes)), '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  bytes.resize(static_cast<size_t>(in.gcount()));
+  constexpr size_t kMaxBytes = 64 << 20;
+  std::string bytes;
+  ReadStatus s = read_file(path, kMaxBytes, bytes);
+  if (s == ReadStatus::missing) return false;
+  if (s != ReadStatus::ok && s != ReadStatus::too_large) {
+    std::fprintf(stderr, "settings file %s %s; read as missing\n", path.c_str(), read_status_text(s));
+    return false;
+  }
   *this = parse(bytes);
   return true;
 }
@@ -186,26 +181,6 @@ std::string safe_relative_path(const std::string& p) {
   }
   if (!flush()) return "";
   return out;
-}
-
-bool file_exists(const std::string& path) {
-  struct stat st;
-  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
-bool write_file_atomic(const std::string& path, const std::string& bytes) {
-  std::string tmp = path + ".tmp" + std::to_string(::getpid());
-  FILE* f = std::fopen(tmp.c_str(), "wb");
-  if (!f) return false;
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  ok = (std::fflush(f) == 0) && ok;
-  ok = (::fsync(fileno(f)) == 0) && ok;
-  ok = (std::fclose(f) == 0) && ok;
-  if (!ok || std::rename(tmp.c_str(), path.c_str()) != 0) {
-    std::remove(tmp.c_str());
-    return false;
-  }
-  return true;
 }
 
 namespace {

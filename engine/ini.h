@@ -7,12 +7,16 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/files.h"
+
 namespace eng {
 
 class IniFile {
  public:
   static IniFile parse(std::string_view bytes);
-  bool load(const std::string& path);  // false when the file is missing or unreadable
+  // False when the file is missing or unreadable; a folder, a pipe or a device counts as
+  // missing, with a line on stderr.
+  bool load(const std::string& path);
   bool has_section(const std::string& section) const;
   bool has(const std::string& section, const std::string& key) const;
   double read_real(const std::string& section, const std::string& key, double def) const;
@@ -44,8 +48,6 @@ bool parse_number(std::string_view s, double& out);
 // A path from outside (a file name in a setting) made safe: relative, no "..", no empty or
 // absolute parts. Returns "" when it cannot be made safe.
 std::string safe_relative_path(const std::string& p);
-bool file_exists(const std::string& path);
-bool write_file_atomic(const std::string& path, const std::string& bytes);
 
 // The open-read-write-close form the game scripts use: one file open at a time.
 void ini_open(const std::string& path);

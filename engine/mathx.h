@@ -3,6 +3,7 @@
 // rounding.
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string>
 
 namespace eng {
@@ -44,6 +45,22 @@ inline std::string whole_text(double v) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "%.0f", r);
   return buf;
+}
+
+// A number that came from outside (a file, a setting) as a whole number of type Int, truncated
+// toward zero like a cast, but defined for every input: NaN gives `fallback`, and values beyond
+// Int's range give its nearest end. Use it for every such conversion instead of a cast.
+template <class Int>
+Int checked_int(double v, Int fallback = 0) {
+  static_assert(std::numeric_limits<Int>::is_integer);
+  if (std::isnan(v)) return fallback;
+  // Both ends as doubles: the lowest is a power of two (exact); past the highest means at or
+  // above 2^digits, also exact.
+  constexpr double lo = static_cast<double>(std::numeric_limits<Int>::lowest());
+  constexpr double hi_excl = 2.0 * static_cast<double>(Int{1} << (std::numeric_limits<Int>::digits - 1));
+  if (v <= lo) return std::numeric_limits<Int>::lowest();
+  if (v >= hi_excl) return std::numeric_limits<Int>::max();
+  return static_cast<Int>(v);
 }
 
 }  // namespace eng

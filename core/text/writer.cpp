@@ -12,6 +12,7 @@
 #include "core/text/styles.h"
 #include "core/text/utf8.h"
 #include "core/text/writer_media.h"
+#include "engine/mathx.h"
 #include "engine/runtime.h"
 
 namespace text {
@@ -51,7 +52,7 @@ void textsetup(Writer& w, double font, double colour, double x, double y, double
 
 void texttype(Writer& w) {
   const core::Global& gl = core::g();
-  if (auto s = style_of(static_cast<int>(gl.typer), {gl.zorbo_mod == 1, gl.dodiz_mode == 1})) {
+  if (auto s = style_of(eng::checked_int<int>(gl.typer), {gl.zorbo_mod == 1, gl.dodiz_mode == 1})) {
     textsetup(w, s->font, s->colour, w.x, w.y + s->yoffset, 33, 0, s->rate, s->sound, s->cell, s->line,
               s->mode);
     w.hspace *= cell_scale(s->font);
@@ -62,7 +63,7 @@ void texttype(Writer& w) {
 void textsound(Writer& w) {
   if (core::button2_h() && w.skippable != 0) return;
   if (!blip_due(w.mystring, w.pos, w.rate)) return;
-  media::voice(static_cast<int>(w.textsound));
+  media::voice(eng::checked_int<int>(w.textsound));
   eng::rt().with<FaceParent>([](FaceParent& face) { face.mouthmove = 1; });
 }
 

@@ -13,11 +13,12 @@ namespace {
 using namespace core::colours;
 constexpr uint32_t kShadowTop = 4210752, kShadowBottom = 8388608;  // dark grey to navy
 
-uint32_t colour_of(double c) { return static_cast<uint32_t>(c) & 0xFFFFFF; }
+// Colours wrap like the whole numbers they stand for.
+uint32_t colour_of(double c) { return static_cast<uint32_t>(eng::checked_int<int64_t>(c)) & 0xFFFFFF; }
 }  // namespace
 
 void Writer::draw_char(char32_t c, size_t index, const Pen& pen) {
-  const int font = static_cast<int>(myfont);
+  const int font = eng::checked_int<int>(myfont);
   const uint32_t colour = colour_of(pen.colour_on ? xcolor : mycolor);
   const double wx = pen.x, wy = pen.y;
   // A fresh jitter for each copy, x first.
@@ -26,7 +27,7 @@ void Writer::draw_char(char32_t c, size_t index, const Pen& pen) {
     jy = eng::random(shake);
   };
   double jx = 0, jy = 0;
-  switch (static_cast<int>(special)) {
+  switch (eng::checked_int<int>(special)) {
     case 1: {
       const uint32_t xc = colour_of(xcolor);
       if (colour != kWhite && colour != kBlack) {

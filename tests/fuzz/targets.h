@@ -44,8 +44,13 @@ inline void keys_target(const uint8_t* data, size_t size) {
   std::string_view text(reinterpret_cast<const char*>(data), size);
   std::vector<app::KeyEvent> ev;
   std::string err;
+  ev.resize(3);  // a failed parse must not leave what was there either
   bool ok = app::parse_key_script(text, ev, err);
-  check(ok || !err.empty());
+  if (!ok) {
+    // A failed script leaves nothing half-read to play.
+    check(!err.empty() && ev.empty());
+    return;
+  }
   for (size_t i = 1; i < ev.size(); ++i) check(ev[i - 1].frame <= ev[i].frame);
   for (const auto& e : ev) check(e.frame >= 1);
 }

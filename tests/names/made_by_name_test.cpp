@@ -16,8 +16,7 @@ namespace {
 
 // Classes the game already names whose code has not landed yet. Whoever builds one deletes
 // its line; the test fails while a listed class exists, so the list only shrinks.
-const std::set<std::string> kStillToCome = {
-};
+const std::set<std::string> kStillToCome = {};  // every class the game names has landed
 
 // The names each source file of the game makes by name: literal arguments of the calls that
 // make by name, and the monster classes the encounter setup writes for the controller to make.
