@@ -197,7 +197,7 @@ class Finale : public ::testing::Test {
     shot(args, jt(261), "white.png");
     for (long f : frames) {
       args.push_back("--state-at");
-      args.push_back(spec(f, name(f)));
+      args.push_back(frame_file(f, name(f)));
     }
     auto r = game_->run(args);
     status_ = r.status;
@@ -211,7 +211,7 @@ class Finale : public ::testing::Test {
     n += ".json";
     return n;
   }
-  static std::string spec(long f, const std::string& file) {
+  static std::string frame_file(long f, const std::string& file) {  // "N:PATH", as --shot and --state-at take it
     std::string a = std::to_string(f);
     a += ":";
     a += game_->path(file);
@@ -219,7 +219,7 @@ class Finale : public ::testing::Test {
   }
   static void shot(std::vector<std::string>& args, long f, const std::string& file) {
     args.push_back("--shot");
-    args.push_back(spec(f, file));
+    args.push_back(frame_file(f, file));
   }
   static void TearDownTestSuite() {
     delete dumps_;
