@@ -239,7 +239,8 @@ std::string Driver::answer_instances(const std::vector<std::string>& names) cons
   auto all = json_elements(member(snap_.json, "instances"));
   std::string out = "[";
   for (size_t i = 0; i < all.size() && i < snap_.classes.size(); ++i) {
-    bool match = std::any_of(want.begin(), want.end(), [&](const eng::ClassInfo* c) { return snap_.classes[i]->is_a(*c); });
+    bool match =
+        std::any_of(want.begin(), want.end(), [&](const eng::ClassInfo* c) { return snap_.classes[i]->is_a(*c); });
     if (!match) continue;
     if (out.size() > 1) out += ",";
     out += all[i];

@@ -19,7 +19,9 @@
 
 #include "app/keyscript.h"
 
-namespace eng { struct ClassInfo; }
+namespace eng {
+struct ClassInfo;
+}
 
 namespace app {
 
@@ -65,8 +67,8 @@ class Driver {
   std::string inbuf_;
   bool eof_ = false;
   bool pipe_gone_ = false;
-  long target_ = -1;      // the frame the running step ends in
-  long ended_at_ = -1;    // the frame the game ended in, once it did
+  long target_ = -1;    // the frame the running step ends in
+  long ended_at_ = -1;  // the frame the game ended in, once it did
   Snapshot snap_;
 };
 

@@ -26,7 +26,10 @@ bool parse_options(int argc, const char* const* argv, Options& o, std::string& e
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto need = [&](std::string& v) {
-      if (i + 1 >= argc) { error = "option " + a + " needs a value"; return false; }
+      if (i + 1 >= argc) {
+        error = "option " + a + " needs a value";
+        return false;
+      }
       v = argv[++i];
       return true;
     };
@@ -36,19 +39,28 @@ bool parse_options(int argc, const char* const* argv, Options& o, std::string& e
     } else if (a == "--seed") {
       long n;
       if (!need(v)) return false;
-      if (!parse_long(v, n)) { error = "option --seed: not a whole number: " + v; return false; }
+      if (!parse_long(v, n)) {
+        error = "option --seed: not a whole number: " + v;
+        return false;
+      }
       o.seed = static_cast<uint64_t>(n);
     } else if (a == "--frames") {
       long n;
       if (!need(v)) return false;
-      if (!parse_long(v, n) || n < 1) { error = "option --frames: not a frame count: " + v; return false; }
+      if (!parse_long(v, n) || n < 1) {
+        error = "option --frames: not a frame count: " + v;
+        return false;
+      }
       o.frames = n;
     } else if (a == "--keys") {
       if (!need(o.keys)) return false;
     } else if (a == "--shot" || a == "--state-at") {
       FrameFile ff;
       if (!need(v)) return false;
-      if (!parse_frame_file(v, ff)) { error = "option " + a + ": expected N:FILE, got " + v; return false; }
+      if (!parse_frame_file(v, ff)) {
+        error = "option " + a + ": expected N:FILE, got " + v;
+        return false;
+      }
       (a == "--shot" ? o.shots : o.state_at).push_back(ff);
     } else if (a == "--state") {
       if (!need(o.state)) return false;
@@ -56,7 +68,10 @@ bool parse_options(int argc, const char* const* argv, Options& o, std::string& e
       if (!need(o.dir)) return false;
     } else if (a == "--room") {
       if (!need(o.room)) return false;
-      if (o.room.empty()) { error = "option --room needs a room name"; return false; }
+      if (o.room.empty()) {
+        error = "option --room needs a room name";
+        return false;
+      }
     } else if (a == "--drive") {
       o.drive = true;
     } else {

@@ -15,11 +15,18 @@ namespace {
 class JsonFields : public eng::FieldSink {
  public:
   explicit JsonFields(eng::JsonWriter& w) : w_(w) {}
-  void num(const char* n, double v) override { w_.key(n); w_.value(v); }
-  void text(const char* n, const std::string& v) override { w_.key(n); w_.value(v); }
+  void num(const char* n, double v) override {
+    w_.key(n);
+    w_.value(v);
+  }
+  void text(const char* n, const std::string& v) override {
+    w_.key(n);
+    w_.value(v);
+  }
   void handle(const char* n, eng::Id v) override {
     w_.key(n);
-    if (v > 0) w_.value(static_cast<double>(v)); else w_.null();
+    if (v > 0) w_.value(static_cast<double>(v));
+    else w_.null();
   }
   void nums(const char* n, const double* v, size_t k) override {
     w_.key(n);
@@ -43,23 +50,34 @@ std::string state_json() {
   eng::Runtime& r = eng::rt();
   eng::JsonWriter w;
   w.begin_object();
-  w.key("frame"); w.value(static_cast<double>(r.frame()));
-  w.key("room"); w.value(r.room_name());
-  w.key("room_speed"); w.value(r.room_speed);
-  w.key("caption"); w.value(eng::window_get_caption());
+  w.key("frame");
+  w.value(static_cast<double>(r.frame()));
+  w.key("room");
+  w.value(r.room_name());
+  w.key("room_speed");
+  w.value(r.room_speed);
+  w.key("caption");
+  w.value(eng::window_get_caption());
   w.key("window");
   w.begin_object();
   const eng::WindowState& ws = eng::window_state();
-  w.key("width"); w.value(ws.width);
-  w.key("height"); w.value(ws.height);
-  w.key("fullscreen"); w.value_bool(ws.fullscreen);
-  w.key("centred"); w.value_bool(ws.centred);
+  w.key("width");
+  w.value(ws.width);
+  w.key("height");
+  w.value(ws.height);
+  w.key("fullscreen");
+  w.value_bool(ws.fullscreen);
+  w.key("centred");
+  w.value_bool(ws.centred);
   w.end_object();
   w.key("view");
   w.begin_object();
-  w.key("x"); w.value(r.view.x);
-  w.key("y"); w.value(r.view.y);
-  w.key("angle"); w.value(r.view.angle);
+  w.key("x");
+  w.value(r.view.x);
+  w.key("y");
+  w.value(r.view.y);
+  w.key("angle");
+  w.value(r.view.angle);
   w.end_object();
   w.key("messages");
   w.begin_array();
@@ -73,15 +91,23 @@ std::string state_json() {
   w.begin_array();
   for (eng::Instance* i : r.live()) {
     w.begin_object();
-    w.key("id"); w.value(static_cast<double>(i->id));
-    w.key("class"); w.value(std::string(i->klass().name));
-    w.key("x"); w.value(i->x);
-    w.key("y"); w.value(i->y);
-    w.key("depth"); w.value(i->depth);
-    w.key("visible"); w.value_bool(i->visible);
+    w.key("id");
+    w.value(static_cast<double>(i->id));
+    w.key("class");
+    w.value(std::string(i->klass().name));
+    w.key("x");
+    w.value(i->x);
+    w.key("y");
+    w.value(i->y);
+    w.key("depth");
+    w.value(i->depth);
+    w.key("visible");
+    w.value_bool(i->visible);
     w.key("sprite");
-    if (i->sprite_index >= 0) w.value(eng::sprite_name(i->sprite_index)); else w.null();
-    w.key("image_index"); w.value(i->image_index);
+    if (i->sprite_index >= 0) w.value(eng::sprite_name(i->sprite_index));
+    else w.null();
+    w.key("image_index");
+    w.value(i->image_index);
     w.key("fields");
     w.begin_object();
     JsonFields f(w);

@@ -22,8 +22,8 @@ struct Win {
   SDL_GameController* pad = nullptr;
   int pad_instance = -1;
   std::chrono::steady_clock::time_point last;
-  std::array<int, SDL_NUM_SCANCODES> key_codes{};  // the code each held key went down as
-  unsigned centred = 0;                            // centring requests carried out
+  std::array<int, SDL_NUM_SCANCODES> key_codes{};        // the code each held key went down as
+  unsigned centred = 0;                                  // centring requests carried out
   std::array<SDL_FingerID, eng::kTouchPoints> finger{};  // the finger on each touch point
   std::array<bool, eng::kTouchPoints> finger_down{};
 };
@@ -61,8 +61,7 @@ void open_pad(int device) {
   }
 }
 bool create_window_and_renderer(Win& w, bool software) {
-  w.window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640, 480,
-                              SDL_WINDOW_RESIZABLE);
+  w.window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640, 480, SDL_WINDOW_RESIZABLE);
   if (!w.window) {
     std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
     return false;

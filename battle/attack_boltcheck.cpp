@@ -32,8 +32,8 @@ void score(AttackPress& self, size_t b, double d, double slot) {
   const auto s = static_cast<size_t>(slot);
   const Score sc = score_of(std::fabs(d), static_cast<uint32_t>(self.boltcolor[s]));
   self.points[s] += sc.points;
-  BurstBolt* burst = eng::rt().create<BurstBolt>(self.x + 80 + self.boltspeed * d,
-                                                 self.y + AttackPress::kLaneHeight * slot);
+  BurstBolt* burst =
+      eng::rt().create<BurstBolt>(self.x + 80 + self.boltspeed * d, self.y + AttackPress::kLaneHeight * slot);
   burst->sprite_index = eng::sprite_find("spr_attackspot");
   burst->image_blend = sc.colour;
   burst->mag = sc.mag;

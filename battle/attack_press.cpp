@@ -20,7 +20,7 @@ namespace {
 
 using namespace core::colours;
 constexpr double kFight = 1;
-constexpr double kAutoHero = 2;        // the only hero that can be automatic
+constexpr double kAutoHero = 2;  // the only hero that can be automatic
 constexpr double kAutoPoints = 160;
 constexpr double kLaneColour[4] = {0, 16711680, 8388736, 32768};  // by hero id: blue, purple, dark green
 constexpr double kLaneLeft = 78, kLaneRight = 200, kSpotX = 80;
@@ -64,9 +64,7 @@ void AttackPress::plan_bolts() {
   std::array<bool, 3> owned{};
   for (int b = 0; b < static_cast<int>(bolttotal); ++b) {
     int slot = 0;
-    do {
-      slot = static_cast<int>(eng::irandom(2));
-    } while (havechar[slot] != 1 || owned[slot]);
+    do { slot = static_cast<int>(eng::irandom(2)); } while (havechar[slot] != 1 || owned[slot]);
     owned[slot] = true;
     boltchar[b] = slot;
     boltalive[b] = 1;

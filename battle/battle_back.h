@@ -12,7 +12,7 @@ class BattleBack : public eng::Instance {
   void on_draw() override;
   void fields(eng::FieldSink& f) const override;
 
-  double destroy = 0;  // 1: fade out and end
+  double destroy = 0;            // 1: fade out and end
   double siner = 0, siner2 = 0;  // the two layers' phases
 };
 

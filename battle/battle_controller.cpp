@@ -9,10 +9,10 @@
 #include "battle/menus.h"
 #include "battle/panel/charbox.h"
 #include "battle/panel/tension_bar.h"
-#include "battle/soul/heart.h"
-#include "battle/sounds.h"
 #include "battle/soul/darkener.h"
+#include "battle/soul/heart.h"
 #include "battle/soul/heart_flight.h"
+#include "battle/sounds.h"
 #include "battle/turn_flow.h"
 #include "core/catalogue/spells.h"
 #include "core/colours.h"
@@ -233,10 +233,10 @@ void BattleController::start_victory() {
   victoried = 1;
   victortimer = skipvictory == 1 ? -20 : 0;
   r.with<TensionBar>([](TensionBar& bar) {
-      bar.alarm[5] = 15;
-      bar.set_hspeed(-10);
-      bar.friction = -0.4;
-    });
+    bar.alarm[5] = 15;
+    bar.set_hspeed(-10);
+    bar.friction = -0.4;
+  });
 }
 
 void BattleController::wait_victory() {

@@ -14,14 +14,11 @@
 
 namespace battle {
 
-class BattleController : public eng::Instance,
-                         public core::CatalogueFields,
-                         public BattleTextOwner,
-                         public PanelState {
+class BattleController : public eng::Instance, public core::CatalogueFields, public BattleTextOwner, public PanelState {
   ENG_CLASS(BattleController, eng::Instance)
  public:
-  static constexpr double kDepth = 5;       // in front of a message sent behind the panel (10), behind one in front (3)
-  static constexpr double kSweepDelay = 15; // frames from the sweep to the next turn
+  static constexpr double kDepth = 5;  // in front of a message sent behind the panel (10), behind one in front (3)
+  static constexpr double kSweepDelay = 15;  // frames from the sweep to the next turn
   static constexpr double kPanelHeight = 152;
 
   void on_create() override;

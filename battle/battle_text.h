@@ -2,7 +2,9 @@
 // The battle message in the panel: a writer over the panel's text area and its face.
 #include "engine/instance.h"
 
-namespace text { class Writer; }
+namespace text {
+class Writer;
+}
 
 namespace battle {
 

@@ -1,7 +1,7 @@
 #include "battle/choice.h"
 
-#include "battle/battle_controller.h"
 #include "battle/base/families.h"
+#include "battle/battle_controller.h"
 #include "battle/turn_flow.h"
 #include "core/catalogue/items.h"
 #include "core/globals.h"

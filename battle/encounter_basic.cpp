@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "battle/battle_controller.h"
 #include "battle/base/encounter_setup.h"
+#include "battle/battle_controller.h"
 #include "battle/sounds.h"
 #include "core/effects/afterimage.h"
 #include "core/effects/marker.h"
@@ -38,7 +38,8 @@ void EncounterBasic::on_create() {
   // The field pictures stand still where the actors were; the actors hide for the battle.
   const int wenda_walk = core::walk_sprites(2).rsprite();
   auto place = [&](int i, const eng::Instance& actor, int sprite) {
-    Marker* m = dark_marker(*this, actor.x, actor.y, sprite == wenda_walk ? eng::sprite_find("spr_wendar_wall") : sprite);
+    Marker* m =
+        dark_marker(*this, actor.x, actor.y, sprite == wenda_walk ? eng::sprite_find("spr_wendar_wall") : sprite);
     const double dist = std::hypot(gl.heromakex[i] - m->x, gl.heromakey[i] - m->y);
     m->move_towards_point(gl.heromakex[i], gl.heromakey[i], dist / 20);
     m->depth = 200 - 20 * i;

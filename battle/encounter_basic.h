@@ -18,7 +18,7 @@ class EncounterBasic : public eng::Instance, public SpawnedEffects {
   void on_step() override;
   void fields(eng::FieldSink& f) const override;
 
-  double timer = 0;  // steps run
+  double timer = 0;                                                   // steps run
   std::array<eng::Id, 3> marker{eng::noone, eng::noone, eng::noone};  // 0 the leader, 1-2 the followers
 
  private:

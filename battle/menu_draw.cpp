@@ -1,8 +1,8 @@
 #include <cmath>
 #include <string>
 
-#include "battle/battle_controller.h"
 #include "battle/base/families.h"
+#include "battle/battle_controller.h"
 #include "battle/heroes/hero_parent.h"
 #include "battle/menus.h"
 #include "core/colours.h"
@@ -60,9 +60,7 @@ bool some_monster_tired() {
   return false;
 }
 
-std::string percent(double cost) {
-  return std::to_string(std::llround(cost / core::g().maxtension * 100)) + "% TP";
-}
+std::string percent(double cost) { return std::to_string(std::llround(cost / core::g().maxtension * 100)) + "% TP"; }
 
 void grid_cursor(const Pen& pen, double c, double right_x) {
   const double p = c <= 5 ? c : c - 6;
@@ -127,7 +125,8 @@ void spell_grid(const Pen& pen) {
     if (core::at_or(costs, left, 0) > gl.tension) lc = kGrey;
     else if (core::at_or(spells, left, 0) == 3 && tired) lc = aqua();
     pen.text(30, y, core::at_or(names, left, std::string()), lc);
-    pen.text(260, y, core::at_or(names, right, std::string()), core::at_or(costs, right, 0) > gl.tension ? kGrey : kWhite);
+    pen.text(260, y, core::at_or(names, right, std::string()),
+             core::at_or(costs, right, 0) > gl.tension ? kGrey : kWhite);
   }
   pen.text(500, 375, core::at_or(descs, c, std::string()), kGrey);
   pen.text(500, 440, percent(core::at_or(costs, c, 0)), kOrange);

@@ -2,10 +2,10 @@
 
 #include <functional>
 
+#include "battle/base/families.h"
 #include "battle/battle_controller.h"
 #include "battle/battle_text.h"
 #include "battle/choice.h"
-#include "battle/base/families.h"
 #include "battle/combat/party_rules.h"
 #include "core/catalogue/items.h"
 #include "core/catalogue/spells.h"
@@ -177,8 +177,7 @@ void act_list(BattleController& self) {
     self.selnoise = 1;
     gl.tension -= price;
     gl.tensionselect = 0;
-    if (auto* m = eng::rt().find_as<MonsterParent>(core::at_or(gl.monsterinstance, e, eng::noone)))
-      m->acting = c + 1;
+    if (auto* m = eng::rt().find_as<MonsterParent>(core::at_or(gl.monsterinstance, e, eng::noone))) m->acting = c + 1;
     gl.acting[0] = 1;
     if (actor == 2) *core::slot(gl.acting, self.charpos[1]) = 1;
     if (actor == 3) *core::slot(gl.acting, self.charpos[2]) = 1;
@@ -218,7 +217,9 @@ void target_list(BattleController& self) {
     return;
   }
   const bool heroes = menu == kItemHeroTarget || menu == kSpellHeroTarget;
-  auto present = [&](double i) { return heroes ? gl.char_[static_cast<size_t>(i)] > 0 : gl.monster[static_cast<size_t>(i)] == 1; };
+  auto present = [&](double i) {
+    return heroes ? gl.char_[static_cast<size_t>(i)] > 0 : gl.monster[static_cast<size_t>(i)] == 1;
+  };
   double& c = cursor(menu);
   if (!(c >= 0 && c <= 2)) c = 0;
   if (c == 2 && !present(2)) c = 0;

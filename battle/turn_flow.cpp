@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "battle/base/dmg_writer.h"
+#include "battle/base/encounter_setup.h"
+#include "battle/base/families.h"
 #include "battle/battle_controller.h"
 #include "battle/combat/enemy_damage.h"
 #include "battle/combat/party_rules.h"
-#include "battle/base/dmg_writer.h"
-#include "battle/base/encounter_setup.h"
 #include "battle/end_battle.h"
-#include "battle/base/families.h"
 #include "battle/heroes/hero_parent.h"
 #include "core/effects/panner.h"
 #include "core/field/caterpillar_chara.h"

@@ -26,7 +26,7 @@ inline double now() {
 
 }  // namespace bench
 
-#define BENCH(name)                                             \
-  static void bench_##name();                                   \
+#define BENCH(name)                                                     \
+  static void bench_##name();                                           \
   static const ::bench::Register bench_reg_##name(#name, bench_##name); \
   static void bench_##name()

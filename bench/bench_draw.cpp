@@ -66,6 +66,6 @@ BENCH(draw) {
   }
   double sec = bench::now() - t0;
   eng::surface_free(surf);
-  std::printf("draw: %d busy frames in %.3f s: %.0f frames per second (%.2f ms per frame)\n", frames, sec,
-              frames / sec, 1000 * sec / frames);
+  std::printf("draw: %d busy frames in %.3f s: %.0f frames per second (%.2f ms per frame)\n", frames, sec, frames / sec,
+              1000 * sec / frames);
 }

@@ -55,8 +55,9 @@ BENCH(mix) {
   for (int i = 0; i < ticks; ++i) m.mix(buf.data(), frames_per_tick);
   double dt = bench::now() - t0;
   double per_tick_ms = dt * 1000 / ticks;
-  std::printf("mix: %d voices + %d streams: %.3f ms per game frame (1470 frames), %.3f ms per 1024-frame "
-              "callback, %.2f%% of real time\n",
-              m.active_voices() - streams, streams, per_tick_ms, per_tick_ms * 1024 / frames_per_tick,
-              100 * dt / (ticks / 30.0));
+  std::printf(
+      "mix: %d voices + %d streams: %.3f ms per game frame (1470 frames), %.3f ms per 1024-frame "
+      "callback, %.2f%% of real time\n",
+      m.active_voices() - streams, streams, per_tick_ms, per_tick_ms * 1024 / frames_per_tick,
+      100 * dt / (ticks / 30.0));
 }

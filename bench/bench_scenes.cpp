@@ -36,7 +36,7 @@ struct Scene {
   std::string fixture;            // ZORBO_FIXTURE, run in the fixtures build
   std::vector<std::string> args;  // --room ... or nothing
   std::string keys;
-  bool overlay = false;           // the touch overlay shown: its state file says so, and a touch
+  bool overlay = false;  // the touch overlay shown: its state file says so, and a touch
 };
 
 fs::path build_dir() { return fs::read_symlink("/proc/self/exe").parent_path(); }
@@ -52,8 +52,15 @@ Run run_game(const Scene& s, long frames, bool windowed) {
   // A touch in a corner no key covers makes the screen a touch screen.
   std::ofstream(dir / "keys.txt") << s.keys << (s.overlay ? "2 touch down 0 636 4\n3 touch up 0 636 4\n" : "");
   std::string bin = (build_dir() / (s.fixture.empty() ? "zorbo" : "zorbo_fixtures")).string();
-  std::vector<std::string> argv = {bin, "--seed", "1", "--dir", dir.string(), "--keys", (dir / "keys.txt").string(),
-                                   "--frames", std::to_string(frames)};
+  std::vector<std::string> argv = {bin,
+                                   "--seed",
+                                   "1",
+                                   "--dir",
+                                   dir.string(),
+                                   "--keys",
+                                   (dir / "keys.txt").string(),
+                                   "--frames",
+                                   std::to_string(frames)};
   if (!windowed) argv.insert(argv.begin() + 1, "--headless");
   argv.insert(argv.end(), s.args.begin(), s.args.end());
   Run r;
@@ -88,8 +95,8 @@ double median(std::vector<double> v) {
 // One figure against its goal; the ratio is 1 or more when the goal is met.
 void report(const std::string& what, double value, const char* unit, double goal, bool at_least) {
   double ratio = value > 0 ? (at_least ? value / goal : goal / value) : 0;
-  std::printf("  %-44s %9.1f %-12s goal %s %-6g  ratio %5.2f  %s\n", what.c_str(), value, unit,
-              at_least ? ">=" : "<", goal, ratio, ratio >= 1 ? "met" : "short");
+  std::printf("  %-44s %9.1f %-12s goal %s %-6g  ratio %5.2f  %s\n", what.c_str(), value, unit, at_least ? ">=" : "<",
+              goal, ratio, ratio >= 1 ? "met" : "short");
   std::fflush(stdout);
 }
 
@@ -144,7 +151,8 @@ struct Display {
 BENCH(scenes) {
   const long n = 1500;
   std::printf("headless, frames per second of one core:\n");
-  report("the route (boot, menus, the setup room, the fight)", scene_fps({"", {}, kRoute}, n), "frames/s", kFpsGoal, true);
+  report("the route (boot, menus, the setup room, the fight)", scene_fps({"", {}, kRoute}, n), "frames/s", kFpsGoal,
+         true);
   report("setup room", scene_fps({"", {"--room", "room_DARKempty"}, ""}, n), "frames/s", kFpsGoal, true);
   report("setup room with the touch overlay", scene_fps({"", {"--room", "room_DARKempty"}, "", true}, n), "frames/s",
          kFpsGoal, true);

@@ -123,8 +123,7 @@ void JokerBgTriangleReal::draw_fans() {
   // The pole up to the canopy.
   for (int k = n; k >= 0; --k) {
     slice(k);
-    if (y1 > 0 || y2 > 0)
-      triangle(xcen, ycen - 80, xcen + x1 / 4, ycen + y1 - 380, xcen + x2 / 4, ycen + y2 - 380);
+    if (y1 > 0 || y2 > 0) triangle(xcen, ycen - 80, xcen + x1 / 4, ycen + y1 - 380, xcen + x2 / 4, ycen + y2 - 380);
   }
   // The canopy.
   for (int k = 0; k < n; ++k) {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/battle_controller.h"
 #include "battle/base/families.h"
+#include "battle/battle_controller.h"
 #include "battle/heroes/hero_parent.h"
 #include "boss/body_sounds.h"
 #include "core/globals.h"
@@ -19,7 +19,8 @@ namespace {
 constexpr double kScale = 2;
 
 void heroes_alpha(double delta, bool set, double value) {
-  eng::rt().with<battle::HeroParent>([&](battle::HeroParent& h) { h.image_alpha = set ? value : h.image_alpha + delta; });
+  eng::rt().with<battle::HeroParent>(
+      [&](battle::HeroParent& h) { h.image_alpha = set ? value : h.image_alpha + delta; });
 }
 
 bool battle_runs() { return eng::rt().exists<battle::BattleController>(); }
@@ -92,8 +93,8 @@ void JokerBody::draw_shadow_dance() {
       sfactor[i] = 1.5 - eng::random(3);
     }
     if (a > 0)
-      eng::draw_sprite_ext(pics_.dance, dancesiner / 2 + i / 4.0, x + shadowx[i], y + shadowy[i], kScale,
-                           kScale, 0, image_blend, a);
+      eng::draw_sprite_ext(pics_.dance, dancesiner / 2 + i / 4.0, x + shadowx[i], y + shadowy[i], kScale, kScale, 0,
+                           image_blend, a);
   }
 }
 
@@ -107,11 +108,10 @@ void JokerBody::draw_hit() {
   if (sx < -maxdist / 2 && maxdist > 15) swing = 2;
   if (maxdist < 4) swing = 3;
   for (int k = 0; k <= maxchain - 2; ++k)
-    eng::draw_sprite_ext(pics_.chain, swing, x + 20 + sx * k / 6 - 2, y + 18 + 6 + (sy - 32) * k / 6 + fly_,
-                         kScale, kScale, 0, image_blend, 1);
+    eng::draw_sprite_ext(pics_.chain, swing, x + 20 + sx * k / 6 - 2, y + 18 + 6 + (sy - 32) * k / 6 + fly_, kScale,
+                         kScale, 0, image_blend, 1);
   eng::draw_sprite_ext(pics_.body, 0, x + 20 - 42, y + 18 + fly_ - 2, kScale, kScale, 0, image_blend, 1);
-  eng::draw_sprite_ext(pics_.head, swing, x + 20 + sx - 2, y + 18 + sy + fly_ - 14, kScale, kScale, 0,
-                       image_blend, 1);
+  eng::draw_sprite_ext(pics_.head, swing, x + 20 + sx - 2, y + 18 + sy + fly_ - 14, kScale, kScale, 0, image_blend, 1);
   maxdist -= 1;
   if (eng::approx_le(maxdist, 0)) {
     maxdist = 0;

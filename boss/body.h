@@ -12,11 +12,9 @@ class JokerBody : public eng::Instance {
   ENG_CLASS(JokerBody, eng::Instance)
  public:
   // Poses.
-  static constexpr double kMainPose = 0, kDance = 1, kTired = 2, kShadowDance = 3,
-                          kTeleportStill = 4, kSadDog = 5;
+  static constexpr double kMainPose = 0, kDance = 1, kTired = 2, kShadowDance = 3, kTeleportStill = 4, kSadDog = 5;
   // Animations.
-  static constexpr double kIdle = 0, kHit = 1, kVanish = 2, kReappear = 3, kAway = 4,
-                          kScythe = 5;
+  static constexpr double kIdle = 0, kHit = 1, kVanish = 2, kReappear = 3, kAway = 4, kScythe = 5;
   static constexpr int kShadows = 7;
 
   void on_create() override;

@@ -19,9 +19,8 @@ void register_sprites() {
     eng::Sprite s;
     std::string error;
     if (!eng::parse_sprite_text(assets::sprite_sources[i], s, error)) {
-      eng::show_error("sprite text " + std::to_string(i + 1) + " (" + (s.name.empty() ? "unnamed" : s.name) +
-                          "): " + error,
-                      false);
+      eng::show_error(
+          "sprite text " + std::to_string(i + 1) + " (" + (s.name.empty() ? "unnamed" : s.name) + "): " + error, false);
     } else if (eng::sprite_find(s.name) >= 0) {
       // Two pictures under one name: the first stays, so a later file cannot silently replace it.
       eng::show_error("two sprite texts are named " + s.name + "; the later one is ignored", false);

@@ -1,14 +1,14 @@
 #include "core/boot.h"
 
+#include "core/catalogue/items.h"
+#include "core/catalogue/spells.h"
 #include "core/config_options.h"
 #include "core/flags.h"
 #include "core/globals.h"
 #include "core/load_config.h"
 #include "core/resetgame.h"
-#include "core/stats/stats_file.h"
-#include "core/catalogue/items.h"
-#include "core/catalogue/spells.h"
 #include "core/sound.h"
+#include "core/stats/stats_file.h"
 #include "core/timekeeper.h"
 #include "engine/font.h"
 #include "engine/gfx.h"
@@ -188,11 +188,11 @@ void gamestart(CatalogueFields& caller) {
 
 void gamemode() {
   Global& gl = g();
-  for (double* m : {&gl.tarn_solo, &gl.hard_mode, &gl.chaos_mode, &gl.speedrun_mode, &gl.silly_mode,
-                    &gl.zorbo_mod, &gl.fast_mode, &gl.triple_zorbo, &gl.dodiz_mode, &gl.idiot_baby_mode,
-                    &gl.timer_mili, &gl.timer_seconds, &gl.timer_minutes, &gl.f_timer_frames,
-                    &gl.f_timer_seconds, &gl.f_timer_minutes, &gl.firstreached, &gl.bestreached,
-                    &gl.equipped_done, &gl.mode_done, &gl.yellowed})
+  for (double* m : {&gl.tarn_solo,       &gl.hard_mode,     &gl.chaos_mode,    &gl.speedrun_mode,  &gl.silly_mode,
+                    &gl.zorbo_mod,       &gl.fast_mode,     &gl.triple_zorbo,  &gl.dodiz_mode,     &gl.idiot_baby_mode,
+                    &gl.timer_mili,      &gl.timer_seconds, &gl.timer_minutes, &gl.f_timer_frames, &gl.f_timer_seconds,
+                    &gl.f_timer_minutes, &gl.firstreached,  &gl.bestreached,   &gl.equipped_done,  &gl.mode_done,
+                    &gl.yellowed})
     *m = 0;
 }
 

@@ -12,7 +12,7 @@ namespace {
 struct OptionKey {
   const char* section;
   const char* key;
-  int flag;  // index into `flag`; a missing key keeps the entry's current value
+  int flag;     // index into `flag`; a missing key keeps the entry's current value
   bool volume;  // a fraction 0 to 1: a hand-edited file must not drive the mixer past it
 };
 

@@ -15,7 +15,7 @@ constexpr int kMusicVolume = 16;    // 0 to 1
 constexpr int kMasterVolume = 17;   // 0 to 1
 constexpr int kTextCue = 20;        // the writer's cue digit, for the questionnaire
 constexpr int kFace1Variant = 29;
-constexpr int kFace2Variant = 30;   // also picks its text style
+constexpr int kFace2Variant = 30;  // also picks its text style
 constexpr int kNoItemComments = 32;
 // Monsters killed, spared, pacified and killed by the automatic hero, counted.
 constexpr int kKilledCount = 40, kSparedCount = 41, kPacifiedCount = 42, kAutoKilledCount = 43;

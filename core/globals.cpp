@@ -19,10 +19,12 @@ struct DumpValue {
   void operator()(double v) const { w.value(v); }
   void operator()(const std::string& v) const { w.value(v); }
   void operator()(eng::Id v) const {  // instance handle
-    if (v > 0) w.value(static_cast<double>(v)); else w.null();
+    if (v > 0) w.value(static_cast<double>(v));
+    else w.null();
   }
   void operator()(int v) const {  // asset number; -1 for none
-    if (v >= 0) w.value(v); else w.null();
+    if (v >= 0) w.value(v);
+    else w.null();
   }
   template <class T, size_t N>
   void operator()(const std::array<T, N>& a) const {

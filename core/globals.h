@@ -23,11 +23,11 @@ using Grid = std::array<std::array<T, C>, R>;  // [R, C], indexed [r][c]
 template <class T, size_t N>
 struct Sparse : std::array<T, N> {};
 
-constexpr int kHeroes = 4;     // hero id 0 (dummy) to 3
-constexpr int kParty = 3;      // party slot 0 to 2
-constexpr int kMonsters = 3;   // monster slot 0 to 2
-constexpr int kListSlots = 13; // list slots 0 to 11 and the stop mark
-constexpr int kSlots = 10;     // input slots
+constexpr int kHeroes = 4;      // hero id 0 (dummy) to 3
+constexpr int kParty = 3;       // party slot 0 to 2
+constexpr int kMonsters = 3;    // monster slot 0 to 2
+constexpr int kListSlots = 13;  // list slots 0 to 11 and the stop mark
+constexpr int kSlots = 10;      // input slots
 constexpr int kFlags = 9999;
 constexpr double kNothingLoaded = 148;  // an empty music slot
 
@@ -84,7 +84,7 @@ struct Global {
   double bmenuno = 0, myfight = 0, mnfight = 0, charturn = 0, turntimer = 0;
   double spelldelay = 0, battletyper = 0;
   Grid<double, 20, 20> bmenucoord{};
-  int screenshot = -1;  // the captured last picture of a lost battle; -1 none
+  int screenshot = -1;            // the captured last picture of a lost battle; -1 none
   Arr<std::string, 1> battlemsg;  // the command row's flavour line
 
   // --- Monster slots ---
@@ -169,94 +169,208 @@ typename A::value_type* slot(A& a, double i) {
 template <class V>
 void Global::visit(V&& v) const {
   // Run and world
-  v("debug", debug); v("lang", lang); v("time", time);
-  v("darkzone", darkzone); v("plot", plot); v("interact", interact); v("entrance", entrance);
-  v("facing", facing); v("fighting", fighting); v("encounterno", encounterno);
-  v("specialbattle", specialbattle); v("first_time", first_time);
-  v("heartx", heartx); v("hearty", hearty); v("truename", truename);
-  v("you_killed_him", you_killed_him); v("init_tarn_at", init_tarn_at);
-  v("damagefont", damagefont); v("hpfont", hpfont); v("gold", gold); v("xp", xp);
-  v("tempflag", tempflag); v("flag", flag);
+  v("debug", debug);
+  v("lang", lang);
+  v("time", time);
+  v("darkzone", darkzone);
+  v("plot", plot);
+  v("interact", interact);
+  v("entrance", entrance);
+  v("facing", facing);
+  v("fighting", fighting);
+  v("encounterno", encounterno);
+  v("specialbattle", specialbattle);
+  v("first_time", first_time);
+  v("heartx", heartx);
+  v("hearty", hearty);
+  v("truename", truename);
+  v("you_killed_him", you_killed_him);
+  v("init_tarn_at", init_tarn_at);
+  v("damagefont", damagefont);
+  v("hpfont", hpfont);
+  v("gold", gold);
+  v("xp", xp);
+  v("tempflag", tempflag);
+  v("flag", flag);
   // Heroes
-  v("charname", charname); v("lcharname", lcharname);
-  v("hp", hp); v("maxhp", maxhp); v("at", at); v("df", df); v("mag", mag);
-  v("charweapon", charweapon); v("chararmor1", chararmor1); v("chararmor2", chararmor2);
-  v("charauto", charauto); v("spell", spell);
-  v("itemat", itemat); v("itemdf", itemdf); v("itemmag", itemmag);
-  v("itemgrazeamt", itemgrazeamt); v("itemgrazesize", itemgrazesize);
-  v("grazeamt", grazeamt); v("grazesize", grazesize);
+  v("charname", charname);
+  v("lcharname", lcharname);
+  v("hp", hp);
+  v("maxhp", maxhp);
+  v("at", at);
+  v("df", df);
+  v("mag", mag);
+  v("charweapon", charweapon);
+  v("chararmor1", chararmor1);
+  v("chararmor2", chararmor2);
+  v("charauto", charauto);
+  v("spell", spell);
+  v("itemat", itemat);
+  v("itemdf", itemdf);
+  v("itemmag", itemmag);
+  v("itemgrazeamt", itemgrazeamt);
+  v("itemgrazesize", itemgrazesize);
+  v("grazeamt", grazeamt);
+  v("grazesize", grazesize);
   // Party
-  v("char", char_); v("heromakex", heromakex); v("heromakey", heromakey);
-  v("charmove", charmove); v("charcantarget", charcantarget); v("chardead", chardead);
-  v("charaction", charaction); v("faceaction", faceaction); v("charcond", charcond);
-  v("charspecial", charspecial); v("chartarget", chartarget); v("acting", acting);
-  v("temptension", temptension); v("targeted", targeted);
-  v("battleat", battleat); v("battledf", battledf); v("battlemag", battlemag);
-  v("charinstance", charinstance); v("cinstance", cinstance);
+  v("char", char_);
+  v("heromakex", heromakex);
+  v("heromakey", heromakey);
+  v("charmove", charmove);
+  v("charcantarget", charcantarget);
+  v("chardead", chardead);
+  v("charaction", charaction);
+  v("faceaction", faceaction);
+  v("charcond", charcond);
+  v("charspecial", charspecial);
+  v("chartarget", chartarget);
+  v("acting", acting);
+  v("temptension", temptension);
+  v("targeted", targeted);
+  v("battleat", battleat);
+  v("battledf", battledf);
+  v("battlemag", battlemag);
+  v("charinstance", charinstance);
+  v("cinstance", cinstance);
   // Lists
-  v("item", item); v("keyitem", keyitem); v("weapon", weapon); v("armor", armor);
+  v("item", item);
+  v("keyitem", keyitem);
+  v("weapon", weapon);
+  v("armor", armor);
   // Spell tables
-  v("spellname", spellname); v("spellnameb", spellnameb); v("spelldesc", spelldesc);
-  v("spelldescb", spelldescb); v("spellcost", spellcost); v("spellusable", spellusable);
+  v("spellname", spellname);
+  v("spellnameb", spellnameb);
+  v("spelldesc", spelldesc);
+  v("spelldescb", spelldescb);
+  v("spellcost", spellcost);
+  v("spellusable", spellusable);
   v("spelltarget", spelltarget);
   // Item tables
-  v("itemname", itemname); v("itemnameb", itemnameb); v("itemdescb", itemdescb);
+  v("itemname", itemname);
+  v("itemnameb", itemnameb);
+  v("itemdescb", itemdescb);
   v("itemusable", itemusable);
   // Battle phase
   v("sp", sp);
-  v("tension", tension); v("maxtension", maxtension); v("tensionselect", tensionselect);
-  v("inv", inv); v("invc", invc); v("bmenuno", bmenuno); v("myfight", myfight);
-  v("mnfight", mnfight); v("charturn", charturn); v("turntimer", turntimer);
-  v("spelldelay", spelldelay); v("battletyper", battletyper); v("bmenucoord", bmenucoord);
+  v("tension", tension);
+  v("maxtension", maxtension);
+  v("tensionselect", tensionselect);
+  v("inv", inv);
+  v("invc", invc);
+  v("bmenuno", bmenuno);
+  v("myfight", myfight);
+  v("mnfight", mnfight);
+  v("charturn", charturn);
+  v("turntimer", turntimer);
+  v("spelldelay", spelldelay);
+  v("battletyper", battletyper);
+  v("bmenucoord", bmenucoord);
   v("screenshot", screenshot);
   v("battlemsg", battlemsg);
   // Monster slots
-  v("monstermakex", monstermakex); v("monstermakey", monstermakey);
-  v("monsterinstancetype", monsterinstancetype); v("monster", monster);
-  v("monstertype", monstertype); v("monstername", monstername);
-  v("monstercomment", monstercomment); v("monsterat", monsterat); v("monsterdf", monsterdf);
-  v("monsterhp", monsterhp); v("monstermaxhp", monstermaxhp); v("sparepoint", sparepoint);
-  v("mercymod", mercymod); v("mercymax", mercymax); v("monsterstatus", monsterstatus);
-  v("monsterx", monsterx); v("monstery", monstery); v("hittarget", hittarget);
-  v("automiss", automiss); v("monstergold", monstergold); v("monsterexp", monsterexp);
+  v("monstermakex", monstermakex);
+  v("monstermakey", monstermakey);
+  v("monsterinstancetype", monsterinstancetype);
+  v("monster", monster);
+  v("monstertype", monstertype);
+  v("monstername", monstername);
+  v("monstercomment", monstercomment);
+  v("monsterat", monsterat);
+  v("monsterdf", monsterdf);
+  v("monsterhp", monsterhp);
+  v("monstermaxhp", monstermaxhp);
+  v("sparepoint", sparepoint);
+  v("mercymod", mercymod);
+  v("mercymax", mercymax);
+  v("monsterstatus", monsterstatus);
+  v("monsterx", monsterx);
+  v("monstery", monstery);
+  v("hittarget", hittarget);
+  v("automiss", automiss);
+  v("monstergold", monstergold);
+  v("monsterexp", monsterexp);
   v("monsterinstance", monsterinstance);
-  v("canact", canact); v("actactor", actactor); v("actcost", actcost);
-  v("actname", actname); v("actdesc", actdesc);
+  v("canact", canact);
+  v("actactor", actactor);
+  v("actcost", actcost);
+  v("actname", actname);
+  v("actdesc", actdesc);
   // Boss configuration
-  v("zorbo_name", zorbo_name); v("zorbo_hp", zorbo_hp); v("zorbo_maxhp", zorbo_maxhp);
-  v("zorbo_attack", zorbo_attack); v("zorbo_defence", zorbo_defence);
+  v("zorbo_name", zorbo_name);
+  v("zorbo_hp", zorbo_hp);
+  v("zorbo_maxhp", zorbo_maxhp);
+  v("zorbo_attack", zorbo_attack);
+  v("zorbo_defence", zorbo_defence);
   // Text and dialogue
-  v("msg", msg); v("msc", msc); v("fc", fc); v("fe", fe); v("typer", typer);
-  v("choice", choice); v("choicemsg", choicemsg);
-  v("writersnd", writersnd); v("writerimg", writerimg);
-  v("smdir", smdir); v("smspeed", smspeed); v("smalarm", smalarm); v("smtype", smtype);
-  v("smxx", smxx); v("smyy", smyy); v("smsprite", smsprite); v("smcolor", smcolor);
+  v("msg", msg);
+  v("msc", msc);
+  v("fc", fc);
+  v("fe", fe);
+  v("typer", typer);
+  v("choice", choice);
+  v("choicemsg", choicemsg);
+  v("writersnd", writersnd);
+  v("writerimg", writerimg);
+  v("smdir", smdir);
+  v("smspeed", smspeed);
+  v("smalarm", smalarm);
+  v("smtype", smtype);
+  v("smxx", smxx);
+  v("smyy", smyy);
+  v("smsprite", smsprite);
+  v("smcolor", smcolor);
   v("smstring", smstring);
   // Party menu
-  v("menucoord", menucoord); v("charselect", charselect); v("menuno", menuno);
-  v("submenu", submenu); v("submenucoord", submenucoord);
+  v("menucoord", menucoord);
+  v("charselect", charselect);
+  v("menuno", menuno);
+  v("submenu", submenu);
+  v("submenucoord", submenucoord);
   // Sound
-  v("currentsong", currentsong); v("batmusic", batmusic);
+  v("currentsong", currentsong);
+  v("batmusic", batmusic);
   // Input
-  v("input_k", input_k); v("input_g", input_g); v("input_pressed", input_pressed);
-  v("input_held", input_held); v("input_released", input_released); v("asc_def", asc_def);
+  v("input_k", input_k);
+  v("input_g", input_g);
+  v("input_pressed", input_pressed);
+  v("input_held", input_held);
+  v("input_released", input_released);
+  v("asc_def", asc_def);
   // Game modes, clocks and marks
-  v("tarn_solo", tarn_solo); v("hard_mode", hard_mode); v("chaos_mode", chaos_mode);
-  v("speedrun_mode", speedrun_mode); v("silly_mode", silly_mode); v("zorbo_mod", zorbo_mod);
-  v("fast_mode", fast_mode); v("triple_zorbo", triple_zorbo); v("dodiz_mode", dodiz_mode);
+  v("tarn_solo", tarn_solo);
+  v("hard_mode", hard_mode);
+  v("chaos_mode", chaos_mode);
+  v("speedrun_mode", speedrun_mode);
+  v("silly_mode", silly_mode);
+  v("zorbo_mod", zorbo_mod);
+  v("fast_mode", fast_mode);
+  v("triple_zorbo", triple_zorbo);
+  v("dodiz_mode", dodiz_mode);
   v("idiot_baby_mode", idiot_baby_mode);
-  v("timer_mili", timer_mili); v("timer_seconds", timer_seconds);
-  v("timer_minutes", timer_minutes); v("f_timer_frames", f_timer_frames);
-  v("f_timer_seconds", f_timer_seconds); v("f_timer_minutes", f_timer_minutes);
-  v("timer_minutes_max", timer_minutes_max); v("timer_seconds_max", timer_seconds_max);
+  v("timer_mili", timer_mili);
+  v("timer_seconds", timer_seconds);
+  v("timer_minutes", timer_minutes);
+  v("f_timer_frames", f_timer_frames);
+  v("f_timer_seconds", f_timer_seconds);
+  v("f_timer_minutes", f_timer_minutes);
+  v("timer_minutes_max", timer_minutes_max);
+  v("timer_seconds_max", timer_seconds_max);
   v("timer_mili_max", timer_mili_max);
-  v("firstreached", firstreached); v("bestreached", bestreached);
-  v("equipped_done", equipped_done); v("mode_done", mode_done); v("yellowed", yellowed);
+  v("firstreached", firstreached);
+  v("bestreached", bestreached);
+  v("equipped_done", equipped_done);
+  v("mode_done", mode_done);
+  v("yellowed", yellowed);
   // Touch layer
-  v("ui_state", ui_state); v("mobile_f2", mobile_f2); v("mobile_heal", mobile_heal);
-  v("mobile_cn", mobile_cn); v("mobile_prioritize_display", mobile_prioritize_display);
-  v("mobile_room_speed_keep_60", mobile_room_speed_keep_60); v("add_mobilekey", add_mobilekey);
-  v("Android_System_Keyboard", Android_System_Keyboard); v("joystick_font", joystick_font);
+  v("ui_state", ui_state);
+  v("mobile_f2", mobile_f2);
+  v("mobile_heal", mobile_heal);
+  v("mobile_cn", mobile_cn);
+  v("mobile_prioritize_display", mobile_prioritize_display);
+  v("mobile_room_speed_keep_60", mobile_room_speed_keep_60);
+  v("add_mobilekey", add_mobilekey);
+  v("Android_System_Keyboard", Android_System_Keyboard);
+  v("joystick_font", joystick_font);
 }
 
 }  // namespace core

@@ -29,8 +29,8 @@ void resetgame() {
   if (gl.tarn_solo != 0) gl.at[1] = 34;
   gl.interact = 1;
   place_for_the_fight(gl);
-  for (double* clock : {&gl.timer_mili, &gl.timer_seconds, &gl.timer_minutes, &gl.f_timer_frames,
-                        &gl.f_timer_seconds, &gl.f_timer_minutes})
+  for (double* clock : {&gl.timer_mili, &gl.timer_seconds, &gl.timer_minutes, &gl.f_timer_frames, &gl.f_timer_seconds,
+                        &gl.f_timer_minutes})
     *clock = 0;
   gl.bestreached = 0;
   gl.you_killed_him = 0;

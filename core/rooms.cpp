@@ -16,18 +16,20 @@ struct RoomRow {
 // In room order: the boot room first, the warning room right after it.
 const RoomRow kRooms[] = {
     {"room_init", {{"Initializer2"}}},
-    {"room_warning", {{"PROCESS_MESSAGE"}}},  // the photosensitivity warning
+    {"room_warning", {{"PROCESS_MESSAGE"}}},             // the photosensitivity warning
     {"heh_idiot_baby", {{"IdiotBabyEvent"}}, 320, 240},  // the phone call, in a normal-scale box
     {"PLACE_LOGO", {{"PROCESS_LOGO"}, {"Credits"}}},
     // The leader stands in the setup room and the battle room; the party menu and the encounter
     // make and place the followers.
-    {"room_DARKempty", {{"SetupRoom"}, {"MainChara", 40, 290}, {"DarkController"}, {"PickMode", 540, 84}, {"Credits2"}}},  // the setup room
+    {"room_DARKempty",
+     {{"SetupRoom"}, {"MainChara", 40, 290}, {"DarkController"}, {"PickMode", 540, 84}, {"Credits2"}}},  // the setup
+                                                                                                         // room
     {"room_cc_joker", {{"MainChara", 80, 220}, {"JokerBattleEvent"}, {"JokerBgTriangleReal"}}},  // the battle room
     {"room_gameover", {{"GameOverInit"}}},
-    {"room_unused", {{"PROCESS_UNUSED"}}},  // the monologue; ends the program
-    {"room_test", {{"DogEndingScreen"}}},  // after the dog-mode ending; leads nowhere
+    {"room_unused", {{"PROCESS_UNUSED"}}},             // the monologue; ends the program
+    {"room_test", {{"DogEndingScreen"}}},              // after the dog-mode ending; leads nowhere
     {"room_contact", {{"DEVICE_CONTACT"}}, 320, 240},  // the questionnaire; no room change leads here
-    {"room_glitched", {{"Glitched"}}},      // the crash-like closing screen; no room change leads here
+    {"room_glitched", {{"Glitched"}}},                 // the crash-like closing screen; no room change leads here
 };
 
 }  // namespace

@@ -114,8 +114,8 @@ void TimeKeeper::on_step() {
 
 void TimeKeeper::on_draw_end() {
   if (quit_timer < 1) return;
-  eng::draw_sprite_ext(eng::sprite_find("spr_quitmessage"), std::floor(quit_timer / 7), 4, 4, 2, 2, 0,
-                       0xFFFFFF, std::min(1.0, quit_timer / 15));
+  eng::draw_sprite_ext(eng::sprite_find("spr_quitmessage"), std::floor(quit_timer / 7), 4, 4, 2, 2, 0, 0xFFFFFF,
+                       std::min(1.0, quit_timer / 15));
 }
 
 void TimeKeeper::fields(eng::FieldSink& f) const {

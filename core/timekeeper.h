@@ -31,7 +31,7 @@ class TimeKeeper : public eng::Instance {
 
 // Key codes the frame service reads directly.
 constexpr int vk_escape = 27, vk_alt = 18, vk_f4 = 115;
-constexpr double kQuitFrames = 30;     // Escape held this long ends the program
+constexpr double kQuitFrames = 30;      // Escape held this long ends the program
 constexpr double kPadCheckFrames = 90;  // frames between gamepad connection checks
 constexpr double kSequenceWindow = 60;  // frames allowed between two keys of the sequence
 

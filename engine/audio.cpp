@@ -42,7 +42,7 @@ struct Mixer::Sound {
   int group = 0;
   Ramp gain;
   double pitch = 1;
-  std::shared_ptr<const Pcm> pcm;                    // an effect
+  std::shared_ptr<const Pcm> pcm;                   // an effect
   std::shared_ptr<const std::vector<uint8_t>> ogg;  // a stream
   std::string name;
 };
@@ -275,8 +275,7 @@ VoiceId Mixer::play(SoundId s, int priority, bool loop) {
     }
   if (!slot) {
     for (auto& v : voices_)
-      if (!slot || v->priority < slot->priority || (v->priority == slot->priority && v->id < slot->id))
-        slot = v.get();
+      if (!slot || v->priority < slot->priority || (v->priority == slot->priority && v->id < slot->id)) slot = v.get();
     if (!slot || slot->priority > priority) return id;  // everything playing matters more
     stop_(*slot);
   }
@@ -489,8 +488,7 @@ void Mixer::mix(float* out, int frames) {
       for (int k = 0; k < n; ++k) b[k] = static_cast<float>(groups_[gi].at(k) * master_.at(k));
     }
     for (auto& v : voices_)
-      if (v->id >= 0)
-        mix_voice_(*v, out, n, &scratch_[static_cast<size_t>(v->snd->group) * kAudioBlock]);
+      if (v->id >= 0) mix_voice_(*v, out, n, &scratch_[static_cast<size_t>(v->snd->group) * kAudioBlock]);
     for (auto& [id, s] : sounds_) s->gain.advance(n);
     for (Ramp& g : groups_) g.advance(n);
     master_.advance(n);

@@ -22,8 +22,8 @@
 
 namespace eng {
 
-constexpr int kAudioRate = 44100;   // output frames per second, stereo
-constexpr int kAudioBlock = 1024;   // frames per device callback
+constexpr int kAudioRate = 44100;  // output frames per second, stereo
+constexpr int kAudioBlock = 1024;  // frames per device callback
 constexpr int kAudioGroups = 8;
 constexpr double kMaxGain = 64;
 // A music file longer than this is no track (an hour of a plain stereo stream is about 60 MB).

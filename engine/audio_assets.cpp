@@ -36,8 +36,7 @@ std::string load(Asset& a) {
 
 }  // namespace
 
-bool sound_asset_add(int number, std::string_view name, std::string_view recipe, int group,
-                     std::string& error) {
+bool sound_asset_add(int number, std::string_view name, std::string_view recipe, int group, std::string& error) {
   Assets& s = assets();
   if (s.by_number.count(number) || s.by_name.count(name)) {
     error = "number or name taken";

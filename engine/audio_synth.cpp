@@ -28,19 +28,21 @@ bool set_key(SynthLayer& l, const std::string& key, const std::string& val) {
   if (key == "vib") {
     size_t c = val.find(':');
     double r = 0, dp = 0;
-    if (c == std::string::npos || !number(val.substr(0, c), r) || !number(val.substr(c + 1), dp))
-      return false;
+    if (c == std::string::npos || !number(val.substr(0, c), r) || !number(val.substr(c + 1), dp)) return false;
     l.vib_rate = r;
     l.vib_depth = dp;
     return true;
   }
   if (!number(val, v)) return false;
-  struct Key { const char* name; double SynthLayer::*field; };
+  struct Key {
+    const char* name;
+    double SynthLayer::*field;
+  };
   static const Key keys[] = {
-      {"f", &SynthLayer::f},       {"to", &SynthLayer::to},     {"len", &SynthLayer::len},
-      {"at", &SynthLayer::at},     {"a", &SynthLayer::a},       {"d", &SynthLayer::d},
-      {"s", &SynthLayer::s},       {"r", &SynthLayer::r},       {"vol", &SynthLayer::vol},
-      {"duty", &SynthLayer::duty}, {"lp", &SynthLayer::lp},     {"hp", &SynthLayer::hp},
+      {"f", &SynthLayer::f},           {"to", &SynthLayer::to},       {"len", &SynthLayer::len},
+      {"at", &SynthLayer::at},         {"a", &SynthLayer::a},         {"d", &SynthLayer::d},
+      {"s", &SynthLayer::s},           {"r", &SynthLayer::r},         {"vol", &SynthLayer::vol},
+      {"duty", &SynthLayer::duty},     {"lp", &SynthLayer::lp},       {"hp", &SynthLayer::hp},
       {"detune", &SynthLayer::detune}, {"crush", &SynthLayer::crush},
   };
   for (const Key& k : keys)
@@ -59,8 +61,9 @@ double envelope(const SynthLayer& l, double t) {
   else e = l.s;
   if (t >= gate) {
     // Release from wherever the envelope stood at the gate.
-    double at_gate = gate < l.a ? (l.a > 0 ? gate / l.a : 1)
-                     : gate < l.a + l.d ? 1 + (l.s - 1) * ((gate - l.a) / l.d) : l.s;
+    double at_gate = gate < l.a         ? (l.a > 0 ? gate / l.a : 1)
+                     : gate < l.a + l.d ? 1 + (l.s - 1) * ((gate - l.a) / l.d)
+                                        : l.s;
     e = l.r > 0 ? at_gate * (1 - (t - gate) / l.r) : 0;
   }
   return e < 0 ? 0 : e;
@@ -91,9 +94,11 @@ bool synth_parse(const std::string& recipe, std::vector<SynthLayer>& out, std::s
     if (!(ws >> word)) continue;
     SynthLayer l;
     l.seed = seed++;
-    static const std::pair<const char*, SynthLayer::Wave> waves[] = {
-        {"sine", SynthLayer::sine}, {"square", SynthLayer::square}, {"saw", SynthLayer::saw},
-        {"tri", SynthLayer::tri},   {"noise", SynthLayer::noise}};
+    static const std::pair<const char*, SynthLayer::Wave> waves[] = {{"sine", SynthLayer::sine},
+                                                                     {"square", SynthLayer::square},
+                                                                     {"saw", SynthLayer::saw},
+                                                                     {"tri", SynthLayer::tri},
+                                                                     {"noise", SynthLayer::noise}};
     bool found = false;
     for (const auto& [n, w] : waves)
       if (word == n) {

@@ -91,8 +91,7 @@ ReadStatus read_file(const std::string& path, size_t limit, std::string& out, bo
   if (f.fd < 0) return errno == ENOENT ? ReadStatus::missing : ReadStatus::failed;
   if (::fstat(f.fd, &st) != 0) return ReadStatus::failed;
   if (refused(st, regular_only)) return ReadStatus::not_regular;
-  if (S_ISREG(st.st_mode) && st.st_size > 0)
-    out.reserve(std::min(static_cast<size_t>(st.st_size), limit));
+  if (S_ISREG(st.st_mode) && st.st_size > 0) out.reserve(std::min(static_cast<size_t>(st.st_size), limit));
   char buf[65536];
   for (;;) {
     ssize_t n = ::read(f.fd, buf, sizeof buf);

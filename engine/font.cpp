@@ -90,7 +90,10 @@ std::u32string utf8_decode(std::string_view s) {
     char32_t cp = n == 0 ? c : n == 1 ? c & 0x1F : n == 2 ? c & 0x0F : c & 0x07;
     bool ok = n >= 0;
     for (int k = 1; ok && k <= n; ++k) {
-      if (i + k >= s.size()) { ok = false; break; }
+      if (i + k >= s.size()) {
+        ok = false;
+        break;
+      }
       unsigned char d = static_cast<unsigned char>(s[i + k]);
       if ((d >> 6) != 2) ok = false;
       cp = (cp << 6) | (d & 0x3F);

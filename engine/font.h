@@ -15,9 +15,9 @@
 namespace eng {
 
 struct Glyph {
-  Image img;             // white (or the sprite's colours) with alpha
+  Image img;               // white (or the sprite's colours) with alpha
   int xoff = 0, yoff = 0;  // picture's top-left relative to the pen at the top of the line
-  int advance = 0;        // pen step to the next glyph
+  int advance = 0;         // pen step to the next glyph
 };
 
 struct Font {
@@ -53,26 +53,23 @@ VAlign draw_get_valign();
 
 // In the current font, colour and alpha.
 void draw_text(double x, double y, std::string_view text);
-void draw_text_transformed(double x, double y, std::string_view text, double xscale, double yscale,
-                           double angle);
+void draw_text_transformed(double x, double y, std::string_view text, double xscale, double yscale, double angle);
 // Gradient over the whole text's box: colours at its top-left, top-right, bottom-right and
 // bottom-left (equal left and right colours give top to bottom, equal top and bottom left
 // to right).
-void draw_text_colour(double x, double y, std::string_view text, uint32_t c1, uint32_t c2,
-                      uint32_t c3, uint32_t c4, double alpha);
-void draw_text_transformed_colour(double x, double y, std::string_view text, double xscale,
-                                  double yscale, double angle, uint32_t c1, uint32_t c2,
-                                  uint32_t c3, uint32_t c4, double alpha);
+void draw_text_colour(double x, double y, std::string_view text, uint32_t c1, uint32_t c2, uint32_t c3, uint32_t c4,
+                      double alpha);
+void draw_text_transformed_colour(double x, double y, std::string_view text, double xscale, double yscale, double angle,
+                                  uint32_t c1, uint32_t c2, uint32_t c3, uint32_t c4, double alpha);
 double string_width(std::string_view text);   // widest line, in pixels at scale 1
 double string_height(std::string_view text);  // lines times the line height
 
 // One glyph of the current font with its cell's top-left at (x, y) (alignment ignored), for
 // writers that place glyphs themselves. The gradient form spans the glyph's cell (advance by
 // line height). Returns the glyph's advance at scale 1 (0 when the font lacks it).
-double draw_glyph(char32_t cp, double x, double y, double xscale, double yscale, uint32_t colour,
-                  double alpha);
-double draw_glyph_colour(char32_t cp, double x, double y, double xscale, double yscale,
-                         uint32_t c1, uint32_t c2, uint32_t c3, uint32_t c4, double alpha);
+double draw_glyph(char32_t cp, double x, double y, double xscale, double yscale, uint32_t colour, double alpha);
+double draw_glyph_colour(char32_t cp, double x, double y, double xscale, double yscale, uint32_t c1, uint32_t c2,
+                         uint32_t c3, uint32_t c4, double alpha);
 double glyph_width(char32_t cp);
 
 // UTF-8: malformed bytes decode to U+FFFD one byte at a time.

@@ -44,7 +44,7 @@ uint32_t make_colour_hsv(double h, double s, double v);
 // opacity.
 struct SpriteDraw {
   int left = 0, top = 0, width = -1, height = -1;  // part of the frame; -1 = to the edge
-  bool use_origin = true;  // false: (x, y) is the part's top-left corner
+  bool use_origin = true;                          // false: (x, y) is the part's top-left corner
   double xscale = 1, yscale = 1, angle = 0;
   uint32_t colour[4] = {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF};  // TL, TR, BR, BL
   double alpha = 1;
@@ -56,29 +56,28 @@ void draw_sprite_opts(int spr, double subimg, double x, double y, const SpriteDr
 // The frame is floor(subimg) modulo the frame count. The current alpha applies to
 // draw_sprite, draw_sprite_stretched and draw_sprite_part; the _ext forms take their own.
 void draw_sprite(int spr, double subimg, double x, double y);
-void draw_sprite_ext(int spr, double subimg, double x, double y, double xscale, double yscale,
-                     double angle, uint32_t colour, double alpha);
+void draw_sprite_ext(int spr, double subimg, double x, double y, double xscale, double yscale, double angle,
+                     uint32_t colour, double alpha);
 // Every visible pixel in `colour` (texel alpha times `alpha`).
-void draw_sprite_silhouette(int spr, double subimg, double x, double y, double xscale,
-                            double yscale, double angle, uint32_t colour, double alpha);
+void draw_sprite_silhouette(int spr, double subimg, double x, double y, double xscale, double yscale, double angle,
+                            uint32_t colour, double alpha);
 // The whole frame stretched to w x h with its top-left corner at (x, y); the origin is ignored.
 void draw_sprite_stretched(int spr, double subimg, double x, double y, double w, double h);
-void draw_sprite_stretched_ext(int spr, double subimg, double x, double y, double w, double h,
-                               uint32_t colour, double alpha);
+void draw_sprite_stretched_ext(int spr, double subimg, double x, double y, double w, double h, uint32_t colour,
+                               double alpha);
 // The part (left, top, w, h) of the frame with its top-left corner at (x, y).
 void draw_sprite_part(int spr, double subimg, int left, int top, int w, int h, double x, double y);
-void draw_sprite_part_ext(int spr, double subimg, int left, int top, int w, int h, double x,
-                          double y, double xscale, double yscale, uint32_t colour, double alpha);
+void draw_sprite_part_ext(int spr, double subimg, int left, int top, int w, int h, double x, double y, double xscale,
+                          double yscale, uint32_t colour, double alpha);
 // A part, scaled and turned about its top-left corner (x, y), with four corner colours.
-void draw_sprite_general(int spr, double subimg, int left, int top, int w, int h, double x,
-                         double y, double xscale, double yscale, double angle, uint32_t c1,
-                         uint32_t c2, uint32_t c3, uint32_t c4, double alpha);
+void draw_sprite_general(int spr, double subimg, int left, int top, int w, int h, double x, double y, double xscale,
+                         double yscale, double angle, uint32_t c1, uint32_t c2, uint32_t c3, uint32_t c4, double alpha);
 
 // The frame repeated over the whole room (top-left corners, origin ignored), one copy with
 // its top-left corner at (x, y).
 void draw_sprite_tiled(int spr, double subimg, double x, double y);
-void draw_sprite_tiled_ext(int spr, double subimg, double x, double y, double xscale, double yscale,
-                           uint32_t colour, double alpha);
+void draw_sprite_tiled_ext(int spr, double subimg, double x, double y, double xscale, double yscale, uint32_t colour,
+                           double alpha);
 
 // ---- Primitives (current colour and alpha unless given) ----
 void draw_point(double x, double y);
@@ -87,8 +86,8 @@ void draw_line_width(double x1, double y1, double x2, double y2, double w);
 // Filled or outlined rectangle; both corners are included.
 void draw_rectangle(double x1, double y1, double x2, double y2, bool outline);
 // Colours at the top-left, top-right, bottom-right and bottom-left corners, mixed between.
-void draw_rectangle_colour(double x1, double y1, double x2, double y2, uint32_t c1, uint32_t c2,
-                           uint32_t c3, uint32_t c4, bool outline);
+void draw_rectangle_colour(double x1, double y1, double x2, double y2, uint32_t c1, uint32_t c2, uint32_t c3,
+                           uint32_t c4, bool outline);
 void draw_circle(double x, double y, double r, bool outline);
 void draw_triangle(double x1, double y1, double x2, double y2, double x3, double y3, bool outline);
 // Sets every pixel of the current target (ignores the view and the alpha).
@@ -101,14 +100,14 @@ void draw_clear_alpha(uint32_t colour, double alpha);
 int surface_create(int w, int h);  // cleared to transparent; -1 for a size out of 1..8192
 bool surface_exists(int s);
 void surface_free(int s);
-int surface_get_width(int s);   // 0 for an unknown handle
+int surface_get_width(int s);  // 0 for an unknown handle
 int surface_get_height(int s);
 // Makes the surface the target of every drawing until the matching reset (targets nest).
 bool surface_set_target(int s);
 void surface_reset_target();
 void draw_surface(int s, double x, double y);
-void draw_surface_ext(int s, double x, double y, double xscale, double yscale, double angle,
-                      uint32_t colour, double alpha);
+void draw_surface_ext(int s, double x, double y, double xscale, double yscale, double angle, uint32_t colour,
+                      double alpha);
 // 4 * w * h bytes, rows from the top, each pixel blue, green, red, alpha.
 bool surface_read_bgra(int s, std::vector<uint8_t>& out);
 const Image* surface_image(int s);  // nullptr for an unknown handle

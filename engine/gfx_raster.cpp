@@ -76,8 +76,7 @@ struct Linear {
 // The same in texture precision.
 struct TexLinear {
   int64_t at0, dx, dy;
-  TexLinear(double a, double b, double e)
-      : at0(fixed_tex(a * 0.5 + b * 0.5 + e)), dx(fixed_tex(a)), dy(fixed_tex(b)) {}
+  TexLinear(double a, double b, double e) : at0(fixed_tex(a * 0.5 + b * 0.5 + e)), dx(fixed_tex(a)), dy(fixed_tex(b)) {}
   int64_t at(int64_t px, int64_t py) const { return at0 + px * dx + py * dy; }
 };
 // d * (255 - sa) + s * sa, over 255 and rounded, for red and blue at once: each channel sits
@@ -106,8 +105,8 @@ inline void blend(uint32_t& dst, uint32_t rgb, int sa) {
     return;
   }
   // Over a translucent pixel (render surfaces): straight-alpha composition.
-  int keep = da * (255 - sa);            // destination weight, scaled by 255
-  int oa255 = sa * 255 + keep;           // result alpha, scaled by 255
+  int keep = da * (255 - sa);   // destination weight, scaled by 255
+  int oa255 = sa * 255 + keep;  // result alpha, scaled by 255
   auto ch = [&](int sh) {
     int d = (dst >> sh) & 255, s = (rgb >> sh) & 255;
     return uint32_t((s * sa * 255 + d * keep + oa255 / 2) / oa255) << sh;
@@ -144,7 +143,8 @@ template <bool Grad, bool Sil, bool White, bool Full>
 inline void blit_pixel(const RowJob& j, uint32_t& d, uint32_t texel, int64_t u, int64_t v) {
   int ta = alpha_of(texel);
   if (!ta) return;
-  uint32_t colour = Grad ? mix_colour(j.p->c, (u >> (kTexFrac - kFrac)) / j.sw, (v >> (kTexFrac - kFrac)) / j.sh) : j.p->c[0];
+  uint32_t colour =
+      Grad ? mix_colour(j.p->c, (u >> (kTexFrac - kFrac)) / j.sw, (v >> (kTexFrac - kFrac)) / j.sh) : j.p->c[0];
   uint32_t rgb = Sil ? colour : White ? texel : modulate(texel, colour);
   int sa = Full ? ta : mul255(ta, j.p->alpha);
   if (sa >= 255) d = (rgb & 0xFFFFFF) | 0xFF000000u;
@@ -220,7 +220,8 @@ RowFn pick_row(const Paint& p) {
   const bool sil = p.mode == Paint::silhouette, full = p.alpha >= 255;
   if (p.gradient()) return sil ? blit_row<true, true, false, false, FlatV> : blit_row<true, false, false, false, FlatV>;
   if (sil) return full ? blit_row<false, true, false, true, FlatV> : blit_row<false, true, false, false, FlatV>;
-  if ((p.c[0] & 0xFFFFFF) == 0xFFFFFF) return full ? blit_row<false, false, true, true, FlatV> : blit_row<false, false, true, false, FlatV>;
+  if ((p.c[0] & 0xFFFFFF) == 0xFFFFFF)
+    return full ? blit_row<false, false, true, true, FlatV> : blit_row<false, false, true, false, FlatV>;
   return full ? blit_row<false, false, false, true, FlatV> : blit_row<false, false, false, false, FlatV>;
 }
 
@@ -251,7 +252,8 @@ void solid_row(uint32_t* row, int64_t a, int64_t b, const SolidJob& s) {
     }
     __m128i lo = div255_16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(dst, zero), keep), part));
     __m128i hi = div255_16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(dst, zero), keep), part));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_or_si128(_mm_packus_epi16(lo, hi), _mm_set1_epi32(int(0xFF000000u))));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d),
+                     _mm_or_si128(_mm_packus_epi16(lo, hi), _mm_set1_epi32(int(0xFF000000u))));
   }
 #endif
   for (; px <= b; ++px) blend(row[px], s.rgb, s.sa);
@@ -278,8 +280,8 @@ Affine Affine::rotate(double deg) {
 }
 
 Affine Affine::operator*(const Affine& m) const {
-  return {a * m.a + b * m.c, a * m.b + b * m.d, c * m.a + d * m.c, c * m.b + d * m.d,
-          a * m.e + b * m.f + e, c * m.e + d * m.f + f};
+  return {a * m.a + b * m.c, a * m.b + b * m.d,     c * m.a + d * m.c,
+          c * m.b + d * m.d, a * m.e + b * m.f + e, c * m.e + d * m.f + f};
 }
 
 bool Affine::invert(Affine& o) const {
@@ -404,7 +406,10 @@ void fill(Image& dst, const std::vector<Contour>& shape, const Paint& p, const A
   for (const Contour& c : shape)
     for (const Pt& v : c)
       if (!std::isfinite(v.x) || !std::isfinite(v.y)) return;
-  struct Edge { int64_t x0, y0, x1, y1; int dir; };
+  struct Edge {
+    int64_t x0, y0, x1, y1;
+    int dir;
+  };
   std::vector<Edge> edges;
   int64_t ymin = INT64_MAX, ymax = INT64_MIN;
   for (const Contour& c : shape) {
@@ -427,7 +432,10 @@ void fill(Image& dst, const std::vector<Contour>& shape, const Paint& p, const A
   int64_t r1 = std::min<int64_t>(dst.h, ceil_div(ymax - kHalf, kOne));
   const bool grad = p.gradient();
   const Linear S(local.a, local.b, local.e), T(local.c, local.d, local.f);
-  struct Cross { int64_t x; int dir; };
+  struct Cross {
+    int64_t x;
+    int dir;
+  };
   std::vector<Cross> xs;
   for (int64_t py = r0; py < r1; ++py) {
     int64_t yc = (py << kFrac) + kHalf;
@@ -435,7 +443,8 @@ void fill(Image& dst, const std::vector<Contour>& shape, const Paint& p, const A
     for (const Edge& e : edges)
       if (e.y0 <= yc && yc < e.y1)
         xs.push_back({e.x0 + int64_t(__int128(yc - e.y0) * (e.x1 - e.x0) / (e.y1 - e.y0)), e.dir});
-    std::sort(xs.begin(), xs.end(), [](const Cross& a, const Cross& b) { return a.x < b.x || (a.x == b.x && a.dir < b.dir); });
+    std::sort(xs.begin(), xs.end(),
+              [](const Cross& a, const Cross& b) { return a.x < b.x || (a.x == b.x && a.dir < b.dir); });
     uint32_t* row = &dst.px[size_t(py) * size_t(dst.w)];
     int wind = 0;
     for (size_t i = 0; i + 1 < xs.size(); ++i) {
@@ -446,7 +455,8 @@ void fill(Image& dst, const std::vector<Contour>& shape, const Paint& p, const A
       if (a >= b) continue;
       if (!grad) {
         if (p.alpha >= 255) std::fill(row + a, row + b, (p.c[0] & 0xFFFFFF) | 0xFF000000u);
-        else for (int64_t px = a; px < b; ++px) blend(row[px], p.c[0], p.alpha);
+        else
+          for (int64_t px = a; px < b; ++px) blend(row[px], p.c[0], p.alpha);
         continue;
       }
       int64_t s = S.at(a, py), t = T.at(a, py);
@@ -459,7 +469,8 @@ void fill(Image& dst, const std::vector<Contour>& shape, const Paint& p, const A
       int64_t left[3], span[3];
       for (int k = 0; k < 3; ++k) {
         int sh = 8 * k;
-        int64_t tl = (p.c[0] >> sh) & 255, tr = (p.c[1] >> sh) & 255, br = (p.c[2] >> sh) & 255, bl = (p.c[3] >> sh) & 255;
+        int64_t tl = (p.c[0] >> sh) & 255, tr = (p.c[1] >> sh) & 255, br = (p.c[2] >> sh) & 255,
+                bl = (p.c[3] >> sh) & 255;
         left[k] = tl * kOne + (bl - tl) * t;
         span[k] = tr * kOne + (br - tr) * t - left[k];
       }

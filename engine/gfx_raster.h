@@ -52,7 +52,9 @@ void blit(Image& dst, const Image& src, int sx, int sy, int sw, int sh, const Af
 // contour and an inner one of the other orientation, and overlapping parts of one shape
 // (the lines of an outline) are blended once. `local` maps target pixels back into the
 // shape's unit square for a gradient paint (unused for one colour).
-struct Pt { double x, y; };
+struct Pt {
+  double x, y;
+};
 using Contour = std::vector<Pt>;
 void fill(Image& dst, const std::vector<Contour>& shape, const Paint& p, const Affine& local = {});
 

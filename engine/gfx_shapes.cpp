@@ -43,14 +43,23 @@ void fill(const std::vector<Contour>& shape, const raster::Paint& p, const Affin
 
 // A line through pixel centres with square ends, as a quad in world coordinates.
 Contour line_quad(double x1, double y1, double x2, double y2, double w) {
-  x1 += 0.5; y1 += 0.5; x2 += 0.5; y2 += 0.5;
+  x1 += 0.5;
+  y1 += 0.5;
+  x2 += 0.5;
+  y2 += 0.5;
   double dx = x2 - x1, dy = y2 - y1, len = std::hypot(dx, dy);
   double h = std::max(w, 0.0) / 2;
   double ux = 1, uy = 0;
-  if (len > 0) { ux = dx / len; uy = dy / len; }
+  if (len > 0) {
+    ux = dx / len;
+    uy = dy / len;
+  }
   double nx = -uy * h, ny = ux * h, ex = ux * h, ey = uy * h;
-  return oriented(to_target({{x1 - ex + nx, y1 - ey + ny}, {x2 + ex + nx, y2 + ey + ny},
-                             {x2 + ex - nx, y2 + ey - ny}, {x1 - ex - nx, y1 - ey - ny}}), true);
+  return oriented(to_target({{x1 - ex + nx, y1 - ey + ny},
+                             {x2 + ex + nx, y2 + ey + ny},
+                             {x2 + ex - nx, y2 + ey - ny},
+                             {x1 - ex - nx, y1 - ey - ny}}),
+                  true);
 }
 
 Contour circle(double cx, double cy, double r, int n, bool positive) {
@@ -91,8 +100,8 @@ void draw_rectangle(double x1, double y1, double x2, double y2, bool outline) {
   rectangle(x1, y1, x2, y2, outline, current_paint());
 }
 
-void draw_rectangle_colour(double x1, double y1, double x2, double y2, uint32_t c1, uint32_t c2,
-                           uint32_t c3, uint32_t c4, bool outline) {
+void draw_rectangle_colour(double x1, double y1, double x2, double y2, uint32_t c1, uint32_t c2, uint32_t c3,
+                           uint32_t c4, bool outline) {
   raster::Paint p = current_paint();
   p.c[0] = c1 & 0xFFFFFF;
   p.c[1] = c2 & 0xFFFFFF;

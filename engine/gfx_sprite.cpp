@@ -39,8 +39,8 @@ void draw_sprite_opts(int spr, double subimg, double x, double y, const SpriteDr
   int h = d.height < 0 ? im.h - t : std::min(d.height, im.h - t);
   if (w <= 0 || h <= 0) return;
   double ox = d.use_origin ? s->xorigin - l : 0, oy = d.use_origin ? s->yorigin - t : 0;
-  Affine m = gfx::to_target() * Affine::translate(x, y) * Affine::rotate(d.angle) *
-             Affine::scale(d.xscale, d.yscale) * Affine::translate(-ox, -oy);
+  Affine m = gfx::to_target() * Affine::translate(x, y) * Affine::rotate(d.angle) * Affine::scale(d.xscale, d.yscale) *
+             Affine::translate(-ox, -oy);
   raster::Paint p;
   p.mode = d.silhouette ? raster::Paint::silhouette : raster::Paint::tint;
   for (int i = 0; i < 4; ++i) p.c[i] = d.colour[i] & 0xFFFFFF;
@@ -52,13 +52,13 @@ void draw_sprite(int spr, double subimg, double x, double y) {
   draw_sprite_opts(spr, subimg, x, y, tinted(1, 1, 0, 0xFFFFFF, draw_get_alpha()));
 }
 
-void draw_sprite_ext(int spr, double subimg, double x, double y, double xs, double ys, double angle,
-                     uint32_t colour, double alpha) {
+void draw_sprite_ext(int spr, double subimg, double x, double y, double xs, double ys, double angle, uint32_t colour,
+                     double alpha) {
   draw_sprite_opts(spr, subimg, x, y, tinted(xs, ys, angle, colour, alpha));
 }
 
-void draw_sprite_silhouette(int spr, double subimg, double x, double y, double xs, double ys,
-                            double angle, uint32_t colour, double alpha) {
+void draw_sprite_silhouette(int spr, double subimg, double x, double y, double xs, double ys, double angle,
+                            uint32_t colour, double alpha) {
   SpriteDraw d = tinted(xs, ys, angle, colour, alpha);
   d.silhouette = true;
   draw_sprite_opts(spr, subimg, x, y, d);
@@ -68,8 +68,8 @@ void draw_sprite_stretched(int spr, double subimg, double x, double y, double w,
   draw_sprite_stretched_ext(spr, subimg, x, y, w, h, 0xFFFFFF, draw_get_alpha());
 }
 
-void draw_sprite_stretched_ext(int spr, double subimg, double x, double y, double w, double h,
-                               uint32_t colour, double alpha) {
+void draw_sprite_stretched_ext(int spr, double subimg, double x, double y, double w, double h, uint32_t colour,
+                               double alpha) {
   const Sprite* s = sprite_get(spr);
   if (!s || s->frames.empty()) return;
   const Image& im = s->frames[frame_of(*s, subimg)];
@@ -83,8 +83,8 @@ void draw_sprite_part(int spr, double subimg, int left, int top, int w, int h, d
   draw_sprite_part_ext(spr, subimg, left, top, w, h, x, y, 1, 1, 0xFFFFFF, draw_get_alpha());
 }
 
-void draw_sprite_part_ext(int spr, double subimg, int left, int top, int w, int h, double x, double y,
-                          double xs, double ys, uint32_t colour, double alpha) {
+void draw_sprite_part_ext(int spr, double subimg, int left, int top, int w, int h, double x, double y, double xs,
+                          double ys, uint32_t colour, double alpha) {
   SpriteDraw d = tinted(xs, ys, 0, colour, alpha);
   d.left = left;
   d.top = top;
@@ -94,9 +94,8 @@ void draw_sprite_part_ext(int spr, double subimg, int left, int top, int w, int 
   draw_sprite_opts(spr, subimg, x, y, d);
 }
 
-void draw_sprite_general(int spr, double subimg, int left, int top, int w, int h, double x, double y,
-                         double xs, double ys, double angle, uint32_t c1, uint32_t c2, uint32_t c3,
-                         uint32_t c4, double alpha) {
+void draw_sprite_general(int spr, double subimg, int left, int top, int w, int h, double x, double y, double xs,
+                         double ys, double angle, uint32_t c1, uint32_t c2, uint32_t c3, uint32_t c4, double alpha) {
   SpriteDraw d = tinted(xs, ys, angle, 0xFFFFFF, alpha);
   d.left = left;
   d.top = top;

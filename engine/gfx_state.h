@@ -12,8 +12,8 @@ struct State {
   Image screen{kScreenW, kScreenH, 0xFF000000};
   uint32_t colour = 0xFFFFFF;
   double alpha = 1;
-  raster::Affine phase;         // room or GUI coordinates -> picture pixels
-  std::vector<int> targets;     // surface stack; empty = the picture
+  raster::Affine phase;      // room or GUI coordinates -> picture pixels
+  std::vector<int> targets;  // surface stack; empty = the picture
   std::map<int, Image> surfaces;
   int next_surface = 1;
   int next_capture = 1;

@@ -47,8 +47,8 @@ double line_width(const Font& f, const std::u32string& line) {
 
 // Draws one glyph picture; `box` maps the glyph's cell-relative pixels to target pixels and
 // (s0, t0, s1, t1) is the picture's place in the gradient's unit square.
-void glyph_blit(const Glyph& g, const Affine& box, const Corners& col, double s0, double t0, double s1,
-                double t1, double alpha) {
+void glyph_blit(const Glyph& g, const Affine& box, const Corners& col, double s0, double t0, double s1, double t1,
+                double alpha) {
   Image* dst = gfx::target();
   if (!dst || g.img.w <= 0 || g.img.h <= 0) return;
   raster::Paint p;
@@ -108,8 +108,8 @@ void draw_text_transformed(double x, double y, std::string_view text, double xs,
   draw_block(x, y, text, xs, ys, angle, one(draw_get_colour()), draw_get_alpha());
 }
 
-void draw_text_colour(double x, double y, std::string_view text, uint32_t c1, uint32_t c2, uint32_t c3,
-                      uint32_t c4, double alpha) {
+void draw_text_colour(double x, double y, std::string_view text, uint32_t c1, uint32_t c2, uint32_t c3, uint32_t c4,
+                      double alpha) {
   draw_block(x, y, text, 1, 1, 0, {{c1, c2, c3, c4}}, alpha);
 }
 
@@ -141,8 +141,8 @@ double draw_glyph(char32_t cp, double x, double y, double xs, double ys, uint32_
   return draw_glyph_colour(cp, x, y, xs, ys, colour, colour, colour, colour, alpha);
 }
 
-double draw_glyph_colour(char32_t cp, double x, double y, double xs, double ys, uint32_t c1, uint32_t c2,
-                         uint32_t c3, uint32_t c4, double alpha) {
+double draw_glyph_colour(char32_t cp, double x, double y, double xs, double ys, uint32_t c1, uint32_t c2, uint32_t c3,
+                         uint32_t c4, double alpha) {
   const Font* f = font_get(st().font);
   const Glyph* g = f ? f->find(cp) : nullptr;
   if (!g) return 0;

@@ -12,7 +12,9 @@ inline uint8_t red(uint32_t c) { return c & 0xFF; }
 inline uint8_t green(uint32_t c) { return (c >> 8) & 0xFF; }
 inline uint8_t blue(uint32_t c) { return (c >> 16) & 0xFF; }
 inline uint8_t alpha_of(uint32_t p) { return p >> 24; }
-inline uint32_t make_colour(int r, int g, int b) { return uint32_t(r & 255) | (uint32_t(g & 255) << 8) | (uint32_t(b & 255) << 16); }
+inline uint32_t make_colour(int r, int g, int b) {
+  return uint32_t(r & 255) | (uint32_t(g & 255) << 8) | (uint32_t(b & 255) << 16);
+}
 
 struct Image {
   int w = 0, h = 0;

@@ -22,10 +22,16 @@ bool parse_number(std::string_view s, double& out) {
   size_t i = 0;
   if (s[i] == '+' || s[i] == '-') ++i;
   bool digits = false;
-  while (i < s.size() && s[i] >= '0' && s[i] <= '9') { ++i; digits = true; }
+  while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
+    ++i;
+    digits = true;
+  }
   if (i < s.size() && s[i] == '.') {
     ++i;
-    while (i < s.size() && s[i] >= '0' && s[i] <= '9') { ++i; digits = true; }
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
+      ++i;
+      digits = true;
+    }
   }
   if (!digits) return false;
   if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
@@ -141,10 +147,8 @@ void IniFile::write_string(const std::string& sec, const std::string& key, const
 
 void IniFile::write_real(const std::string& sec, const std::string& key, double v) {
   char buf[64];
-  if (v == std::floor(v) && std::fabs(v) < 1e15)
-    std::snprintf(buf, sizeof buf, "%.0f", v);
-  else
-    std::snprintf(buf, sizeof buf, "%.17g", v);
+  if (v == std::floor(v) && std::fabs(v) < 1e15) std::snprintf(buf, sizeof buf, "%.0f", v);
+  else std::snprintf(buf, sizeof buf, "%.17g", v);
   write_string(sec, key, buf);
 }
 
@@ -164,7 +168,10 @@ std::string safe_relative_path(const std::string& p) {
   if (p.empty() || p[0] == '/' || p[0] == '\\' || p.find(':') != std::string::npos) return "";
   std::string out, part;
   auto flush = [&]() -> bool {
-    if (part.empty() || part == ".") { part.clear(); return true; }
+    if (part.empty() || part == ".") {
+      part.clear();
+      return true;
+    }
     if (part == "..") return false;
     if (!out.empty()) out += '/';
     out += part;

@@ -53,7 +53,10 @@ void input_set_pad_connected(int pad, bool connected) {
   if (pad < 0 || pad >= kPads) return;
   Pad& p = in().pads[pad];
   p.connected = connected;
-  if (!connected) { p.src.fill(false); p.axis.fill(0); }
+  if (!connected) {
+    p.src.fill(false);
+    p.axis.fill(0);
+  }
 }
 void input_set_pad_button(int pad, int button, bool down) {
   if (pad >= 0 && pad < kPads && button >= 0 && button < kPadButtons) in().pads[pad].src[button] = down;
@@ -91,9 +94,8 @@ void input_begin_frame() {
   }
   // The plain Shift, Control and Alt codes are down while either key of the pair is; the
   // last key remembers the plain code, as Windows reports it.
-  const std::array<std::array<int, 3>, 3> pairs{{{vk_shift, vk_lshift, vk_rshift},
-                                                 {vk_control, vk_lcontrol, vk_rcontrol},
-                                                 {vk_alt, vk_lalt, vk_ralt}}};
+  const std::array<std::array<int, 3>, 3> pairs{
+      {{vk_shift, vk_lshift, vk_rshift}, {vk_control, vk_lcontrol, vk_rcontrol}, {vk_alt, vk_lalt, vk_ralt}}};
   for (const auto& p : pairs) now[p[0]] = now[p[0]] || now[p[1]] || now[p[2]];
   bool any = false;
   s.any_went_down = s.any_went_up = false;
@@ -137,7 +139,10 @@ void keyboard_key_release(int vk) {
 int virtual_key_add(double x, double y, double w, double h, int vk) {
   auto& v = in().vkeys;
   for (size_t i = 0; i < v.size(); ++i)
-    if (!v[i].used) { v[i] = {true, x, y, w, h, vk}; return static_cast<int>(i); }
+    if (!v[i].used) {
+      v[i] = {true, x, y, w, h, vk};
+      return static_cast<int>(i);
+    }
   v.push_back({true, x, y, w, h, vk});
   return static_cast<int>(v.size() - 1);
 }
@@ -151,9 +156,7 @@ bool gamepad_is_connected(int pad) { return pad >= 0 && pad < kPads && in().pads
 bool gamepad_button_check(int pad, int b) {
   return pad >= 0 && pad < kPads && b >= 0 && b < kPadButtons && in().pads[pad].cur[b];
 }
-bool gamepad_button_check_pressed(int pad, int b) {
-  return gamepad_button_check(pad, b) && !in().pads[pad].prev[b];
-}
+bool gamepad_button_check_pressed(int pad, int b) { return gamepad_button_check(pad, b) && !in().pads[pad].prev[b]; }
 double gamepad_axis_value(int pad, int axis) {
   if (!gamepad_is_connected(pad) || axis < 0 || axis > 1) return 0;
   return in().pads[pad].axis[axis];
@@ -176,33 +179,85 @@ int vk_from_sdl_keycode(int32_t k, bool numlock) {
   if (k >= SDLK_F13 && k <= SDLK_F24) return 124 + (k - SDLK_F13);
   if (!numlock) {
     // Without Num Lock the keypad carries the navigation keys, and Windows names them so.
-    static const std::map<int32_t, int> nav = {
-        {SDLK_KP_0, 45}, {SDLK_KP_1, 35}, {SDLK_KP_2, 40}, {SDLK_KP_3, 34}, {SDLK_KP_4, 37},
-        {SDLK_KP_5, 12}, {SDLK_KP_6, 39}, {SDLK_KP_7, 36}, {SDLK_KP_8, 38}, {SDLK_KP_9, 33},
-        {SDLK_KP_PERIOD, 46}};
+    static const std::map<int32_t, int> nav = {{SDLK_KP_0, 45}, {SDLK_KP_1, 35}, {SDLK_KP_2, 40},     {SDLK_KP_3, 34},
+                                               {SDLK_KP_4, 37}, {SDLK_KP_5, 12}, {SDLK_KP_6, 39},     {SDLK_KP_7, 36},
+                                               {SDLK_KP_8, 38}, {SDLK_KP_9, 33}, {SDLK_KP_PERIOD, 46}};
     auto it = nav.find(k);
     if (it != nav.end()) return it->second;
   }
   if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return 97 + (k - SDLK_KP_1);
-  static const std::map<int32_t, int> table = {
-      {SDLK_BACKSPACE, 8}, {SDLK_TAB, 9}, {SDLK_CLEAR, 12}, {SDLK_RETURN, 13}, {SDLK_KP_ENTER, 13},
-      {SDLK_LSHIFT, vk_lshift}, {SDLK_RSHIFT, vk_rshift}, {SDLK_LCTRL, vk_lcontrol},
-      {SDLK_RCTRL, vk_rcontrol}, {SDLK_LALT, vk_lalt}, {SDLK_RALT, vk_ralt}, {SDLK_PAUSE, 19},
-      {SDLK_CAPSLOCK, 20}, {SDLK_ESCAPE, 27}, {SDLK_SPACE, 32}, {SDLK_PAGEUP, 33},
-      {SDLK_PAGEDOWN, 34}, {SDLK_END, 35}, {SDLK_HOME, 36}, {SDLK_LEFT, 37}, {SDLK_UP, 38},
-      {SDLK_RIGHT, 39}, {SDLK_DOWN, 40}, {SDLK_SELECT, 41}, {SDLK_EXECUTE, 43},
-      {SDLK_PRINTSCREEN, 44}, {SDLK_INSERT, 45}, {SDLK_DELETE, 46}, {SDLK_HELP, 47},
-      {SDLK_LGUI, 91}, {SDLK_RGUI, 92}, {SDLK_APPLICATION, 93}, {SDLK_SLEEP, 95},
-      {SDLK_KP_0, 96}, {SDLK_KP_MULTIPLY, 106}, {SDLK_KP_PLUS, 107}, {SDLK_SEPARATOR, 108},
-      {SDLK_KP_MINUS, 109}, {SDLK_KP_PERIOD, 110}, {SDLK_KP_DIVIDE, 111}, {SDLK_NUMLOCKCLEAR, 144},
-      {SDLK_SCROLLLOCK, 145}, {SDLK_AC_BACK, 166}, {SDLK_AC_FORWARD, 167}, {SDLK_AC_REFRESH, 168},
-      {SDLK_AC_STOP, 169}, {SDLK_AC_SEARCH, 170}, {SDLK_AC_BOOKMARKS, 171}, {SDLK_AC_HOME, 172},
-      {SDLK_MUTE, 173}, {SDLK_VOLUMEDOWN, 174}, {SDLK_VOLUMEUP, 175}, {SDLK_AUDIONEXT, 176},
-      {SDLK_AUDIOPREV, 177}, {SDLK_AUDIOSTOP, 178}, {SDLK_AUDIOPLAY, 179}, {SDLK_MAIL, 180},
-      {SDLK_MEDIASELECT, 181}, {SDLK_COMPUTER, 182}, {SDLK_CALCULATOR, 183},
-      {SDLK_SEMICOLON, 186}, {SDLK_EQUALS, 187}, {SDLK_COMMA, 188}, {SDLK_MINUS, 189},
-      {SDLK_PERIOD, 190}, {SDLK_SLASH, 191}, {SDLK_BACKQUOTE, 192}, {SDLK_LEFTBRACKET, 219},
-      {SDLK_BACKSLASH, 220}, {SDLK_RIGHTBRACKET, 221}, {SDLK_QUOTE, 222}, {SDLK_LESS, 226}};
+  static const std::map<int32_t, int> table = {{SDLK_BACKSPACE, 8},
+                                               {SDLK_TAB, 9},
+                                               {SDLK_CLEAR, 12},
+                                               {SDLK_RETURN, 13},
+                                               {SDLK_KP_ENTER, 13},
+                                               {SDLK_LSHIFT, vk_lshift},
+                                               {SDLK_RSHIFT, vk_rshift},
+                                               {SDLK_LCTRL, vk_lcontrol},
+                                               {SDLK_RCTRL, vk_rcontrol},
+                                               {SDLK_LALT, vk_lalt},
+                                               {SDLK_RALT, vk_ralt},
+                                               {SDLK_PAUSE, 19},
+                                               {SDLK_CAPSLOCK, 20},
+                                               {SDLK_ESCAPE, 27},
+                                               {SDLK_SPACE, 32},
+                                               {SDLK_PAGEUP, 33},
+                                               {SDLK_PAGEDOWN, 34},
+                                               {SDLK_END, 35},
+                                               {SDLK_HOME, 36},
+                                               {SDLK_LEFT, 37},
+                                               {SDLK_UP, 38},
+                                               {SDLK_RIGHT, 39},
+                                               {SDLK_DOWN, 40},
+                                               {SDLK_SELECT, 41},
+                                               {SDLK_EXECUTE, 43},
+                                               {SDLK_PRINTSCREEN, 44},
+                                               {SDLK_INSERT, 45},
+                                               {SDLK_DELETE, 46},
+                                               {SDLK_HELP, 47},
+                                               {SDLK_LGUI, 91},
+                                               {SDLK_RGUI, 92},
+                                               {SDLK_APPLICATION, 93},
+                                               {SDLK_SLEEP, 95},
+                                               {SDLK_KP_0, 96},
+                                               {SDLK_KP_MULTIPLY, 106},
+                                               {SDLK_KP_PLUS, 107},
+                                               {SDLK_SEPARATOR, 108},
+                                               {SDLK_KP_MINUS, 109},
+                                               {SDLK_KP_PERIOD, 110},
+                                               {SDLK_KP_DIVIDE, 111},
+                                               {SDLK_NUMLOCKCLEAR, 144},
+                                               {SDLK_SCROLLLOCK, 145},
+                                               {SDLK_AC_BACK, 166},
+                                               {SDLK_AC_FORWARD, 167},
+                                               {SDLK_AC_REFRESH, 168},
+                                               {SDLK_AC_STOP, 169},
+                                               {SDLK_AC_SEARCH, 170},
+                                               {SDLK_AC_BOOKMARKS, 171},
+                                               {SDLK_AC_HOME, 172},
+                                               {SDLK_MUTE, 173},
+                                               {SDLK_VOLUMEDOWN, 174},
+                                               {SDLK_VOLUMEUP, 175},
+                                               {SDLK_AUDIONEXT, 176},
+                                               {SDLK_AUDIOPREV, 177},
+                                               {SDLK_AUDIOSTOP, 178},
+                                               {SDLK_AUDIOPLAY, 179},
+                                               {SDLK_MAIL, 180},
+                                               {SDLK_MEDIASELECT, 181},
+                                               {SDLK_COMPUTER, 182},
+                                               {SDLK_CALCULATOR, 183},
+                                               {SDLK_SEMICOLON, 186},
+                                               {SDLK_EQUALS, 187},
+                                               {SDLK_COMMA, 188},
+                                               {SDLK_MINUS, 189},
+                                               {SDLK_PERIOD, 190},
+                                               {SDLK_SLASH, 191},
+                                               {SDLK_BACKQUOTE, 192},
+                                               {SDLK_LEFTBRACKET, 219},
+                                               {SDLK_BACKSLASH, 220},
+                                               {SDLK_RIGHTBRACKET, 221},
+                                               {SDLK_QUOTE, 222},
+                                               {SDLK_LESS, 226}};
   auto it = table.find(k);
   return it == table.end() ? -1 : it->second;
 }
@@ -211,11 +266,11 @@ int vk_from_sdl_scancode(int sc) {
   if (sc >= SDL_SCANCODE_A && sc <= SDL_SCANCODE_Z) return 'A' + (sc - SDL_SCANCODE_A);
   if (sc >= SDL_SCANCODE_1 && sc <= SDL_SCANCODE_9) return '1' + (sc - SDL_SCANCODE_1);
   static const std::map<int, int> table = {
-      {SDL_SCANCODE_0, '0'}, {SDL_SCANCODE_MINUS, 189}, {SDL_SCANCODE_EQUALS, 187},
-      {SDL_SCANCODE_LEFTBRACKET, 219}, {SDL_SCANCODE_RIGHTBRACKET, 221},
-      {SDL_SCANCODE_BACKSLASH, 220}, {SDL_SCANCODE_NONUSHASH, 220}, {SDL_SCANCODE_SEMICOLON, 186},
-      {SDL_SCANCODE_APOSTROPHE, 222}, {SDL_SCANCODE_GRAVE, 192}, {SDL_SCANCODE_COMMA, 188},
-      {SDL_SCANCODE_PERIOD, 190}, {SDL_SCANCODE_SLASH, 191}, {SDL_SCANCODE_NONUSBACKSLASH, 226}};
+      {SDL_SCANCODE_0, '0'},           {SDL_SCANCODE_MINUS, 189},         {SDL_SCANCODE_EQUALS, 187},
+      {SDL_SCANCODE_LEFTBRACKET, 219}, {SDL_SCANCODE_RIGHTBRACKET, 221},  {SDL_SCANCODE_BACKSLASH, 220},
+      {SDL_SCANCODE_NONUSHASH, 220},   {SDL_SCANCODE_SEMICOLON, 186},     {SDL_SCANCODE_APOSTROPHE, 222},
+      {SDL_SCANCODE_GRAVE, 192},       {SDL_SCANCODE_COMMA, 188},         {SDL_SCANCODE_PERIOD, 190},
+      {SDL_SCANCODE_SLASH, 191},       {SDL_SCANCODE_NONUSBACKSLASH, 226}};
   auto it = table.find(sc);
   return it == table.end() ? -1 : it->second;
 }

@@ -10,8 +10,7 @@ constexpr int kKeys = 256;
 constexpr int vk_nokey = 0, vk_anykey = 1;
 // The modifier keys: the plain code is down while either key of its pair is.
 constexpr int vk_shift = 16, vk_control = 17, vk_alt = 18;
-constexpr int vk_lshift = 160, vk_rshift = 161, vk_lcontrol = 162, vk_rcontrol = 163, vk_lalt = 164,
-              vk_ralt = 165;
+constexpr int vk_lshift = 160, vk_rshift = 161, vk_lcontrol = 162, vk_rcontrol = 163, vk_lalt = 164, vk_ralt = 165;
 constexpr int kPadButtons = 41;
 constexpr int kTouchPoints = 4;
 
@@ -33,7 +32,7 @@ bool keyboard_check_pressed(int vk);
 bool keyboard_check_released(int vk);
 int keyboard_lastkey();  // code of the last key that went down (0 before any)
 void keyboard_set_lastkey(int vk);
-void keyboard_key_press(int vk);    // simulated: held until keyboard_key_release
+void keyboard_key_press(int vk);  // simulated: held until keyboard_key_release
 void keyboard_key_release(int vk);
 
 // Virtual keys: a screen area (overlay coordinates) that holds a key while touched.

@@ -9,8 +9,7 @@ namespace eng {
 
 void Instance::draw_self() const {
   if (sprite_index < 0) return;
-  draw_sprite_ext(sprite_index, image_index, x, y, image_xscale, image_yscale, image_angle,
-                  image_blend, image_alpha);
+  draw_sprite_ext(sprite_index, image_index, x, y, image_xscale, image_yscale, image_angle, image_blend, image_alpha);
 }
 
 void Instance::sync_from_hv() {
@@ -22,24 +21,34 @@ void Instance::sync_from_sd() {
   vspeed_ = lengthdir_y(speed_, direction_);
 }
 
-void Instance::set_speed(double s) { speed_ = s; sync_from_sd(); }
+void Instance::set_speed(double s) {
+  speed_ = s;
+  sync_from_sd();
+}
 void Instance::set_direction(double d) {
   d = std::fmod(d, 360.0);
   if (d < 0) d += 360;
   direction_ = d;
   sync_from_sd();
 }
-void Instance::set_hspeed(double h) { hspeed_ = h; sync_from_hv(); }
-void Instance::set_vspeed(double v) { vspeed_ = v; sync_from_hv(); }
-void Instance::motion_set(double dir, double spd) { speed_ = spd; set_direction(dir); }
+void Instance::set_hspeed(double h) {
+  hspeed_ = h;
+  sync_from_hv();
+}
+void Instance::set_vspeed(double v) {
+  vspeed_ = v;
+  sync_from_hv();
+}
+void Instance::motion_set(double dir, double spd) {
+  speed_ = spd;
+  set_direction(dir);
+}
 void Instance::motion_add(double dir, double spd) {
   hspeed_ += lengthdir_x(spd, dir);
   vspeed_ += lengthdir_y(spd, dir);
   sync_from_hv();
 }
-void Instance::move_towards_point(double tx, double ty, double spd) {
-  motion_set(point_direction(x, y, tx, ty), spd);
-}
+void Instance::move_towards_point(double tx, double ty, double spd) { motion_set(point_direction(x, y, tx, ty), spd); }
 
 void Instance::apply_motion() {
   if (friction != 0 && speed_ != 0) {

@@ -28,18 +28,16 @@ struct ClassInfo {
 
 // Declares a class of the runtime. Put it first in the class body:
 //   class Writer : public eng::Instance { ENG_CLASS(Writer, eng::Instance) ... };
-#define ENG_CLASS(Name, Parent)                                                            \
- public:                                                                                   \
-  using Super = Parent;                                                                    \
-  static const ::eng::ClassInfo& static_class() {                                          \
-    static const ::eng::ClassInfo ci{#Name, &Parent::static_class(),                       \
-                                     []() -> std::unique_ptr<::eng::Instance> {            \
-                                       return std::make_unique<Name>();                    \
-                                     }};                                                   \
-    return ci;                                                                             \
-  }                                                                                        \
-  const ::eng::ClassInfo& klass() const override { return static_class(); }                \
-                                                                                           \
+#define ENG_CLASS(Name, Parent)                                                                                      \
+ public:                                                                                                             \
+  using Super = Parent;                                                                                              \
+  static const ::eng::ClassInfo& static_class() {                                                                    \
+    static const ::eng::ClassInfo ci{#Name, &Parent::static_class(),                                                 \
+                                     []() -> std::unique_ptr<::eng::Instance> { return std::make_unique<Name>(); }}; \
+    return ci;                                                                                                       \
+  }                                                                                                                  \
+  const ::eng::ClassInfo& klass() const override { return static_class(); }                                          \
+                                                                                                                     \
  private:
 
 constexpr int kAlarms = 12;
@@ -60,7 +58,9 @@ class Instance {
   }
   virtual const ClassInfo& klass() const { return static_class(); }
   template <class T>
-  bool is() const { return klass().is_a(T::static_class()); }
+  bool is() const {
+    return klass().is_a(T::static_class());
+  }
   bool is(const ClassInfo& c) const { return klass().is_a(c); }
 
   // Handlers; a class overrides the ones it needs and may call Super::on_x() itself.
@@ -144,9 +144,13 @@ class FieldSink {
   void operator()(const char* name, bool v) { num(name, v ? 1 : 0); }
   void operator()(const char* name, const std::string& v) { text(name, v); }
   template <size_t N>
-  void operator()(const char* name, const std::array<double, N>& v) { nums(name, v.data(), N); }
+  void operator()(const char* name, const std::array<double, N>& v) {
+    nums(name, v.data(), N);
+  }
   template <size_t N>
-  void operator()(const char* name, const std::array<std::string, N>& v) { texts(name, v.data(), N); }
+  void operator()(const char* name, const std::array<std::string, N>& v) {
+    texts(name, v.data(), N);
+  }
   void operator()(const char* name, const std::vector<double>& v) { nums(name, v.data(), v.size()); }
 };
 

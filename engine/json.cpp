@@ -37,22 +37,55 @@ std::string json_escape(const std::string& s) {
 }
 
 void JsonWriter::sep() {
-  if (after_key_) { after_key_ = false; return; }
+  if (after_key_) {
+    after_key_ = false;
+    return;
+  }
   if (need_comma_) out_ += ',';
 }
-void JsonWriter::begin_object() { sep(); out_ += '{'; need_comma_ = false; }
-void JsonWriter::end_object() { out_ += '}'; need_comma_ = true; }
-void JsonWriter::begin_array() { sep(); out_ += '['; need_comma_ = false; }
-void JsonWriter::end_array() { out_ += ']'; need_comma_ = true; }
+void JsonWriter::begin_object() {
+  sep();
+  out_ += '{';
+  need_comma_ = false;
+}
+void JsonWriter::end_object() {
+  out_ += '}';
+  need_comma_ = true;
+}
+void JsonWriter::begin_array() {
+  sep();
+  out_ += '[';
+  need_comma_ = false;
+}
+void JsonWriter::end_array() {
+  out_ += ']';
+  need_comma_ = true;
+}
 void JsonWriter::key(const std::string& k) {
   sep();
   out_ += json_escape(k);
   out_ += ':';
   after_key_ = true;
 }
-void JsonWriter::value(double v) { sep(); out_ += json_number(v); need_comma_ = true; }
-void JsonWriter::value(const std::string& s) { sep(); out_ += json_escape(s); need_comma_ = true; }
-void JsonWriter::value_bool(bool b) { sep(); out_ += b ? "true" : "false"; need_comma_ = true; }
-void JsonWriter::null() { sep(); out_ += "null"; need_comma_ = true; }
+void JsonWriter::value(double v) {
+  sep();
+  out_ += json_number(v);
+  need_comma_ = true;
+}
+void JsonWriter::value(const std::string& s) {
+  sep();
+  out_ += json_escape(s);
+  need_comma_ = true;
+}
+void JsonWriter::value_bool(bool b) {
+  sep();
+  out_ += b ? "true" : "false";
+  need_comma_ = true;
+}
+void JsonWriter::null() {
+  sep();
+  out_ += "null";
+  need_comma_ = true;
+}
 
 }  // namespace eng

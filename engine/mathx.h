@@ -23,9 +23,7 @@ inline double point_direction(double x1, double y1, double x2, double y2) {
   double d = radtodeg(std::atan2(-(y2 - y1), x2 - x1));
   return d < 0 ? d + 360 : d;
 }
-inline double point_distance(double x1, double y1, double x2, double y2) {
-  return std::hypot(x2 - x1, y2 - y1);
-}
+inline double point_distance(double x1, double y1, double x2, double y2) { return std::hypot(x2 - x1, y2 - y1); }
 // Signed difference dest - src wrapped into (-180, 180].
 inline double angle_difference(double dest, double src) {
   double d = std::fmod(dest - src, 360.0);

@@ -110,7 +110,10 @@ Instance* Runtime::nearest(const ClassInfo& c, double x, double y) const {
   for (const auto& p : list_)
     if (p->alive_ && p->klass().is_a(c)) {
       double d = point_distance(x, y, p->x, p->y);
-      if (d < bd) { bd = d; best = p.get(); }
+      if (d < bd) {
+        bd = d;
+        best = p.get();
+      }
     }
   return best;
 }
@@ -140,8 +143,7 @@ int frame_of(const Instance& a, const Sprite& s) {
   return static_cast<int>(((f % n) + n) % n);
 }
 // Local sprite pixel coordinates of a world point.
-void to_local(const Instance& a, const Sprite& s, double ax, double ay, double px, double py,
-              double& lx, double& ly) {
+void to_local(const Instance& a, const Sprite& s, double ax, double ay, double px, double py, double& lx, double& ly) {
   double dx = px - ax, dy = py - ay;
   if (a.image_angle != 0) {
     double r = degtorad(a.image_angle);
@@ -149,7 +151,8 @@ void to_local(const Instance& a, const Sprite& s, double ax, double ay, double p
     // Undo a counterclockwise turn on screen (y down).
     double rx = dx * c - dy * sn;
     double ry = dx * sn + dy * c;
-    dx = rx; dy = ry;
+    dx = rx;
+    dy = ry;
   }
   lx = dx / a.image_xscale + s.xorigin;
   ly = dy / a.image_yscale + s.yorigin;
@@ -169,14 +172,15 @@ Runtime::Box Runtime::bbox_at(const Instance& a, double x, double y) const {
     double sx = cx[i] * a.image_xscale, sy = cy[i] * a.image_yscale;
     double wx = x + sx * c + sy * sn;
     double wy = y - sx * sn + sy * c;
-    box.l = std::min(box.l, wx); box.r = std::max(box.r, wx);
-    box.t = std::min(box.t, wy); box.b = std::max(box.b, wy);
+    box.l = std::min(box.l, wx);
+    box.r = std::max(box.r, wx);
+    box.t = std::min(box.t, wy);
+    box.b = std::max(box.b, wy);
   }
   return box;
 }
 
-bool Runtime::point_in_shape(const Instance& a, double ax, double ay, double px, double py,
-                             bool precise) const {
+bool Runtime::point_in_shape(const Instance& a, double ax, double ay, double px, double py, bool precise) const {
   const Sprite* s = shape_of(a);
   if (!s) return false;
   if (!precise || !s->precise) {
@@ -210,10 +214,9 @@ bool Runtime::meets_at(const Instance& a, double ax, double ay, const Instance& 
   const Sprite* sa = shape_of(a);
   const Sprite* sb = shape_of(b);
   if (!sa->precise && !sb->precise) return true;
-  return any_pixel(std::max(ba.l, bb.l), std::max(ba.t, bb.t), std::min(ba.r, bb.r),
-                   std::min(ba.b, bb.b), [&](double px, double py) {
-                     return point_in_shape(a, ax, ay, px, py, true) &&
-                            point_in_shape(b, b.x, b.y, px, py, true);
+  return any_pixel(std::max(ba.l, bb.l), std::max(ba.t, bb.t), std::min(ba.r, bb.r), std::min(ba.b, bb.b),
+                   [&](double px, double py) {
+                     return point_in_shape(a, ax, ay, px, py, true) && point_in_shape(b, b.x, b.y, px, py, true);
                    });
 }
 
@@ -225,8 +228,7 @@ Instance* Runtime::place(const Instance& self, double x, double y, const ClassIn
   return nullptr;
 }
 
-Instance* Runtime::collision_rectangle(double x1, double y1, double x2, double y2,
-                                       const ClassInfo& c, bool precise,
+Instance* Runtime::collision_rectangle(double x1, double y1, double x2, double y2, const ClassInfo& c, bool precise,
                                        const Instance* notme) const {
   double l = std::min(x1, x2), r = std::max(x1, x2) + 1, t = std::min(y1, y2), b = std::max(y1, y2) + 1;
   for (const auto& p : list_) {
@@ -374,9 +376,7 @@ void Runtime::run_frame() {
     for (auto& p : list_) {
       if (p->alive_) p->on_room_end();
     }
-    for (auto& p : list_) {
-      p->alive_ = false;
-    }
+    for (auto& p : list_) { p->alive_ = false; }
     by_id_.clear();
     compact();
     enter_room(0);

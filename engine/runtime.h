@@ -30,8 +30,8 @@ class JsonWriter;
 
 struct View {
   bool enabled = false;
-  double x = 0, y = 0;          // origin in the room
-  double w = 640, h = 480;      // size in the room; drawn into the 640x480 picture
+  double x = 0, y = 0;      // origin in the room
+  double w = 640, h = 480;  // size in the room; drawn into the 640x480 picture
   double angle = 0;
 };
 
@@ -51,8 +51,21 @@ struct RoomDef {
   std::function<void()> creation_code;  // runs after the placed instances' create handlers
 };
 
-enum class Phase { none, create, begin_step, alarm, step, motion, collision, end_step, animation,
-                   draw, draw_end, draw_gui, room };
+enum class Phase {
+  none,
+  create,
+  begin_step,
+  alarm,
+  step,
+  motion,
+  collision,
+  end_step,
+  animation,
+  draw,
+  draw_end,
+  draw_gui,
+  room
+};
 
 class Runtime {
  public:
@@ -61,7 +74,9 @@ class Runtime {
   // Classes known by name (for placements and lookups by name).
   void register_class(const ClassInfo& c);
   template <class T>
-  void register_class() { register_class(T::static_class()); }
+  void register_class() {
+    register_class(T::static_class());
+  }
   const ClassInfo* find_class(const std::string& name) const;
   // The class of a name that is to be made (created by name or placed in a room). An unknown
   // name is reported once, so a missing class never leaves a room silently empty.
@@ -79,19 +94,21 @@ class Runtime {
   uint32_t background_colour = 0;
   bool background_visible = true;
   View view;
-  void room_goto(int index);     // takes effect at the end of the frame
+  void room_goto(int index);  // takes effect at the end of the frame
   void room_goto(const std::string& name);
   void room_goto_next();
   void room_restart();
-  void game_restart();           // every instance goes; the first room starts again
-  void game_end();               // the run ends at the end of this frame
+  void game_restart();  // every instance goes; the first room starts again
+  void game_end();      // the run ends at the end of this frame
   bool ending() const { return end_requested_; }
   int pending_room() const { return pending_room_; }
 
   // Instances.
   Instance* create(const ClassInfo& c, double x, double y);
   template <class T>
-  T* create(double x, double y) { return static_cast<T*>(create(T::static_class(), x, y)); }
+  T* create(double x, double y) {
+    return static_cast<T*>(create(T::static_class(), x, y));
+  }
   Instance* create_by_name(const std::string& name, double x, double y);  // nullptr if unknown
   void destroy(Id id);
   void destroy(Instance* inst);
@@ -118,18 +135,26 @@ class Runtime {
   }
   bool exists(const ClassInfo& c) const;
   template <class T>
-  bool exists() const { return exists(T::static_class()); }
+  bool exists() const {
+    return exists(T::static_class());
+  }
   int count(const ClassInfo& c) const;
   template <class T>
-  int count() const { return count(T::static_class()); }
+  int count() const {
+    return count(T::static_class());
+  }
   Instance* first(const ClassInfo& c) const;  // the oldest live instance
   template <class T>
-  T* first() const { return static_cast<T*>(first(T::static_class())); }
+  T* first() const {
+    return static_cast<T*>(first(T::static_class()));
+  }
   Instance* nth(const ClassInfo& c, int n) const;
   Instance* nearest(const ClassInfo& c, double x, double y) const;
   void destroy_all(const ClassInfo& c);
   template <class T>
-  void destroy_all() { destroy_all(T::static_class()); }
+  void destroy_all() {
+    destroy_all(T::static_class());
+  }
   std::vector<Instance*> live() const;  // every live instance in creation order
 
   // Collision. Shapes come from the instance's mask (or sprite); a precise mask is tested
@@ -141,18 +166,20 @@ class Runtime {
     return place(self, x, y, c) != nullptr;
   }
   // First instance of the class whose shape meets the rectangle (corners in any order).
-  Instance* collision_rectangle(double x1, double y1, double x2, double y2, const ClassInfo& c,
-                                bool precise, const Instance* notme) const;
-  Instance* collision_point(double px, double py, const ClassInfo& c, bool precise,
-                            const Instance* notme) const;
+  Instance* collision_rectangle(double x1, double y1, double x2, double y2, const ClassInfo& c, bool precise,
+                                const Instance* notme) const;
+  Instance* collision_point(double px, double py, const ClassInfo& c, bool precise, const Instance* notme) const;
   // World-space bounding box of an instance's shape at its position.
-  struct Box { double l, t, r, b; bool valid; };
+  struct Box {
+    double l, t, r, b;
+    bool valid;
+  };
   Box bbox(const Instance& a) const { return bbox_at(a, a.x, a.y); }
   Box bbox_at(const Instance& a, double x, double y) const;
 
   // The frame.
-  void start();            // enter room 0
-  void run_frame();        // one whole frame; input must be polled before
+  void start();      // enter room 0
+  void run_frame();  // one whole frame; input must be polled before
   uint64_t frame() const { return frame_; }
   Phase phase() const { return phase_; }
   // Called after the GUI draw of every frame, before the pending room change.

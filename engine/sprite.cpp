@@ -30,16 +30,30 @@ void compute_masks(Sprite& s) {
       for (int y = 0; y < s.height; ++y)
         for (int x = 0; x < s.width; ++x)
           if (size_t(y) * s.width + x < m.size() && m[size_t(y) * s.width + x]) {
-            l = std::min(l, x); t = std::min(t, y); r = std::max(r, x); b = std::max(b, y);
+            l = std::min(l, x);
+            t = std::min(t, y);
+            r = std::max(r, x);
+            b = std::max(b, y);
           }
-    if (r < 0) { l = 0; t = 0; r = s.width - 1; b = s.height - 1; }
-    s.bbox_left = l; s.bbox_top = t; s.bbox_right = r; s.bbox_bottom = b;
+    if (r < 0) {
+      l = 0;
+      t = 0;
+      r = s.width - 1;
+      b = s.height - 1;
+    }
+    s.bbox_left = l;
+    s.bbox_top = t;
+    s.bbox_right = r;
+    s.bbox_bottom = b;
   }
 }
 }  // namespace
 
 int sprite_add(Sprite s) {
-  if (s.width <= 0 && !s.frames.empty()) { s.width = s.frames[0].w; s.height = s.frames[0].h; }
+  if (s.width <= 0 && !s.frames.empty()) {
+    s.width = s.frames[0].w;
+    s.height = s.frames[0].h;
+  }
   compute_masks(s);
   Registry& r = reg();
   auto it = r.by_name.find(s.name);

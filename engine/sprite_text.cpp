@@ -35,13 +35,29 @@ bool parse_sprite_text(std::string_view text, Sprite& out, std::string& error) {
     std::string word;
     if (mode != frames || !frame || row >= s.height) {
       ls >> word;
-      if (word == "sprite") { ls >> s.name; continue; }
-      if (word == "size") { ls >> s.width >> s.height; continue; }
-      if (word == "origin") { ls >> s.xorigin >> s.yorigin; continue; }
-      if (word == "precise") { s.precise = true; continue; }
-      if (word == "palette") { mode = palette; continue; }
+      if (word == "sprite") {
+        ls >> s.name;
+        continue;
+      }
+      if (word == "size") {
+        ls >> s.width >> s.height;
+        continue;
+      }
+      if (word == "origin") {
+        ls >> s.xorigin >> s.yorigin;
+        continue;
+      }
+      if (word == "precise") {
+        s.precise = true;
+        continue;
+      }
+      if (word == "palette") {
+        mode = palette;
+        continue;
+      }
       if (word == "frame") {
-        if (s.width <= 0 || s.height <= 0 || s.width > 4096 || s.height > 4096) return fail("size missing or out of range");
+        if (s.width <= 0 || s.height <= 0 || s.width > 4096 || s.height > 4096)
+          return fail("size missing or out of range");
         mode = frames;
         s.frames.emplace_back(s.width, s.height, 0);
         frame = &s.frames.back();
@@ -52,7 +68,11 @@ bool parse_sprite_text(std::string_view text, Sprite& out, std::string& error) {
         unsigned char c = static_cast<unsigned char>(word[0]);
         std::string hex;
         ls >> hex;
-        if (hex == "transparent") { defined[c] = true; pal[c] = 0; continue; }
+        if (hex == "transparent") {
+          defined[c] = true;
+          pal[c] = 0;
+          continue;
+        }
         if (hex.size() != 6) return fail("colour must be RRGGBB");
         char* e = nullptr;
         unsigned long rgb = std::strtoul(hex.c_str(), &e, 16);

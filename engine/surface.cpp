@@ -55,8 +55,7 @@ const Image* surface_image(int s) { return find(s); }
 
 void draw_surface(int s, double x, double y) { draw_surface_ext(s, x, y, 1, 1, 0, 0xFFFFFF, draw_get_alpha()); }
 
-void draw_surface_ext(int s, double x, double y, double xs, double ys, double angle, uint32_t colour,
-                      double alpha) {
+void draw_surface_ext(int s, double x, double y, double xs, double ys, double angle, uint32_t colour, double alpha) {
   using raster::Affine;
   const Image* src = find(s);
   Image* dst = gfx::target();

@@ -41,10 +41,10 @@ double current_time_ms();                  // time since start in milliseconds
 // Random: one generator for the run.
 void random_set_seed(uint64_t seed);
 uint64_t random_get_seed();
-void randomize();             // a varying seed, unless a fixed seed was forced
+void randomize();                       // a varying seed, unless a fixed seed was forced
 void random_force_seed(uint64_t seed);  // --seed: every later randomize() uses it
-double random(double n);      // real in [0, n)
-int64_t irandom(int64_t n);   // whole number in 0..n inclusive
+double random(double n);                // real in [0, n)
+int64_t irandom(int64_t n);             // whole number in 0..n inclusive
 double random_range(double a, double b);
 int64_t irandom_range(int64_t a, int64_t b);
 template <class T>

@@ -23,10 +23,8 @@ void Credits::on_create() {
 }
 
 void Credits::scroll() {
-  if (x > tar_x)
-    x -= 2;
-  else
-    x = init_x;
+  if (x > tar_x) x -= 2;
+  else x = init_x;
   hue = hue < 255 ? hue + 5 : 0;
   col = eng::make_colour_hsv(hue, 255, 255);
   visible = core::g().menuno <= 0;

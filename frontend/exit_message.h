@@ -7,7 +7,7 @@ class ExitMessage : public eng::Instance {
   ENG_CLASS(ExitMessage, eng::Instance)
  public:
   static constexpr double kIn = 30, kOut = 150, kGone = 170;  // by `timer`
-  static constexpr double kSlide = 5;                          // frames of a slide
+  static constexpr double kSlide = 5;                         // frames of a slide
   static constexpr int kSound = 53;
 
   double timer = 0, hue = 0;

@@ -16,8 +16,14 @@ namespace {
 using namespace core::colours;
 constexpr int kLogoSound = 75;
 
-double sprite_w(int spr) { const eng::Sprite* s = eng::sprite_get(spr); return s ? s->width : 0; }
-double sprite_h(int spr) { const eng::Sprite* s = eng::sprite_get(spr); return s ? s->height : 0; }
+double sprite_w(int spr) {
+  const eng::Sprite* s = eng::sprite_get(spr);
+  return s ? s->width : 0;
+}
+double sprite_h(int spr) {
+  const eng::Sprite* s = eng::sprite_get(spr);
+  return s ? s->height : 0;
+}
 }  // namespace
 
 // ---- clocks

@@ -36,13 +36,10 @@ void SetupRoom::on_step() {
   core::Global& gl = core::g();
   core::mus_volume(mus, vol, 0);
 
-  if (done == 0)
-    vol = vol < kLevel ? vol + kLevelStep : kLevel;
-  else
-    vol = vol > 0 ? vol - kLevelStep : 0;
+  if (done == 0) vol = vol < kLevel ? vol + kLevelStep : kLevel;
+  else vol = vol > 0 ? vol - kLevelStep : 0;
 
-  if (eng::keyboard_check_pressed(kBackspace) && done_buffer == 0 && done == 0 && gl.menuno == 0 &&
-      gl.submenu == 0)
+  if (eng::keyboard_check_pressed(kBackspace) && done_buffer == 0 && done == 0 && gl.menuno == 0 && gl.submenu == 0)
     done = 1;
 
   if (done == 1) {

@@ -6,9 +6,9 @@
 class SetupRoom : public eng::Instance {
   ENG_CLASS(SetupRoom, eng::Instance)
  public:
-  static constexpr double kEntryLock = 15;   // frames before Backspace counts
-  static constexpr double kLeaveWait = 60;   // frames from Backspace to the battle room
-  static constexpr double kLevel = 1.15;     // the music's level once faded in
+  static constexpr double kEntryLock = 15;  // frames before Backspace counts
+  static constexpr double kLeaveWait = 60;  // frames from Backspace to the battle room
+  static constexpr double kLevel = 1.15;    // the music's level once faded in
   static constexpr double kLevelStep = 0.02;
 
   double done = 0;  // 0 waiting, 1 leave requested, 2 fading out, 3 leave now

@@ -21,10 +21,8 @@ void PROCESS_MESSAGE::on_create() {
 
 void PROCESS_MESSAGE::on_step() {
   eng::Runtime& r = eng::rt();
-  if (timer_max > 0)
-    timer_max -= 1;
-  else
-    r.room_goto(warning_next_room());
+  if (timer_max > 0) timer_max -= 1;
+  else r.room_goto(warning_next_room());
   if (timer_max == kFadeAt) r.create<FadeOut>(0, 0);
   if (eng::keyboard_check_pressed(eng::vk_anykey)) r.room_goto(warning_next_room());
 }

@@ -52,15 +52,18 @@ constexpr FontRow kFonts[] = {
 };
 
 // Characters the texts may need even when no source spells them yet.
-constexpr char32_t kAlways[] = {U'，', U'。', U'！', U'？', U'：', U'；', U'（', U'）', U'、',
-                                U'“', U'”', U'…', U'—', U'　'};
+constexpr char32_t kAlways[] = {U'，', U'。', U'！', U'？', U'：', U'；', U'（',
+                                U'）', U'、', U'“',  U'”',  U'…',  U'—',  U'　'};
 
 std::vector<char32_t> decode(const std::string& s) {
   std::vector<char32_t> out;
   for (size_t i = 0; i < s.size();) {
     unsigned char c = static_cast<unsigned char>(s[i]);
     int n = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-    if (n < 0 || i + size_t(n) >= s.size()) { ++i; continue; }
+    if (n < 0 || i + size_t(n) >= s.size()) {
+      ++i;
+      continue;
+    }
     char32_t cp = n == 0 ? c : n == 1 ? (c & 0x1F) : n == 2 ? (c & 0x0F) : (c & 0x07);
     bool ok = true;
     for (int k = 1; k <= n; ++k) {
@@ -68,7 +71,10 @@ std::vector<char32_t> decode(const std::string& s) {
       if ((d >> 6) != 2) ok = false;
       cp = (cp << 6) | (d & 0x3F);
     }
-    if (!ok) { ++i; continue; }
+    if (!ok) {
+      ++i;
+      continue;
+    }
     out.push_back(cp);
     i += size_t(n) + 1;
   }
@@ -102,8 +108,8 @@ bool bake(FT_Face face, int ascent, char32_t cp, StrikeOut& out) {
   if (FT_Load_Char(face, cp, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME)) return false;
   const FT_GlyphSlot g = face->glyph;
   const FT_Bitmap& b = g->bitmap;
-  GlyphOut o{cp, int(b.width), int(b.rows), g->bitmap_left, ascent - g->bitmap_top, int(g->advance.x >> 6),
-             out.bits.size()};
+  GlyphOut o{
+      cp, int(b.width), int(b.rows), g->bitmap_left, ascent - g->bitmap_top, int(g->advance.x >> 6), out.bits.size()};
   int stride = (o.w + 7) / 8;
   for (int y = 0; y < o.h; ++y)
     for (int x = 0; x < stride; ++x) {

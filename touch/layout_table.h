@@ -12,15 +12,15 @@ namespace touch {
 enum class Needs { always, heal, restart };
 
 struct Control {
-  int handle;                        // handle key code: picks the control in the editor
+  int handle;  // handle key code: picks the control in the editor
   double LayoutValues::*x, LayoutValues::*y;
   double LayoutValues::*scale;
-  double w, h;                       // size in units of its scale
-  double grip_x, grip_y;             // where touch 0 holds it while dragged, in units of its scale
+  double w, h;            // size in units of its scale
+  double grip_x, grip_y;  // where touch 0 holds it while dragged, in units of its scale
   Needs needs;
-  const char* sprite;                // nullptr: the layout draws it itself
-  int shows;                         // key whose being down shows picture frame 1
-  bool moves;                        // a movement control, drawn after the buttons
+  const char* sprite;  // nullptr: the layout draws it itself
+  int shows;           // key whose being down shows picture frame 1
+  bool moves;          // a movement control, drawn after the buttons
 };
 
 // The joystick's bands around its base, each pressing an arrow key. In units of the joystick's
@@ -30,17 +30,17 @@ inline constexpr double kBandOutside = 45;
 inline constexpr double kBandInside = 19.675;
 
 struct KeyDef {
-  const char* field;                 // the layout's field that holds the registered key
+  const char* field;  // the layout's field that holds the registered key
   int code;
-  bool game;                         // registered only while playing (edit 0)
-  int control;                       // index into the controls: its area, its switch
-  Band band;                         // Band::none: the control's own area
+  bool game;    // registered only while playing (edit 0)
+  int control;  // index into the controls: its area, its switch
+  Band band;    // Band::none: the control's own area
 };
 
 enum class RowKind { scale, type, opacity };
 
 struct Row {
-  double y;                          // top of the row's minus and plus areas
+  double y;  // top of the row's minus and plus areas
   double LayoutValues::*value;
   RowKind kind;
 };
@@ -52,8 +52,8 @@ struct Label {
 
 struct LayoutTable {
   const char* file;
-  std::span<const FileKey> file_keys;    // in the file's order
-  std::span<const Control> controls;     // in picking order
+  std::span<const FileKey> file_keys;  // in the file's order
+  std::span<const Control> controls;   // in picking order
   std::span<const KeyDef> keys;
   std::span<const Row> rows;
   std::span<const Label> labels;

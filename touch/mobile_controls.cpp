@@ -10,11 +10,22 @@ namespace {
 using V = LayoutValues;
 
 constexpr FileKey kFileKeys[] = {
-    {"zx", &V::zx}, {"zy", &V::zy}, {"xx", &V::xx}, {"xy", &V::xy}, {"cx", &V::cx}, {"cy", &V::cy},
-    {"f2x", &V::f2x}, {"f2y", &V::f2y}, {"hx", &V::hx}, {"hy", &V::hy},
-    {"analog_posx", &V::analog_posx}, {"analog_posy", &V::analog_posy},
-    {"button_scale", &V::button_scale}, {"analog_scale", &V::analog_scale},
-    {"joystick_type", &V::joystick_type}, {"controls_opacity", &V::controls_opacity},
+    {"zx", &V::zx},
+    {"zy", &V::zy},
+    {"xx", &V::xx},
+    {"xy", &V::xy},
+    {"cx", &V::cx},
+    {"cy", &V::cy},
+    {"f2x", &V::f2x},
+    {"f2y", &V::f2y},
+    {"hx", &V::hx},
+    {"hy", &V::hy},
+    {"analog_posx", &V::analog_posx},
+    {"analog_posy", &V::analog_posy},
+    {"button_scale", &V::button_scale},
+    {"analog_scale", &V::analog_scale},
+    {"joystick_type", &V::joystick_type},
+    {"controls_opacity", &V::controls_opacity},
 };
 
 // In picking order. Buttons are 27 x 29 units of the button scale and held 13.5, 12.5 units in;
@@ -25,8 +36,7 @@ constexpr Control kControls[] = {
     {125, &V::zx, &V::zy, &V::button_scale, 27, 29, 13.5, 12.5, Needs::always, "spr_z_button", 90, false},
     {124, &V::xx, &V::xy, &V::button_scale, 27, 29, 13.5, 12.5, Needs::always, "spr_x_button", 88, false},
     {8, &V::cx, &V::cy, &V::button_scale, 27, 29, 13.5, 12.5, Needs::always, "spr_c_button", 8, false},
-    {93, &V::analog_posx, &V::analog_posy, &V::analog_scale, kBase, kBase, 29.5, 29.5, Needs::always, nullptr, 0,
-     true},
+    {93, &V::analog_posx, &V::analog_posy, &V::analog_scale, kBase, kBase, 29.5, 29.5, Needs::always, nullptr, 0, true},
     {101, &V::f2x, &V::f2y, &V::button_scale, 27, 29, 13.5, 12.5, Needs::restart, "spr_button_restart", 113, false},
     {96, &V::hx, &V::hy, &V::button_scale, 27, 29, 13.5, 12.5, Needs::heal, "spr_button_h", 72, false},
 };

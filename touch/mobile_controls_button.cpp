@@ -6,12 +6,28 @@ namespace {
 using V = LayoutValues;
 
 constexpr FileKey kFileKeys[] = {
-    {"zx", &V::zx}, {"zy", &V::zy}, {"xx", &V::xx}, {"xy", &V::xy}, {"cx", &V::cx}, {"cy", &V::cy},
-    {"f2x", &V::f2x}, {"f2y", &V::f2y}, {"hx", &V::hx}, {"hy", &V::hy},
-    {"upx", &V::upx}, {"upy", &V::upy}, {"downx", &V::downx}, {"downy", &V::downy},
-    {"leftx", &V::leftx}, {"lefty", &V::lefty}, {"rightx", &V::rightx}, {"righty", &V::righty},
-    {"button_scale", &V::button_scale}, {"analog_scale", &V::analog_scale},
-    {"joystick_type", &V::joystick_type}, {"controls_opacity", &V::controls_opacity},
+    {"zx", &V::zx},
+    {"zy", &V::zy},
+    {"xx", &V::xx},
+    {"xy", &V::xy},
+    {"cx", &V::cx},
+    {"cy", &V::cy},
+    {"f2x", &V::f2x},
+    {"f2y", &V::f2y},
+    {"hx", &V::hx},
+    {"hy", &V::hy},
+    {"upx", &V::upx},
+    {"upy", &V::upy},
+    {"downx", &V::downx},
+    {"downy", &V::downy},
+    {"leftx", &V::leftx},
+    {"lefty", &V::lefty},
+    {"rightx", &V::rightx},
+    {"righty", &V::righty},
+    {"button_scale", &V::button_scale},
+    {"analog_scale", &V::analog_scale},
+    {"joystick_type", &V::joystick_type},
+    {"controls_opacity", &V::controls_opacity},
 };
 
 // In picking order. Every control is 27 x 29 units, held 13.5, 12.5 units in: the buttons of

@@ -127,10 +127,23 @@ void MobileKey::on_draw_gui() {
 }
 
 void MobileKey::fields(eng::FieldSink& f) const {
-  f("cz", cz); f("cx", cx); f("cg", cg); f("cu", cu); f("cd", cd); f("cl", cl); f("cr", cr);
-  f("mk_z_button", mk_z_button); f("mk_x_button", mk_x_button); f("mk_c_button", mk_c_button);
-  f("mk_up", mk_up); f("mk_down", mk_down); f("mk_right", mk_right); f("mk_left", mk_left);
-  f("mk_z_color", mk_z_color); f("mk_x_color", mk_x_color); f("mk_c_color", mk_c_color);
+  f("cz", cz);
+  f("cx", cx);
+  f("cg", cg);
+  f("cu", cu);
+  f("cd", cd);
+  f("cl", cl);
+  f("cr", cr);
+  f("mk_z_button", mk_z_button);
+  f("mk_x_button", mk_x_button);
+  f("mk_c_button", mk_c_button);
+  f("mk_up", mk_up);
+  f("mk_down", mk_down);
+  f("mk_right", mk_right);
+  f("mk_left", mk_left);
+  f("mk_z_color", mk_z_color);
+  f("mk_x_color", mk_x_color);
+  f("mk_c_color", mk_c_color);
   f("mk_button_alpha", mk_button_alpha);
 }
 

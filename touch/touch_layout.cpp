@@ -40,9 +40,7 @@ constexpr double kOpacityStep = 0.05, kOpacityFloor = 0.1, kOpacityCeiling = 1;
 constexpr double kBlackFadeStep = 0.04, kBlackFadeMax = 0.4;
 constexpr double kTextFadeStep = 0.09, kTextFadeMax = 0.9;
 
-bool inside(double x, double y, double l, double r, double t, double b) {
-  return x >= l && x <= r && y >= t && y <= b;
-}
+bool inside(double x, double y, double l, double r, double t, double b) { return x >= l && x <= r && y >= t && y <= b; }
 
 int sprite(const char* name) { return eng::sprite_find(name); }
 
@@ -201,8 +199,7 @@ void TouchLayout::row_touch(double tx, double ty) {
 void TouchLayout::on_draw_gui() {
   if (!eng::touch_screen_present()) return;
   DrawStateGuard keep;
-  eng::draw_sprite_stretched_ext(sprite("spr_black_mobile"), 0, 0, 0, eng::kScreenW, eng::kScreenH, kWhite,
-                                 black_fade);
+  eng::draw_sprite_stretched_ext(sprite("spr_black_mobile"), 0, 0, 0, eng::kScreenW, eng::kScreenH, kWhite, black_fade);
   draw_editor();
   draw_controls();
 }

@@ -26,7 +26,7 @@ class TouchLayout : public eng::Instance {
   double edit = 0;         // 0 playing, 1 editing, 2 editing after a second press
   double active_key = -1;  // handle key of the control being dragged
   double black_fade = 0, text_black_fade = 0;
-  int settings_font = 0;   // the editor's numbers: the layer's joystick font
+  int settings_font = 0;  // the editor's numbers: the layer's joystick font
 
   // Fixed places and looks.
   static constexpr double settx = -50, setty = 5;

@@ -11,11 +11,9 @@ class DmgWriter : public eng::Instance {
   ENG_CLASS(DmgWriter, eng::Instance)
  public:
   // `type`: the colour and kind.
-  static constexpr double kHurt = -1, kHero1 = 0, kHero2 = 1, kHero3 = 2, kHeal = 3, kDown = 4,
-                          kAttackUp = 99;
+  static constexpr double kHurt = -1, kHero1 = 0, kHero2 = 1, kHero3 = 2, kHeal = 3, kDown = 4, kAttackUp = 99;
   // `specialmessage`: what is shown.
-  static constexpr double kNumber = 0, kMiss = 1, kDownLabel = 2, kFullHp = 3, kRevived = 4,
-                          kAttackUpLabel = 99;
+  static constexpr double kNumber = 0, kMiss = 1, kDownLabel = 2, kFullHp = 3, kRevived = 4, kAttackUpLabel = 99;
 
   void on_create() override;
   void on_draw() override;

@@ -8,7 +8,9 @@ namespace {
 
 constexpr double kBoss = 20;
 
-struct Place { double x, y; };
+struct Place {
+  double x, y;
+};
 constexpr Place kHeroPlaces[core::kParty] = {{80, 100}, {90, 150}, {100, 210}};
 constexpr Place kTripleBoss[core::kMonsters] = {{480, 20}, {500, 120}, {460, 220}};
 

@@ -1,6 +1,5 @@
 #include "battle/base/families.h"
 
-
 namespace battle {
 
 void MonsterParent::fields(eng::FieldSink& f) const {

@@ -1,9 +1,9 @@
 #include "battle/combat/enemy_damage.h"
 
-#include "battle/combat/party_rules.h"
 #include "battle/base/dmg_writer.h"
 #include "battle/base/encounter_setup.h"
 #include "battle/base/families.h"
+#include "battle/combat/party_rules.h"
 #include "core/flags.h"
 #include "core/globals.h"
 #include "engine/runtime.h"
@@ -11,13 +11,15 @@
 namespace battle {
 namespace {
 
-
 // Each settled mark and the counter it adds to; other marks count nowhere.
-struct Counter { double mark; int flag; };
+struct Counter {
+  double mark;
+  int flag;
+};
 constexpr Counter kCounters[] = {{kKilled, core::flags::kKilledCount},
-                               {kSpared, core::flags::kSparedCount},
-                               {kPacified, core::flags::kPacifiedCount},
-                               {kAutoKilled, core::flags::kAutoKilledCount}};
+                                 {kSpared, core::flags::kSparedCount},
+                                 {kPacified, core::flags::kPacifiedCount},
+                                 {kAutoKilled, core::flags::kAutoKilledCount}};
 
 // The battle's outcome once no monster is left, by precedence.
 constexpr double kOutcomeOrder[] = {kKilled, kSpared, kPacified};

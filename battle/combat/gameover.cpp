@@ -21,8 +21,7 @@ void gameover() {
   eng::Runtime& r = eng::rt();
   // A second loss in the same frame keeps the first picture.
   if (gl.screenshot < 0 || !eng::sprite_get(gl.screenshot))
-    gl.screenshot = eng::sprite_create_from_screen(0, 0, static_cast<int>(r.view.w),
-                                                   static_cast<int>(r.view.h), 0, 0);
+    gl.screenshot = eng::sprite_create_from_screen(0, 0, static_cast<int>(r.view.w), static_cast<int>(r.view.h), 0, 0);
   core::snd_free_all();
   r.room_goto("room_gameover");
 }

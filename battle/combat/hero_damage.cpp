@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/base/dmg_writer.h"
+#include "battle/base/families.h"
 #include "battle/combat/gameover.h"
 #include "battle/combat/party_rules.h"
 #include "battle/combat/targeting.h"
-#include "battle/base/dmg_writer.h"
-#include "battle/base/families.h"
 #include "battle/heroes/hero_parent.h"
 #include "battle/soul/heart.h"
 #include "core/effects/shake.h"
@@ -21,7 +21,7 @@ namespace {
 constexpr double kDefending = 10;   // `charaction` of a hero that defends
 constexpr double kHurtNumber = -1;  // popup types
 constexpr double kDownNumber = 4;
-constexpr double kInvFrames = 40;   // per unit of `invc`
+constexpr double kInvFrames = 40;  // per unit of `invc`
 
 }  // namespace
 

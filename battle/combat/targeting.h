@@ -16,14 +16,20 @@ void mark_all_targeted();
 
 // `retarget` as the hero actor: its `cancelattack` takes the answer.
 template <class Self>
-void retarget(Self& self, double slot) { self.cancelattack = fight_target_moved(slot); }
+void retarget(Self& self, double slot) {
+  self.cancelattack = fight_target_moved(slot);
+}
 // `retarget_spell` as the caster: its `star` moves on to a live monster, `cancelattack` says
 // whether none is left.
 template <class Self>
-void retarget_spell(Self& self) { self.cancelattack = target_moved(self.star); }
+void retarget_spell(Self& self) {
+  self.cancelattack = target_moved(self.star);
+}
 // The caller's `mytarget` becomes a random targetable slot (or 3).
 template <class Self>
-void randomtarget(Self& self) { self.mytarget = random_target_slot(); }
+void randomtarget(Self& self) {
+  self.mytarget = random_target_slot();
+}
 // The caller aims at the whole party: `mytarget` and `target` 3.
 template <class Self>
 void targetall(Self& self) {

@@ -1,7 +1,7 @@
 #include "battle/effects/heal_anim.h"
 
-#include "battle/effects/oflash.h"
 #include "battle/base/families.h"
+#include "battle/effects/oflash.h"
 #include "battle/heroes/hero_parent.h"
 #include "core/effects/marker.h"
 #include "engine/runtime.h"
@@ -47,7 +47,8 @@ void HealAnim::on_step() {
   }
   if (t <= kLastSpawn) {
     for (int i = 0; i < 2; ++i) {
-      Marker* m = starlist.add(static_cast<int>(particlesprite), left_ + eng::random(areaw_), top_ + eng::random(areah_));
+      Marker* m =
+          starlist.add(static_cast<int>(particlesprite), left_ + eng::random(areaw_), top_ + eng::random(areah_));
       m->image_blend = static_cast<uint32_t>(particlecolor);
       m->image_angle = eng::random(360);
       m->depth = -10;

@@ -14,8 +14,8 @@ struct OFlashOwner {
 };
 
 struct SpareAnimOwner {
-  double sparedsprite = -1;         // the picture the spare effect shows; -1: the own sprite
-  eng::Id spareanim = eng::noone;   // the last spare effect made by spareanim_spawn
+  double sparedsprite = -1;        // the picture the spare effect shows; -1: the own sprite
+  eng::Id spareanim = eng::noone;  // the last spare effect made by spareanim_spawn
   void spareanim_fields(eng::FieldSink& f) const {
     f("sparedsprite", sparedsprite);
     f.handle("spareanim", spareanim);

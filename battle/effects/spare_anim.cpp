@@ -13,8 +13,7 @@ namespace battle {
 namespace {
 
 using namespace core::colours;
-constexpr int kWhiteFrom = 5, kLastSpawn = 5, kFadeFrom = 5, kFadeTo = 30, kSlideFrom = 6, kSlideTo = 26,
-              kEnd = 38;
+constexpr int kWhiteFrom = 5, kLastSpawn = 5, kFadeFrom = 5, kFadeTo = 30, kSlideFrom = 6, kSlideTo = 26, kEnd = 38;
 
 void white_copy(const eng::Instance& a, double x, double alpha) {
   eng::draw_sprite_silhouette(a.sprite_index, a.image_index, x, a.y, a.image_xscale, a.image_yscale, 0,

@@ -14,14 +14,20 @@ namespace battle {
 namespace {
 
 // The sequence, in frames since the room started.
-constexpr double kFreeStreams = 1, kShowSoul = 30, kDropPicture = 31, kCrack = 50, kBurst = 90,
-                 kFade = 140, kRestart = 150;
+constexpr double kFreeStreams = 1, kShowSoul = 30, kDropPicture = 31, kCrack = 50, kBurst = 90, kFade = 140,
+                 kRestart = 150;
 
-struct ShardOffset { double x, y; };
+struct ShardOffset {
+  double x, y;
+};
 constexpr ShardOffset kShards[] = {{-2, 0}, {0, 3}, {2, 6}, {8, 0}, {10, 3}, {12, 6}};
 constexpr double kShardSpeed = 7, kShardGravity = 0.2, kShardAnimation = 0.2;
 
-struct SoulSprites { const char* heart; const char* heartbreak; const char* heartshard; };
+struct SoulSprites {
+  const char* heart;
+  const char* heartbreak;
+  const char* heartshard;
+};
 constexpr SoulSprites kRed = {"spr_gameover_heart", "spr_gameover_heartbreak", "spr_gameover_heartshard"};
 constexpr SoulSprites kYellow = {"spr_gameover_heart_yellow", "spr_gameover_heartbreak_yellow",
                                  "spr_gameover_heartshard_yellow"};

@@ -13,8 +13,8 @@ class GameOverInit : public eng::Instance, public SpawnedEffects {
   void on_step() override;
   void fields(eng::FieldSink& f) const override;
 
-  double timer = 0;       // frames since the room started
-  eng::Id bg = eng::noone;  // the marker that shows the last picture
+  double timer = 0;                                  // frames since the room started
+  eng::Id bg = eng::noone;                           // the marker that shows the last picture
   int heart = -1, heartbreak = -1, heartshard = -1;  // red, or yellow when the yellow soul was on
 
  private:

@@ -27,7 +27,10 @@ constexpr double kDarkenMax = 15;
 
 // The ready pose of a command chosen for this turn (`faceaction`); the rest stand idle.
 int ready_pose(const HeroParent& h, double face) {
-  struct Ready { double face; int HeroParent::*spr; };
+  struct Ready {
+    double face;
+    int HeroParent::*spr;
+  };
   static constexpr Ready kReady[] = {{1, &HeroParent::attackreadysprite},
                                      {2, &HeroParent::spellreadysprite},
                                      {3, &HeroParent::itemreadysprite},
@@ -91,9 +94,12 @@ void HeroParent::run_poses(int& spr, double& frame) {
     attacktimer += attackspeed;
   }
   // A cast pose restarts while no monster is left to cast at.
-  const struct { double state; int HeroParent::*spr; double HeroParent::*frames; } kCasts[] = {
-      {kSpell, &HeroParent::spellsprite, &HeroParent::spellframes},
-      {kItem, &HeroParent::itemsprite, &HeroParent::itemframes}};
+  const struct {
+    double state;
+    int HeroParent::*spr;
+    double HeroParent::*frames;
+  } kCasts[] = {{kSpell, &HeroParent::spellsprite, &HeroParent::spellframes},
+                {kItem, &HeroParent::itemsprite, &HeroParent::itemframes}};
   for (const auto& c : kCasts) {
     if (state != c.state || hurt != 0) continue;
     siner += 1;
@@ -141,10 +147,8 @@ void HeroParent::draw_hurt() {
   hurtindex = std::min(hurttimer / 2, 2.0);
   if (face == 0) face = kHurtHead;
   const double hx = x - 20 + 10 * hurtindex;
-  if (face != kDefend)
-    eng::draw_sprite_ext(hurtsprite, hurtindex, hx, y, kScale, kScale, 0, image_blend, image_alpha);
-  else
-    eng::draw_sprite_ext(defendsprite, defendtimer, hx, y, kScale, kScale, 0, image_blend, image_alpha);
+  if (face != kDefend) eng::draw_sprite_ext(hurtsprite, hurtindex, hx, y, kScale, kScale, 0, image_blend, image_alpha);
+  else eng::draw_sprite_ext(defendsprite, defendtimer, hx, y, kScale, kScale, 0, image_blend, image_alpha);
   specdraw = 1;
   if (hurttimer > 15) {
     hurttimer = 0;

@@ -28,9 +28,9 @@ struct HeroLook {
   double attackframes, itemframes, defendframes, actframes, actreturnframes, spellframes;
   double attackspeed;
   double mywidth, myheight;
-  double swing_pitch;       // pitch of the swing sound
-  const char* slash;        // the slash's picture; nullptr keeps the slash's own
-  bool heavy;               // a heavy hit: its sound and a screen shake
+  double swing_pitch;  // pitch of the swing sound
+  const char* slash;   // the slash's picture; nullptr keeps the slash's own
+  bool heavy;          // a heavy hit: its sound and a screen shake
 };
 
 class HeroParent : public eng::Instance, public SpawnedEffects {
@@ -54,7 +54,7 @@ class HeroParent : public eng::Instance, public SpawnedEffects {
   double flash = 0, becomeflash = 0, fsiner = 0;
   double siner = 0, acttimer = 0, defendtimer = 0, victoryanim = 0;
   double combatdarken = 1, darkify = 0, darkentimer = 0;
-  double tu = 0;      // popup numbers already shown over this hero this turn
+  double tu = 0;  // popup numbers already shown over this hero this turn
   double specdraw = 0;
   double is_auto_wenda = 0;
   double cancelattack = 0, dm = 0, damage = 0, attack = 0;

@@ -1,13 +1,13 @@
 // The hero actor's FIGHT strike (timer 1) and its cast (timer 4).
 #include <cstddef>
 
+#include "battle/base/dmg_writer.h"
+#include "battle/base/encounter_setup.h"
+#include "battle/base/families.h"
 #include "battle/combat/enemy_damage.h"
 #include "battle/combat/party_rules.h"
 #include "battle/combat/targeting.h"
-#include "battle/base/dmg_writer.h"
 #include "battle/effects/basic_attack.h"
-#include "battle/base/encounter_setup.h"
-#include "battle/base/families.h"
 #include "battle/heroes/cast_hook.h"
 #include "battle/heroes/hero_parent.h"
 #include "battle/heroes/hero_sounds.h"

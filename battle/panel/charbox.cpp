@@ -29,8 +29,7 @@ constexpr HeroArt kArt[3] = {
     {"spr_headwenda", "spr_bnamewenda", "spr_btmagic"},
     {"spr_headoberin", "spr_bnameoberin", "spr_btmagic"},
 };
-constexpr const char* kButtonSprites[kButtons] = {"spr_btfight", nullptr, "spr_btitem", "spr_btspare",
-                                                  "spr_btdefend"};
+constexpr const char* kButtonSprites[kButtons] = {"spr_btfight", nullptr, "spr_btitem", "spr_btspare", "spr_btdefend"};
 constexpr int kSpareButton = 3, kMagicButton = 1;
 
 uint32_t colour(double c) { return static_cast<uint32_t>(c); }
@@ -66,8 +65,7 @@ void draw_buttons(const PanelState& s, int hero, double slot, double xchunk) {
     const double bx = s.xx + xchunk + kButtonX[b];
     eng::draw_sprite(sprite, current && highlighted == b ? 1 : 0, bx, by);
     if (!current) continue;
-    const bool glows = (b == kSpareButton && any_spareable()) ||
-                       (b == kMagicButton && hero == 2 && pacify_ready());
+    const bool glows = (b == kSpareButton && any_spareable()) || (b == kMagicButton && hero == 2 && pacify_ready());
     if (glows) eng::draw_sprite_ext(sprite, 2, bx, by, 1, 1, 0, 0xFFFFFF, glow);
   }
 }

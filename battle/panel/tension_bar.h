@@ -16,9 +16,9 @@ class TensionBar : public eng::Instance {
 
   double apparent = 0, current = 0;  // the shown TP: the number, and the fill that trails it
   double tsiner = 0;
-  double disappear = 0;  // 1 slide out, 2 slide back in from the start point
-  double xx = 0, yy = 0; // the view origin at creation
-  double maxed = 0;      // 1 while the percent shown is 100
+  double disappear = 0;   // 1 slide out, 2 slide back in from the start point
+  double xx = 0, yy = 0;  // the view origin at creation
+  double maxed = 0;       // 1 while the percent shown is 100
 
   // The percent shown for a TP value on the 0..maxtension scale.
   static double percent(double tp);

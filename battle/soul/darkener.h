@@ -20,8 +20,8 @@ class Darkener : public eng::Instance {
   void on_draw() override;
   void fields(eng::FieldSink& f) const override;
 
-  double darken = 1;  // 1 dim; 0 brighten and end (set by the controller)
-  double darkamt = 0; // 0 to 15
+  double darken = 1;   // 1 dim; 0 brighten and end (set by the controller)
+  double darkamt = 0;  // 0 to 15
 };
 
 class WhiteEdge : public eng::Instance {

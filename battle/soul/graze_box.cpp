@@ -1,8 +1,8 @@
 #include "battle/soul/graze_box.h"
 
+#include "battle/base/families.h"
 #include "battle/base/requests.h"
 #include "battle/combat/party_rules.h"
-#include "battle/base/families.h"
 #include "battle/soul/heart.h"
 #include "core/globals.h"
 #include "engine/gfx.h"

@@ -11,9 +11,9 @@ namespace battle {
 class GrazeBox : public eng::Instance {
   ENG_CLASS(GrazeBox, eng::Instance)
  public:
-  static constexpr double kOffset = 10;    // from the soul's position
+  static constexpr double kOffset = 10;  // from the soul's position
   static constexpr double kFirstGlow = 10;
-  static constexpr double kMinTurn = 10;   // grazes leave a shorter turn alone
+  static constexpr double kMinTurn = 10;  // grazes leave a shorter turn alone
 
   void on_create() override;
   void collision_targets(std::vector<const eng::ClassInfo*>& out) const override;

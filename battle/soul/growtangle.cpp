@@ -58,8 +58,7 @@ void Growtangle::on_end_step() {
 
 void Growtangle::on_draw() {
   for (int frame : {1, 0})
-    eng::draw_sprite_ext(sprite_index, frame, x, y, image_xscale, image_yscale, image_angle, image_blend,
-                         image_alpha);
+    eng::draw_sprite_ext(sprite_index, frame, x, y, image_xscale, image_yscale, image_angle, image_blend, image_alpha);
 }
 
 void Growtangle::fields(eng::FieldSink& f) const {

@@ -1,6 +1,5 @@
 #include "battle/soul/heart.h"
 
-
 #include "battle/base/families.h"
 #include "battle/soul/graze_box.h"
 #include "battle/soul/soul_sounds.h"
@@ -32,9 +31,10 @@ void Heart::move() {
   if (held.left) m.px = -wspeed;
   if (held.down) m.py = wspeed;
   if (held.up) m.py = -wspeed;
-  core::resolve_walls(m, wspeed, held,
-                      [&](double tx, double ty) { return !r.place_meeting(*this, tx, ty, BattleSolid::static_class()); },
-                      core::SlideFloor::above_zero);
+  core::resolve_walls(
+      m, wspeed, held,
+      [&](double tx, double ty) { return !r.place_meeting(*this, tx, ty, BattleSolid::static_class()); },
+      core::SlideFloor::above_zero);
   x = m.x;
   y = m.y;
 

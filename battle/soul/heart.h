@@ -11,9 +11,9 @@ namespace battle {
 class Heart : public eng::Instance {
   ENG_CLASS(Heart, eng::Instance)
  public:
-  static constexpr double kSpeed = 4;       // `sp` at creation
+  static constexpr double kSpeed = 4;  // `sp` at creation
   static constexpr double kBlinkSpeed = 0.25;
-  static constexpr double kDepth = 10;      // in front of the box, behind the bullets
+  static constexpr double kDepth = 10;        // in front of the box, behind the bullets
   static constexpr double kLowerLimit = 320;  // the lowest view y of its top, less its height
 
   void on_create() override;

@@ -1,11 +1,11 @@
 #include "battle/soul/soul_setup.h"
 
-#include "battle/soul/heart.h"
 #include "battle/soul/balloon.h"
 #include "battle/soul/collide_bullet.h"
 #include "battle/soul/darkener.h"
 #include "battle/soul/graze_box.h"
 #include "battle/soul/growtangle.h"
+#include "battle/soul/heart.h"
 #include "battle/soul/heart_flight.h"
 #include "battle/soul/soul_sounds.h"
 #include "engine/runtime.h"

@@ -1,7 +1,7 @@
 #include "battle/spells/heal_item_spell.h"
 
-#include "battle/combat/party_rules.h"
 #include "battle/base/dmg_writer.h"
+#include "battle/combat/party_rules.h"
 #include "battle/effects/heal_anim.h"
 #include "battle/heroes/hero_parent.h"
 #include "core/globals.h"

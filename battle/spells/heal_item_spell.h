@@ -9,7 +9,9 @@ class HeroParent;
 // Heals party slot `star` by `amount` and shows it; `spelldelay` 15.
 void heal_slot_shown(double star, double amount);
 template <class Self>
-void healitemspell(Self& self, double amount) { heal_slot_shown(self.star, amount); }
+void healitemspell(Self& self, double amount) {
+  heal_slot_shown(self.star, amount);
+}
 // Heals every party member by `amount` and shows it over each; `spelldelay` 20.
 void healallitemspell(double amount);
 // The sparkle, the number (the amount given, not the HP restored) and `tu` + 1 over the

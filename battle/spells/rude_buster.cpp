@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/base/families.h"
 #include "battle/combat/enemy_damage.h"
 #include "battle/effects/oflash.h"
-#include "battle/base/families.h"
 #include "battle/heroes/hero_parent.h"
 #include "battle/spells/spell_sounds.h"
 #include "core/effects/afterimage.h"

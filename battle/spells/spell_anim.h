@@ -11,9 +11,9 @@ class SpellAnim : public eng::Instance {
  public:
   void fields(eng::FieldSink& f) const override;
 
-  double star = 0;    // the monster slot hit
+  double star = 0;  // the monster slot hit
   double damage = 0;
-  double caster = 0;  // party slot
+  double caster = 0;            // party slot
   eng::Id target = eng::noone;  // the monster instance
 };
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/base/dmg_writer.h"
+#include "battle/base/families.h"
 #include "battle/combat/enemy_damage.h"
 #include "battle/combat/party_rules.h"
 #include "battle/combat/targeting.h"
-#include "battle/base/dmg_writer.h"
 #include "battle/effects/basic_attack.h"
-#include "battle/base/families.h"
 #include "battle/heroes/hero_parent.h"
 #include "battle/spells/heal_item_spell.h"
 #include "battle/spells/pacify_spell.h"
@@ -146,10 +146,8 @@ struct Power {
   double delay;
 };
 constexpr Power kPowers[] = {
-    {95, 175, 225, "TntAnim", Place::kOrigin, 190},
-    {96, 110, 160, "OberinYeetAnim", Place::kOrigin, 75},
-    {97, 90, 150, "DogSpellAnim", Place::kUnderTarget, 75},
-    {98, 50, 200, "WendaHammerAnim", Place::kWenda, 30},
+    {95, 175, 225, "TntAnim", Place::kOrigin, 190},         {96, 110, 160, "OberinYeetAnim", Place::kOrigin, 75},
+    {97, 90, 150, "DogSpellAnim", Place::kUnderTarget, 75}, {98, 50, 200, "WendaHammerAnim", Place::kWenda, 30},
     {99, 200, 300, "OberinGunAnim", Place::kOberin, 40},
 };
 
@@ -211,11 +209,11 @@ double heart_donut(double star) { return by_hero(star, 10, 90, 60); }
 double diamond_chocolate(double star) { return by_hero(star, 80, 30, 30); }
 
 const ItemUse kItems[] = {
-    {1, Reach::kOne, 40, nullptr},   {2, Reach::kOne, 0, revive_mint}, {5, Reach::kOne, 20, nullptr},
-    {6, Reach::kAll, 160, nullptr},  {7, Reach::kAll, 80, nullptr},    {8, Reach::kOne, 70, nullptr},
-    {9, Reach::kOne, 50, nullptr},   {10, Reach::kOne, 4, nullptr},    {11, Reach::kAll, 30, nullptr},
-    {12, Reach::kOne, 0, heart_donut}, {13, Reach::kOne, 0, diamond_chocolate},
-    {14, Reach::kOne, 500, nullptr}, {15, Reach::kOne, 60, nullptr},
+    {1, Reach::kOne, 40, nullptr},     {2, Reach::kOne, 0, revive_mint},        {5, Reach::kOne, 20, nullptr},
+    {6, Reach::kAll, 160, nullptr},    {7, Reach::kAll, 80, nullptr},           {8, Reach::kOne, 70, nullptr},
+    {9, Reach::kOne, 50, nullptr},     {10, Reach::kOne, 4, nullptr},           {11, Reach::kAll, 30, nullptr},
+    {12, Reach::kOne, 0, heart_donut}, {13, Reach::kOne, 0, diamond_chocolate}, {14, Reach::kOne, 500, nullptr},
+    {15, Reach::kOne, 60, nullptr},
 };
 
 void item(HeroParent& self, double item) {
@@ -236,8 +234,14 @@ const Spell kSpells[] = {
     {kSwordId, sword},
     {kHealPrayerId, heal_prayer},
     {kPacifyId, pacify},
-    {kAxeId, [](HeroParent& self) { axe(self, {5, 11, 3, 0}); }},
-    {kRedAxeId, [](HeroParent& self) { axe(self, {6, 13, 6, 1}); }},
+    {kAxeId,
+     [](HeroParent& self) {
+       axe(self, {5, 11, 3, 0});
+     }},
+    {kRedAxeId,
+     [](HeroParent& self) {
+       axe(self, {6, 13, 6, 1});
+     }},
     {kDoubleHealId, double_heal},
     {kSpareId, spare},
 };

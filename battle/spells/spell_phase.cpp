@@ -1,7 +1,7 @@
 #include "battle/spells/spell_phase.h"
 
-#include "battle/battle_controller.h"
 #include "battle/base/encounter_setup.h"
+#include "battle/battle_controller.h"
 #include "battle/heroes/hero_parent.h"
 #include "battle/spells/spelltext.h"
 #include "battle/turn_flow.h"

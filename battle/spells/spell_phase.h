@@ -12,8 +12,8 @@ namespace battle {
 class SpellPhase : public eng::Instance, public BattleTextOwner {
   ENG_CLASS(SpellPhase, eng::Instance)
  public:
-  static constexpr double kIdle = 5;        // frames before the first action
-  static constexpr double kMessageWait = 90; // the wait before an action sets its own
+  static constexpr double kIdle = 5;          // frames before the first action
+  static constexpr double kMessageWait = 90;  // the wait before an action sets its own
 
   void on_create() override;
   void on_alarm(int n) override;

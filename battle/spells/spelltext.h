@@ -7,6 +7,8 @@ namespace battle {
 // is then kept in `cancelattack`. Other ids leave `msg` as it is.
 void spelltext_into(double& star, double& cancelattack, double id, double caster);
 template <class Self>
-void spelltext(Self& self, double id, double caster) { spelltext_into(self.star, self.cancelattack, id, caster); }
+void spelltext(Self& self, double id, double caster) {
+  spelltext_into(self.star, self.cancelattack, id, caster);
+}
 
 }  // namespace battle

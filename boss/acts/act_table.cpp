@@ -8,13 +8,13 @@ namespace boss {
 namespace {
 
 struct ActRow {
-  bool solo;       // the row of a solo party (else of three heroes); check is in both
-  bool fun_only;   // only with fun mode on
+  bool solo;      // the row of a solo party (else of three heroes); check is in both
+  bool fun_only;  // only with fun mode on
   size_t act_slot;
   const char* name;
   const char* desc;
   double cost;
-  double actor;    // 1 the first hero alone; 4 the partners join
+  double actor;  // 1 the first hero alone; 4 the partners join
 };
 
 constexpr ActRow kRows[] = {

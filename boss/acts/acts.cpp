@@ -3,9 +3,9 @@
 #include <string>
 
 #include "battle/battle_controller.h"
-#include "battle/heroes/hero_parent.h"
 #include "battle/combat/party_rules.h"
 #include "battle/effects/oflash.h"
+#include "battle/heroes/hero_parent.h"
 #include "battle/soul/heart_flight.h"
 #include "battle/turn_flow.h"
 #include "boss/acts/act_fx.h"

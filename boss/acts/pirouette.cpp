@@ -16,7 +16,6 @@
 #include "engine/sprite.h"
 #include "engine/system.h"
 
-
 namespace boss {
 namespace {
 
@@ -90,9 +89,7 @@ std::string pirouette_outcome(Joker& self) {
       self.star = static_cast<double>(eng::irandom(2));
       battle::healitemspell(self, std::floor(eng::random(31) + 25));
       return "*令人感到有些舒适！/%";
-    case 6:
-      hp_shuffle();
-      return "*所有人的HP被重新分配了！/%";
+    case 6: hp_shuffle(); return "*所有人的HP被重新分配了！/%";
     case 7:
       self.pfactor = 1.25;
       core::snd_play(kSndPowerUp);

@@ -16,10 +16,10 @@ class CarouselBullet : public battle::CollideBullet {
   void on_step() override;
   void fields(eng::FieldSink& f) const override;
 
-  double siner = 0;     // place on the circle; one turn is 40 pi
+  double siner = 0;  // place on the circle; one turn is 40 pi
   double sinspeed = 1;
   double vsin = 0;
-  double altmode = 0;   // 1 bobs the other way
-  double backwards = 0; // hard mode: turns the other way
+  double altmode = 0;    // 1 bobs the other way
+  double backwards = 0;  // hard mode: turns the other way
   double t = 0;
 };

@@ -58,8 +58,7 @@ void ClubsBulletDark::on_step() {
 }
 
 // Turns on the soul, creeps, and fires one ball along each turn.
-void ClubsBulletDark::volley(const double (&turns)[3], const char* const (&balls)[3], double spd,
-                             bool inherit) {
+void ClubsBulletDark::volley(const double (&turns)[3], const char* const (&balls)[3], double spd, bool inherit) {
   auto soul = boss::soul_centre();
   if (!soul) return;
   const double d = eng::point_direction(x, y, soul->x, soul->y);

@@ -40,8 +40,8 @@ void DBulletVert::on_draw() {
   const bool hard = boss::hard();
   if (active == 0) {
     const double halo = 3 - 2 * image_alpha;
-    eng::draw_sprite_ext(sprite_index, image_index, x, y, halo * image_xscale, halo * image_yscale,
-                         image_angle, image_blend, image_alpha);
+    eng::draw_sprite_ext(sprite_index, image_index, x, y, halo * image_xscale, halo * image_yscale, image_angle,
+                         image_blend, image_alpha);
     if (!eng::approx_ge(image_alpha, 1)) {
       image_alpha += 0.1;
       if (hard) set_vertical(-12, 0.25);
@@ -56,8 +56,8 @@ void DBulletVert::on_draw() {
     }
   }
   const double grow = 2 - image_alpha;
-  eng::draw_sprite_ext(sprite_index, image_index, x, y, grow * image_xscale, grow * image_yscale,
-                       image_angle, image_blend, eng::clamp(image_alpha, 0, 1));
+  eng::draw_sprite_ext(sprite_index, image_index, x, y, grow * image_xscale, grow * image_yscale, image_angle,
+                       image_blend, eng::clamp(image_alpha, 0, 1));
   if (type == 0 && speed() > kMaxSpeed) set_speed(kMaxSpeed);
   if (!hard) {
     if (y > r.view.y + 500) r.destroy(this);

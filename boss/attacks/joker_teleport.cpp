@@ -1,8 +1,8 @@
 #include "boss/attacks/joker_teleport.h"
 
-#include "battle/soul/heart.h"
 #include "battle/soul/bullet_inherit.h"
 #include "battle/soul/collide_bullet.h"
+#include "battle/soul/heart.h"
 #include "boss/attacks/attack_geometry.h"
 #include "core/globals.h"
 #include "core/sound.h"
@@ -14,7 +14,7 @@
 namespace {
 
 struct ClonePictures {
-  const char* left;   // facing left, for a clone right of the middle
+  const char* left;  // facing left, for a clone right of the middle
   const char* right;
 };
 
@@ -116,8 +116,7 @@ void JokerTeleport::throw_at_soul() {
     b->sprite_index = eng::sprite_find(t->sprite);
     b->active = 1;
     battle::bullet_inherit_one(*this, *b);
-    b->motion_set(eng::point_direction(x, y, aim_at.x, aim_at.y) + t->first_turn + t->turn_step * i,
-                  t->speed);
+    b->motion_set(eng::point_direction(x, y, aim_at.x, aim_at.y) + t->first_turn + t->turn_step * i, t->speed);
     b->image_angle = b->direction();
     b->image_xscale = b->image_yscale = t->scale;
   }

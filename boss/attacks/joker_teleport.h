@@ -10,8 +10,8 @@ class JokerTeleport : public battle::BulletParent {
   static constexpr double kTeleportSound = 23;
   static constexpr const char* kVoice = "snd_joker_oh";  // the boss's own voice, by name
   static constexpr double kDogVoice = 111;
-  static constexpr double kThrowAt = 8;    // pose frames before the throw
-  static constexpr double kHold = 10;      // frames from the throw to the leaving
+  static constexpr double kThrowAt = 8;  // pose frames before the throw
+  static constexpr double kHold = 10;    // frames from the throw to the leaving
 
   void on_create() override;
   void on_step() override;

@@ -2,8 +2,8 @@
 
 #include <iterator>
 
-#include "battle/soul/heart.h"
 #include "battle/soul/bullet_inherit.h"
+#include "battle/soul/heart.h"
 #include "boss/attacks/attack_geometry.h"
 #include "boss/attacks/attack_sounds.h"
 #include "boss/attacks/carousel_bullet.h"
@@ -147,8 +147,7 @@ void dark_clubs(Gen& g) {
   g.side = g.side == 1 ? -1 : 1;
   auto soul = soul_centre();
   if (!soul) return;
-  auto* c = eng::rt().create<ClubsBulletDark>(soul->x + eng::lengthdir_x(360, d),
-                                              soul->y + eng::lengthdir_y(360, d));
+  auto* c = eng::rt().create<ClubsBulletDark>(soul->x + eng::lengthdir_x(360, d), soul->y + eng::lengthdir_y(360, d));
   c->motion_set(d + 180, 20);
   c->friction = 1;
   c->type = 2;

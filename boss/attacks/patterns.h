@@ -7,9 +7,9 @@ namespace boss {
 
 struct Pattern {
   int type;
-  double every, every_hard;        // frames between spawns
-  double wspeed, wspeed_hard;      // the soul's speed each frame; 0 leaves it
-  double while_turntimer;          // spawns only while `turntimer` is at least this; 0 always
+  double every, every_hard;                // frames between spawns
+  double wspeed, wspeed_hard;              // the soul's speed each frame; 0 leaves it
+  double while_turntimer;                  // spawns only while `turntimer` is at least this; 0 always
   bool (*once)(const DBulletController&);  // a one-shot pattern's "already made"
   void (*spawn)(DBulletController&);
 };

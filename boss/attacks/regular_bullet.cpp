@@ -1,8 +1,8 @@
 #include "boss/attacks/regular_bullet.h"
 
 #include "battle/combat/hero_damage.h"
-#include "battle/soul/heart.h"
 #include "battle/soul/bullet_inherit.h"
+#include "battle/soul/heart.h"
 #include "engine/runtime.h"
 #include "engine/sprite.h"
 
@@ -37,8 +37,7 @@ void RegularBulletPermanent::on_user(int n) {
 
 namespace boss {
 
-RegularBullet* shoot(const battle::BulletParent& from, double x, double y, const char* sprite,
-                     double dir, double spd) {
+RegularBullet* shoot(const battle::BulletParent& from, double x, double y, const char* sprite, double dir, double spd) {
   RegularBullet* b = eng::rt().create<RegularBullet>(x, y);
   battle::bullet_inherit_one(from, *b);
   b->sprite_index = eng::sprite_find(sprite);

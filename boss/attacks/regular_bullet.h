@@ -25,6 +25,5 @@ class RegularBulletPermanent : public battle::BulletParent {
 namespace boss {
 // A RegularBullet of a suit picture with its flight: direction, speed, the picture turned
 // along it. The values come from `from` as bullet_inherit hands them on.
-RegularBullet* shoot(const battle::BulletParent& from, double x, double y, const char* sprite,
-                     double dir, double spd);
+RegularBullet* shoot(const battle::BulletParent& from, double x, double y, const char* sprite, double dir, double spd);
 }  // namespace boss

@@ -11,7 +11,7 @@ class SpadeRing : public battle::BulletParent {
  public:
   static constexpr double kStartDistance = 300;
   static constexpr double kRushSpeed = 26, kBrake = 0.87;
-  static constexpr double kRestAt = 15;      // frames of gathering
+  static constexpr double kRestAt = 15;  // frames of gathering
   static constexpr double kReleaseEvery = 4;
   static constexpr double kBackOut = -3.4;
   static constexpr uint32_t kWaitingTint = 12632256;

@@ -13,16 +13,14 @@
 
 namespace {
 
-constexpr const char* kPictures[] = {"spr_bomb_spade", "spr_bomb_diamond", "spr_bomb_heart",
-                                     "spr_bomb_club"};
+constexpr const char* kPictures[] = {"spr_bomb_spade", "spr_bomb_diamond", "spr_bomb_heart", "spr_bomb_club"};
 
 }  // namespace
 
 void SuitBomb::on_create() {
   active = 0;
   visible = false;
-  type = boss::hard() ? eng::choose({kSpade, kDiamond, kClub})
-                      : eng::choose({kSpade, kDiamond, kHeart, kClub});
+  type = boss::hard() ? eng::choose({kSpade, kDiamond, kClub}) : eng::choose({kSpade, kDiamond, kHeart, kClub});
   y = -80;
   image_xscale = image_yscale = 2;
   image_speed = 0;

@@ -11,7 +11,7 @@ class SuitBomb : public battle::BulletParent {
   ENG_CLASS(SuitBomb, battle::BulletParent)
  public:
   static constexpr double kSpade = 0, kDiamond = 1, kHeart = 2, kClub = 3;
-  static constexpr double kFlight = 10;   // pixels per frame
+  static constexpr double kFlight = 10;  // pixels per frame
   static constexpr double kBlinkFrom = 10;
 
   void on_create() override;

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <functional>
 
+#include "battle/base/dmg_writer.h"
+#include "battle/base/encounter_setup.h"
 #include "battle/battle_controller.h"
 #include "battle/combat/gameover.h"
-#include "battle/base/dmg_writer.h"
 #include "battle/effects/oflash.h"
 #include "battle/encounter_basic.h"
-#include "battle/base/encounter_setup.h"
 #include "battle/heroes/hero_parent.h"
 #include "battle/soul/heart_flight.h"
 #include "boss/arena.h"

@@ -34,15 +34,15 @@ class JokerBattleEvent : public eng::Instance, public core::CatalogueFields, pub
  private:
   eng::Instance* prop(int i) const;
   void wait(double next, double frames);  // con = next, then timer 4
-  void intro_walk_in();        // con 1
-  void intro_leap_back();      // con 12
-  void intro_stances();        // con 15.1
-  void battle_start();         // con 23
-  void battle_wait();          // con 28
-  void after_battle();         // con 30
-  void reward();               // con 33
-  void solo_cut_down();        // con 100 to 108
-  void solo_revive();          // con 200 to 208
+  void intro_walk_in();                   // con 1
+  void intro_leap_back();                 // con 12
+  void intro_stances();                   // con 15.1
+  void battle_start();                    // con 23
+  void battle_wait();                     // con 28
+  void after_battle();                    // con 30
+  void reward();                          // con 33
+  void solo_cut_down();                   // con 100 to 108
+  void solo_revive();                     // con 200 to 208
   void falling_scythes();
   void exit_leap();
   void give_up();

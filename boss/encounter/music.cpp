@@ -29,8 +29,8 @@ Look look() {
 
 // The skeleton's ten replacements of the boss's voices.
 constexpr const char* kSkeletonVoices[] = {
-    "snd_gusk_metamorphosis", "snd_gusk_laugh0", "snd_gusk_laugh1", "snd_gusk_oh", "snd_gusk_chaos",
-    "snd_gusk_anything", "snd_gusk_byebye", "snd_gusk_ha0", "snd_gusk_ha1", "snd_gusk_neochaos"};
+    "snd_gusk_metamorphosis", "snd_gusk_laugh0", "snd_gusk_laugh1", "snd_gusk_oh",  "snd_gusk_chaos",
+    "snd_gusk_anything",      "snd_gusk_byebye", "snd_gusk_ha0",    "snd_gusk_ha1", "snd_gusk_neochaos"};
 
 }  // namespace
 
@@ -38,7 +38,8 @@ const PrefightMusic& prefight_music() { return kPrefight[look()]; }
 const BattleMusic& battle_music() { return kBattle[look()]; }
 
 void voice_pitches_reset() {
-  for (double v : {24.0, kSndLaugh0, kSndLaugh1, kSndOh, kSndChaos, kSndAnything, kSndByebye, kSndHa0, kSndHa1, kSndNeochaos})
+  for (double v :
+       {24.0, kSndLaugh0, kSndLaugh1, kSndOh, kSndChaos, kSndAnything, kSndByebye, kSndHa0, kSndHa1, kSndNeochaos})
     core::snd_pitch(v, 1);
   for (const char* name : kSkeletonVoices)
     if (const double n = core::sound_index(name); n >= 0) core::snd_pitch(n, 1);

@@ -38,7 +38,8 @@ void DogSpellAnim::on_step() {
     const eng::Runtime::Box b = r.bbox(*this);
     const double top = b.valid ? b.t : y, bottom = b.valid ? b.b : y;
     for (int64_t n = eng::irandom_range(3, 6); n > 0; --n)
-      r.create<Sparkles>(x - w / 2, static_cast<double>(eng::irandom_range(static_cast<int64_t>(top), static_cast<int64_t>(bottom))));
+      r.create<Sparkles>(
+          x - w / 2, static_cast<double>(eng::irandom_range(static_cast<int64_t>(top), static_cast<int64_t>(bottom))));
   }
   if (t == kStart) {
     active = 1;

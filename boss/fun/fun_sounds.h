@@ -2,11 +2,11 @@
 // The fun-mode powers' sounds by number.
 namespace boss {
 
-constexpr double kSndThud = 50;       // the thrown hero lands
+constexpr double kSndThud = 50;  // the thrown hero lands
 constexpr double kSndGunReady = 51;
 constexpr double kSndGunShot = 52;
 constexpr double kSndHammer = 54;
-constexpr double kSndPowerUp = 55;    // also the chaos flash
+constexpr double kSndPowerUp = 55;  // also the chaos flash
 constexpr double kSndYellowShot = 56;
 constexpr double kSndYellowPop = 57;
 constexpr double kSndDogGo = 76;

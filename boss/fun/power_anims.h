@@ -96,7 +96,7 @@ struct PowerSprites {
   static constexpr const char* kHammer = "spr_wenda_hammer";
   static constexpr const char* kDog = "spr_power_dog";
   static constexpr const char* kThrown = "spr_oberin_thrown";
-  static constexpr const char* kThrowing = "spr_wendab_throw";    // 131
+  static constexpr const char* kThrowing = "spr_wendab_throw";     // 131
   static constexpr const char* kComingBack = "spr_oberin_return";  // 54
   static constexpr const char* kDashing = "spr_wendab_dash";       // 279
 };

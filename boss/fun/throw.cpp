@@ -15,7 +15,9 @@ namespace {
 
 constexpr double kThrowHold = 5;
 
-eng::Instance* monster_of(double star) { return eng::rt().find(core::at_or(core::g().monsterinstance, star, eng::noone)); }
+eng::Instance* monster_of(double star) {
+  return eng::rt().find(core::at_or(core::g().monsterinstance, star, eng::noone));
+}
 
 }  // namespace
 

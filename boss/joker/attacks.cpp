@@ -15,13 +15,13 @@ enum class BodyMove { none, vanish, scythe };
 
 struct AttackRow {
   double type;
-  bool whole_party;     // target 3 instead of `mytarget`
-  double damage;        // times the attack value
+  bool whole_party;  // target 3 instead of `mytarget`
+  double damage;     // times the attack value
   double grazepoints, grazepoints_hard;
   double inv;
-  double length;        // `turntimer` of the phase
+  double length;  // `turntimer` of the phase
   BodyMove body;
-  bool anything;        // the "anything" voice (not in dog mode)
+  bool anything;  // the "anything" voice (not in dog mode)
 };
 
 constexpr std::array<AttackRow, 16> kAttacks = {{

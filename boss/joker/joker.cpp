@@ -4,8 +4,8 @@
 #include "boss/body.h"
 #include "boss/modes/speedrunner.h"
 #include "boss/voices/voices.h"
-#include "core/sound.h"
 #include "core/globals.h"
+#include "core/sound.h"
 #include "engine/runtime.h"
 
 namespace {

@@ -4,8 +4,8 @@
 // reacts to hits and ends in a defeat or a spare. Its body (JokerBody) draws it.
 #include <array>
 
-#include "battle/battle_text.h"
 #include "battle/base/families.h"
+#include "battle/battle_text.h"
 #include "battle/soul/balloon.h"
 #include "core/effects/spawned.h"
 #include "core/globals.h"
@@ -20,7 +20,7 @@ class Joker : public battle::MonsterParent,
  public:
   static constexpr double kTalkMax = 90;
   static constexpr double kTalkSkipAfter = 15;
-  static constexpr double kHoldFrames = 12;   // the attack is made in this frame of the bullet phase
+  static constexpr double kHoldFrames = 12;  // the attack is made in this frame of the bullet phase
   static constexpr double kHeldTimer = 120;
   static constexpr double kDefaultLength = 240;
 

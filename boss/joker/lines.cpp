@@ -31,15 +31,16 @@ const std::array<ScriptLine, 19> kScript = {{
     {"我们来玩&转圈圈游戏&好不好嘛？", "", "", "我是只狗！&&唔！！", kNone, kNone, kNone, kNone},
     {"这就是我对&你们这些罪人&的一片心意！", "", "这就是我对&你这罪人&的一片心意！", "你有&玩过&BRAM&WYNDE吗？", kNone,
      kNone, kNone, kNone},
-    {"哈，哈，&一起来玩&恶魔飞刀吧。", "哈，哈，&一起来玩&骨头飞刀吧。", "", "耶耶耶耶耶&耶耶耶耶耶！！", kNone, kScythe,
-     kNone, kNone},
+    {"哈，哈，&一起来玩&恶魔飞刀吧。", "哈，哈，&一起来玩&骨头飞刀吧。", "", "耶耶耶耶耶&耶耶耶耶耶！！", kNone,
+     kScythe, kNone, kNone},
     {nullptr, nullptr, nullptr, nullptr, kNone, kNone, kNone, kNone},
     {"哔哔，&一起来骑&旋转木马吧。", "", "", "为我鼓掌，&你们这些&小怪胎！", kNone, kNone, kNone, kNone},
     {"嘿嘿，&玩得尽兴吗！？&那就在花丛中&起舞吧！", "", "", "我只是&只狗！", kNone, kNone, kNone, kNone},
     {"红心，&方块，&我无所不能！", "", "", "我太太太&高兴啦！", kSndAnything, kNone, kNone, kNone},
     {"是谁让四周&转来转去的？", "", "", "WWW.&WYN.DOG&耶耶耶&耶耶耶！！", kNone, kNone, kNone, kNone},
     {nullptr, nullptr, nullptr, nullptr, kNone, kNone, kNone, kNone},
-    {"你们这群小屁孩&还真能硬撑！", "", "你这小屁孩&还真能硬撑！", "我可以&问你个&秘密吗？", kNone, kNone, kNone, kNone},
+    {"你们这群小屁孩&还真能硬撑！", "", "你这小屁孩&还真能硬撑！", "我可以&问你个&秘密吗？", kNone, kNone, kNone,
+     kNone},
     {"呜哈！&我从来没&这么开心，&开心！", "", "", "我好&孤独……&……..", kNone, kNone, kNone, JokerBody::kSadDog},
     {"我的心里&有个无比幸福的&美人儿！", "", "", "你想听到&更多关于&这游戏&的信息吗？", kNone, kNone, kNone,
      JokerBody::kMainPose},
@@ -47,8 +48,8 @@ const std::array<ScriptLine, 19> kScript = {{
      kScythe, kNone, kNone},
     {nullptr, nullptr, nullptr, nullptr, kNone, kNone, kNone, kNone},
     {"太刺激了…&我承受不住了！！", "", "", "BRAMWWW&YYYYYY&NNNNNN&DDDEE!!", kNone, kNone, kNone, kNone},
-    {"就到这里啦，&我的小伙伴们！&拜拜咯！", "", "就到这里啦，&拜拜咯！", "BRAMWYNDE&是受CORAL&WHEEL&启发的RPG！", kNone,
-     kNone, kNone, kNone},
+    {"就到这里啦，&我的小伙伴们！&拜拜咯！", "", "就到这里啦，&拜拜咯！", "BRAMWYNDE&是受CORAL&WHEEL&启发的RPG！",
+     kNone, kNone, kNone, kNone},
     {"够了！！&你们这群小鬼头&让我累得不轻！", "", "够了！！&你这小鬼头&让我累得不轻！", "我可以&问你另外个&秘密吗？",
      kNone, kNone, JokerBody::kTired, kNone},
     {"逗你玩的！！&接招吧！&终极混沌！", "", "", "我饿了&！！！！", kNone, kScythe, kNone, kNone},
@@ -61,9 +62,18 @@ SpokenLine random_line() {
   SpokenLine l;
   if (gl.dodiz_mode == 1) {
     switch (eng::irandom(2)) {
-      case 0: l.text = "耶！"; l.dogvoice = kSndDogCry0; break;
-      case 1: l.text = "耶耶耶！"; l.dogvoice = kSndDogCry1; break;
-      default: l.text = "耶耶耶&耶耶耶！"; l.dogvoice = kSndDogLine0 + 3; break;
+      case 0:
+        l.text = "耶！";
+        l.dogvoice = kSndDogCry0;
+        break;
+      case 1:
+        l.text = "耶耶耶！";
+        l.dogvoice = kSndDogCry1;
+        break;
+      default:
+        l.text = "耶耶耶&耶耶耶！";
+        l.dogvoice = kSndDogLine0 + 3;
+        break;
     }
     return l;
   }
@@ -114,8 +124,8 @@ const char* short_name() {
 }
 
 std::string flavour_line(double jturn, double dancelv, bool tired) {
-  static constexpr std::array<const char*, 5> kRandom = {
-      "*天旋地转，地转天旋。", "*自由的气息在空气中迸发炸裂。", "", "*仿佛一阵旋风。", "*闻起来像一团混沌。"};
+  static constexpr std::array<const char*, 5> kRandom = {"*天旋地转，地转天旋。", "*自由的气息在空气中迸发炸裂。", "",
+                                                         "*仿佛一阵旋风。", "*闻起来像一团混沌。"};
   const core::Global& gl = core::g();
   const bool dog = gl.dodiz_mode == 1;
   const std::string name = short_name();

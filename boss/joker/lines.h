@@ -9,10 +9,10 @@ namespace boss {
 // change it makes to the body. Positions 4, 9, 14 and 19 on draw a random line.
 struct SpokenLine {
   std::string text;
-  double voice = -1;       // a boss voice played with snd_play; -1 none
-  double dogvoice = -1;    // a dog clip played once (snd_play_single); -1 none
-  double condition = -1;   // the body's new `condition`; -1 unchanged
-  double dancelv = -1;     // the body's new `dancelv`; -1 unchanged
+  double voice = -1;      // a boss voice played with snd_play; -1 none
+  double dogvoice = -1;   // a dog clip played once (snd_play_single); -1 none
+  double condition = -1;  // the body's new `condition`; -1 unchanged
+  double dancelv = -1;    // the body's new `dancelv`; -1 unchanged
 };
 SpokenLine line_for(double jturn);
 

@@ -72,10 +72,8 @@ std::string base64_decode(std::string_view text) {
 std::string encrypt(double n) {
   const double v = n * kTimeMultiplier;
   char b[64];
-  if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 1e15)
-    std::snprintf(b, sizeof b, "%.0f", v);
-  else
-    std::snprintf(b, sizeof b, "%.2f", std::isfinite(v) ? v : 0.0);
+  if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 1e15) std::snprintf(b, sizeof b, "%.0f", v);
+  else std::snprintf(b, sizeof b, "%.2f", std::isfinite(v) ? v : 0.0);
   return base64_encode(b);
 }
 
@@ -91,7 +89,9 @@ double decrypt(std::string_view s) {
 }
 
 BestTime best_time_from(const eng::IniFile& f) {
-  auto read = [&](const char* key, double top) { return in_range(decrypt(f.read_string(kTimeSection, key, kZero)), top); };
+  auto read = [&](const char* key, double top) {
+    return in_range(decrypt(f.read_string(kTimeSection, key, kZero)), top);
+  };
   BestTime t;
   t.seconds = read(kSecondsKey, 59);
   t.reached = read(kReachedKey, 1);

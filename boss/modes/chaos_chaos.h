@@ -7,8 +7,8 @@
 class ChaosChaos : public eng::Instance {
   ENG_CLASS(ChaosChaos, eng::Instance)
  public:
-  static constexpr double kTurn = 1.5;         // degrees a frame in modes 4 and 5
-  static constexpr double kShakeEvery = 6;     // frames the shake timer counts to
+  static constexpr double kTurn = 1.5;      // degrees a frame in modes 4 and 5
+  static constexpr double kShakeEvery = 6;  // frames the shake timer counts to
   static constexpr double kSndShake = 47, kSndChange = 55;
 
   void on_create() override;

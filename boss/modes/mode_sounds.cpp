@@ -8,8 +8,9 @@ namespace boss {
 namespace {
 
 // A bony "ha": a hollow, crushed buzz over a dry rattle of clicks.
-#define BONE(at, f, to) \
-  "square f=" #f " to=" #to " at=" #at " len=0.12 a=0.005 d=0.05 s=0.5 r=0.04 duty=0.3 crush=4 lp=2200 vol=0.2 | " \
+#define BONE(at, f, to)                                                       \
+  "square f=" #f " to=" #to " at=" #at                                        \
+  " len=0.12 a=0.005 d=0.05 s=0.5 r=0.04 duty=0.3 crush=4 lp=2200 vol=0.2 | " \
   "noise at=" #at " len=0.06 a=0.001 r=0.04 hp=4000 crush=3 vol=0.12"
 
 const core::SoundRow kRows[] = {
@@ -27,11 +28,13 @@ const core::SoundRow kRows[] = {
      "square f=160 to=80 len=0.7 a=0.02 d=0.3 s=0.6 r=0.2 duty=0.3 vib=7:3 crush=4 lp=1600 vol=0.2 | "
      "noise len=0.7 a=0.05 r=0.2 hp=3500 crush=3 vol=0.06 | "
      "sine f=1320 at=0.55 len=0.5 a=0.002 d=0.45 s=0 r=0.05 vol=0.12"},
-    {63, "snd_gusk_laugh0", BONE(0, 380, 280) " | " BONE(0.13, 410, 300) " | " BONE(0.26, 440, 310) " | " BONE(0.39, 470, 330)},
+    {63, "snd_gusk_laugh0",
+     BONE(0, 380, 280) " | " BONE(0.13, 410, 300) " | " BONE(0.26, 440, 310) " | " BONE(0.39, 470, 330)},
     {64, "snd_gusk_laugh1",
-     BONE(0, 220, 300) " | " BONE(0.16, 250, 330) " | " BONE(0.32, 280, 360) " | " BONE(0.48, 320, 400) " | "
-     BONE(0.64, 380, 500)},
-    {65, "snd_gusk_oh", "square f=190 to=380 len=0.35 a=0.02 d=0.1 s=0.7 r=0.12 duty=0.3 vib=6:1 crush=4 lp=1600 vol=0.2"},
+     BONE(0, 220, 300) " | " BONE(0.16, 250, 330) " | " BONE(0.32, 280, 360) " | " BONE(0.48, 320, 400) " | " BONE(
+         0.64, 380, 500)},
+    {65, "snd_gusk_oh",
+     "square f=190 to=380 len=0.35 a=0.02 d=0.1 s=0.7 r=0.12 duty=0.3 vib=6:1 crush=4 lp=1600 vol=0.2"},
     {66, "snd_gusk_chaos",
      "square f=240 to=160 len=0.22 a=0.01 r=0.06 duty=0.3 vib=9:1.5 crush=4 lp=1800 vol=0.2 | "
      "square f=285 to=190 at=0.24 len=0.22 a=0.01 r=0.06 duty=0.3 vib=9:1.5 crush=4 lp=1800 vol=0.2 | "

@@ -28,10 +28,8 @@ std::string two(double v) {
 
 std::string speedrun_number(double v) {
   char b[48];
-  if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 1e15)
-    std::snprintf(b, sizeof b, "%.0f", v);
-  else
-    std::snprintf(b, sizeof b, "%.2f", v);
+  if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 1e15) std::snprintf(b, sizeof b, "%.0f", v);
+  else std::snprintf(b, sizeof b, "%.2f", v);
   return b;
 }
 
@@ -92,10 +90,8 @@ void Speedrunner::on_step() {
   } else {
     alpha = std::max(0.0, alpha - kPanelFade);
   }
-  if (eng::rt().exists<battle::Heart>())
-    alpha2 = std::max(kClockDim, alpha2 - kClockFade);
-  else
-    alpha2 = std::min(1.0, alpha2 + kClockFade);
+  if (eng::rt().exists<battle::Heart>()) alpha2 = std::max(kClockDim, alpha2 - kClockFade);
+  else alpha2 = std::min(1.0, alpha2 + kClockFade);
 }
 
 void Speedrunner::draw_clocks(double vx, double vy) const {
@@ -121,14 +117,19 @@ void Speedrunner::draw_panel(double vx, double vy) const {
     return speedrun_number(gl.charweapon[h]) + ", " + speedrun_number(gl.chararmor1[h]) + ", " +
            speedrun_number(gl.chararmor2[h]);
   };
-  std::vector<std::string> lines = {
-      "Tarn攻击力： " + speedrun_number(gl.at[1]),   "Tarn防御力： " + speedrun_number(gl.df[1]),
-      "Tarn SET: " + set(1),                        "Wenda攻击力： " + speedrun_number(gl.at[2]),
-      "Wenda防御力 " + speedrun_number(gl.df[2]),    "Wenda SET: " + set(2),
-      "Oberin攻击力： " + speedrun_number(gl.at[3]), "Oberin防御力 " + speedrun_number(gl.df[3]),
-      "Oberin SET: " + set(3),                      "Zorbo攻击力： " + speedrun_number(zor_at),
-      "Zorbo防御力 " + speedrun_number(zor_df),      "Zorbo  HP: " + speedrun_number(zor_hp),
-      "Zorbo 最大HP: " + speedrun_number(zor_mhp)};
+  std::vector<std::string> lines = {"Tarn攻击力： " + speedrun_number(gl.at[1]),
+                                    "Tarn防御力： " + speedrun_number(gl.df[1]),
+                                    "Tarn SET: " + set(1),
+                                    "Wenda攻击力： " + speedrun_number(gl.at[2]),
+                                    "Wenda防御力 " + speedrun_number(gl.df[2]),
+                                    "Wenda SET: " + set(2),
+                                    "Oberin攻击力： " + speedrun_number(gl.at[3]),
+                                    "Oberin防御力 " + speedrun_number(gl.df[3]),
+                                    "Oberin SET: " + set(3),
+                                    "Zorbo攻击力： " + speedrun_number(zor_at),
+                                    "Zorbo防御力 " + speedrun_number(zor_df),
+                                    "Zorbo  HP: " + speedrun_number(zor_hp),
+                                    "Zorbo 最大HP: " + speedrun_number(zor_mhp)};
   if (const Joker* b = r.first<Joker>()) {
     lines.push_back("单足旋转回合数： " + speedrun_number(b->chaosdance));
     lines.push_back("单足旋转次数： " + speedrun_number(b->pirouettecounter));
@@ -139,8 +140,8 @@ void Speedrunner::draw_panel(double vx, double vy) const {
   eng::draw_set_halign(eng::fa_right);
   eng::draw_set_valign(eng::fa_top);
   for (size_t i = 0; i < lines.size(); ++i)
-    eng::draw_text_colour(vx + r.room_width - 3, vy + kLine * static_cast<double>(i), lines[i], kWhite, kWhite,
-                          kWhite, kWhite, alpha);
+    eng::draw_text_colour(vx + r.room_width - 3, vy + kLine * static_cast<double>(i), lines[i], kWhite, kWhite, kWhite,
+                          kWhite, alpha);
   eng::draw_set_halign(eng::fa_left);
 }
 

@@ -6,8 +6,8 @@
 namespace boss {
 
 struct VoicePair {
-  const char* voice;    // the boss's voice
-  double replacement;   // the skeleton's clip
+  const char* voice;   // the boss's voice
+  double replacement;  // the skeleton's clip
 };
 extern const std::array<VoicePair, 10> kVoicePairs;
 

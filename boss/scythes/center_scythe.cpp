@@ -155,8 +155,7 @@ void CenterScythe::throw_cycle() {
   if (scythetimer == kThrowAt) {
     core::snd_play(boss::kSndScythe);
     const boss::ScythePictures pics = boss::scythe_pictures();
-    battle::CollideBullet* s =
-        r.create<battle::CollideBullet>(centerx + 150 * scythesidex, centery + 60 * scythesidex);
+    battle::CollideBullet* s = r.create<battle::CollideBullet>(centerx + 150 * scythesidex, centery + 60 * scythesidex);
     s->image_xscale = s->image_yscale = 2;
     s->image_alpha = 0;
     s->sprite_index = pics.blade;

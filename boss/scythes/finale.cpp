@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "battle/base/families.h"
+#include "battle/panel/tension_bar.h"
 #include "battle/soul/graze_box.h"
 #include "battle/soul/heart.h"
-#include "battle/panel/tension_bar.h"
 #include "boss/attacks/d_bullet_controller.h"
 #include "boss/attacks/joker_teleport.h"
 #include "boss/scythes/laser_scythe.h"
@@ -26,12 +26,12 @@ namespace {
 // Stages (the generator's `special`).
 constexpr double kStart = 0, kRain = 1, kClone = 2, kFadeBack = 3, kDone = 4;
 
-constexpr double kDropSteps = 10;    // the box fades and the soul sinks for this many steps
-constexpr double kSoulDrop = 16;     // px per step
-constexpr double kSoulRoom = 160;    // the soul's lower limit goes this much further down
+constexpr double kDropSteps = 10;  // the box fades and the soul sinks for this many steps
+constexpr double kSoulDrop = 16;   // px per step
+constexpr double kSoulRoom = 160;  // the soul's lower limit goes this much further down
 constexpr double kRainFrom = 60;
-constexpr double kColumn = 90;       // px between the rain's columns
-constexpr double kSkyY = -60;        // where a laser scythe starts
+constexpr double kColumn = 90;  // px between the rain's columns
+constexpr double kSkyY = -60;   // where a laser scythe starts
 constexpr double kFastestRank = 7;
 constexpr double kAimEvery = 3;
 constexpr double kCloneType = 66;
@@ -50,7 +50,7 @@ struct Volley {
 };
 // The clone's scripted lasers: in from both edges, then back out, three at once to close.
 const Volley kVolleys[] = {
-    {40, {40, 580}}, {46, {130, 490}}, {52, {220, 400}}, {66, {310}},
+    {40, {40, 580}},  {46, {130, 490}}, {52, {220, 400}},     {66, {310}},
     {80, {220, 400}}, {86, {130, 490}}, {98, {40, 580, 310}},
 };
 

@@ -12,15 +12,15 @@ namespace boss {
 // What the finale keeps between the generator's steps (`made` and `special` are the
 // generator's own).
 struct FinaleState {
-  double realtimer = 0;  // steps since the finale began
-  double rank = 16;      // frames between rain scythes
-  double prevmake = 0;   // column of the last one
-  double chase = 0;      // scythes since the last aimed one
-  double amount = 0;     // rain scythes made
-  double jokertimer = 0; // steps since the clone came
-  double vol = 0;        // the rumble's level
-  double rumble = 148;   // its playing instance
-  double giantx = 0;     // where the giant scythe trembles about
+  double realtimer = 0;   // steps since the finale began
+  double rank = 16;       // frames between rain scythes
+  double prevmake = 0;    // column of the last one
+  double chase = 0;       // scythes since the last aimed one
+  double amount = 0;      // rain scythes made
+  double jokertimer = 0;  // steps since the clone came
+  double vol = 0;         // the rumble's level
+  double rumble = 148;    // its playing instance
+  double giantx = 0;      // where the giant scythe trembles about
   eng::Id strip = eng::noone, giant = eng::noone, whiteout = eng::noone;
 };
 

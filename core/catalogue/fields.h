@@ -33,23 +33,21 @@ struct CatalogueFields {
 
   // Weapon record (weaponinfo), list tables (weaponinfo_all), equipped gear (weaponinfo_mine).
   std::string weaponnametemp, weapondesctemp, wmessage2temp, wmessage3temp, weaponabilitytemp;
-  double weaponattemp = 0, weapondftemp = 0, weaponmagtemp = 0, weapongrazeamttemp = 0,
-         weapongrazesizetemp = 0, weaponchar1temp = 0, weaponchar2temp = 0, weaponchar3temp = 0,
-         weaponabilityicontemp = 0, weaponicontemp = 0;
+  double weaponattemp = 0, weapondftemp = 0, weaponmagtemp = 0, weapongrazeamttemp = 0, weapongrazesizetemp = 0,
+         weaponchar1temp = 0, weaponchar2temp = 0, weaponchar3temp = 0, weaponabilityicontemp = 0, weaponicontemp = 0;
   Slots<std::string> weaponname, weapondesc, wmessage2, wmessage3, weaponability;
-  Slots<double> weaponat{}, weapondf{}, weaponmag{}, weapongrazeamt{}, weapongrazesize{}, weaponchar1{},
-      weaponchar2{}, weaponchar3{}, weaponabilityicon{}, weaponicon{};
+  Slots<double> weaponat{}, weapondf{}, weaponmag{}, weapongrazeamt{}, weapongrazesize{}, weaponchar1{}, weaponchar2{},
+      weaponchar3{}, weaponabilityicon{}, weaponicon{};
   Heroes<std::string> charweaponname, charweapondesc, charweaponability;
   Heroes<double> charweaponabilityicon{}, charweaponicon{};
 
   // Armor record (armorinfo), list tables (armorinfo_all), equipped gear (armorinfo_mine).
   std::string armornametemp, armordesctemp, amessage2temp, amessage3temp, armorabilitytemp;
   double armorattemp = 0, armordftemp = 0, armormagtemp = 0, armorgrazeamttemp = 0, armorgrazesizetemp = 0,
-         armorchar1temp = 0, armorchar2temp = 0, armorchar3temp = 0, armorabilityicontemp = 0,
-         armoricontemp = 0;
+         armorchar1temp = 0, armorchar2temp = 0, armorchar3temp = 0, armorabilityicontemp = 0, armoricontemp = 0;
   Slots<std::string> armorname, armordesc, amessage2, amessage3, armorability;
-  Slots<double> armorat{}, armordf{}, armormag{}, armorgrazeamt{}, armorgrazesize{}, armorchar1{},
-      armorchar2{}, armorchar3{}, armorabilityicon{}, armoricon{};
+  Slots<double> armorat{}, armordf{}, armormag{}, armorgrazeamt{}, armorgrazesize{}, armorchar1{}, armorchar2{},
+      armorchar3{}, armorabilityicon{}, armoricon{};
   Heroes<std::string> chararmor1name, chararmor1desc, chararmor1ability;
   Heroes<double> chararmor1abilityicon{}, chararmor1icon{};
   Heroes<std::string> chararmor2name, chararmor2desc, chararmor2ability;

@@ -10,9 +10,17 @@ namespace core {
 // a whole record between a row, the caller's record and the caller's list tables.
 enum GearText { gear_name, gear_desc, gear_msg2, gear_msg3, gear_ability, kGearTexts };
 enum GearNum {
-  gear_at, gear_df, gear_mag, gear_grazeamt, gear_grazesize,
-  gear_char1, gear_char2, gear_char3,  // 1 = hero 1, 2 or 3 may equip it
-  gear_icon, gear_abilityicon, kGearNums
+  gear_at,
+  gear_df,
+  gear_mag,
+  gear_grazeamt,
+  gear_grazesize,
+  gear_char1,
+  gear_char2,
+  gear_char3,  // 1 = hero 1, 2 or 3 may equip it
+  gear_icon,
+  gear_abilityicon,
+  kGearNums
 };
 struct GearRow {
   double id;

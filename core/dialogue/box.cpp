@@ -31,7 +31,7 @@ struct DarkBox {
   Rect black, frame;
 };
 constexpr DarkBox kDark[2] = {
-    {{38, 16, 602, 154}, {24, 2, 616, 168}},      // top
+    {{38, 16, 602, 154}, {24, 2, 616, 168}},     // top
     {{38, 326, 602, 464}, {24, 312, 616, 478}},  // bottom
 };
 

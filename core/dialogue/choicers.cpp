@@ -25,9 +25,7 @@ double dar() { return core::g().darkzone + 1; }
 
 int cursor_sprite() { return eng::sprite_find("spr_heartsmall"); }
 
-void draw_cursor(double x, double y) {
-  eng::draw_sprite_ext(cursor_sprite(), 0, x, y, dar(), dar(), 0, 0xFFFFFF, 1);
-}
+void draw_cursor(double x, double y) { eng::draw_sprite_ext(cursor_sprite(), 0, x, y, dar(), dar(), 0, 0xFFFFFF, 1); }
 
 // One frame after the answer: the dialogue goes on in the same box with the next entry of the
 // conversation table; then every box of the class goes. `remfc` brings back the face that a

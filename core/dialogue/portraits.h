@@ -6,7 +6,7 @@
 namespace dialogue {
 
 struct PortraitPick {
-  int sprite;   // sprite number
+  int sprite;  // sprite number
   double frame;
   double dx, dy;
 };

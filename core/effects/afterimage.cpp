@@ -1,8 +1,8 @@
 #include "core/effects/afterimage.h"
 
 #include "core/effects/spawned.h"
-#include "engine/system.h"
 #include "engine/runtime.h"
+#include "engine/system.h"
 
 void Afterimage::on_step() {
   image_alpha -= kFadePerStep;

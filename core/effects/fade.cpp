@@ -1,9 +1,9 @@
 #include "core/effects/fade.h"
 
-#include "engine/system.h"
 #include "engine/gfx.h"
 #include "engine/runtime.h"
 #include "engine/sprite.h"
+#include "engine/system.h"
 
 namespace {
 constexpr const char* kBlockSprite = "spr_fadeblock";  // a 4-px white square
@@ -23,8 +23,7 @@ void FadeCover::draw_cover() const {
   double a = eng::approx_ge(image_alpha, 1) ? 1 : image_alpha;
   if (a <= 0) return;
   double sx = (r.room_width + 2 * kMargin) / kBlock, sy = (r.room_height + 2 * kMargin) / kBlock;
-  eng::draw_sprite_ext(eng::sprite_find(kBlockSprite), 0, -kMargin, -kMargin, sx, sy, 0,
-                       image_blend, a);
+  eng::draw_sprite_ext(eng::sprite_find(kBlockSprite), 0, -kMargin, -kMargin, sx, sy, 0, image_blend, a);
 }
 
 void FadeCover::fields(eng::FieldSink& f) const {

@@ -14,10 +14,6 @@ Marker* make_marker(eng::Instance& self, double x, double y, int sprite, double 
 }
 }  // namespace
 
-Marker* dark_marker(eng::Instance& self, double x, double y, int sprite) {
-  return make_marker(self, x, y, sprite, 2);
-}
+Marker* dark_marker(eng::Instance& self, double x, double y, int sprite) { return make_marker(self, x, y, sprite, 2); }
 
-Marker* marker_spawn(eng::Instance& self, double x, double y, int sprite) {
-  return make_marker(self, x, y, sprite, 1);
-}
+Marker* marker_spawn(eng::Instance& self, double x, double y, int sprite) { return make_marker(self, x, y, sprite, 1); }

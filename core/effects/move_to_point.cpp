@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/system.h"
 #include "engine/runtime.h"
+#include "engine/system.h"
 
 void MoveToPoint::on_step() {
   eng::Runtime& r = eng::rt();

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "core/effects/spawned.h"
-#include "engine/system.h"
 #include "engine/runtime.h"
 #include "engine/sprite.h"
+#include "engine/system.h"
 
 void Panner::on_step() {
   eng::Runtime& r = eng::rt();

@@ -8,8 +8,8 @@ class Shake : public eng::Instance {
   double shakex = 4, shakey = 4;  // amplitude in px
   double shakespeed = 1;          // frames between swings
   double shakesign = 1;
-  double camera = 0;              // the view it moves (the runtime has one)
-  double permashake = 0;          // 1 keeps the amplitude
+  double camera = 0;      // the view it moves (the runtime has one)
+  double permashake = 0;  // 1 keeps the amplitude
 
   void on_step() override;
   void on_alarm(int n) override;

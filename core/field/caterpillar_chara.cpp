@@ -18,7 +18,9 @@ constexpr double kBlushReachX = 16, kBlushReachY = 10;
 constexpr int kFacingDown = 0, kFacingRight = 1, kFacingUp = 2, kFacingLeft = 3;
 
 // The second hero stands higher and further left of her trail point than anyone else.
-struct Offset { double x, y; };
+struct Offset {
+  double x, y;
+};
 constexpr Offset kSecondHeroOffset{6, 16}, kOtherOffset{4, 12};
 
 int facing_index(double f) {
@@ -31,12 +33,8 @@ MainChara* leader() { return eng::rt().first<MainChara>(); }
 
 bool CaterpillarChara::usprite_is_second_hero() const { return sprites[kFacingUp] == walk_sprites(2)[kFacingUp]; }
 
-double CaterpillarChara::offset_x() const {
-  return usprite_is_second_hero() ? kSecondHeroOffset.x : kOtherOffset.x;
-}
-double CaterpillarChara::offset_y() const {
-  return usprite_is_second_hero() ? kSecondHeroOffset.y : kOtherOffset.y;
-}
+double CaterpillarChara::offset_x() const { return usprite_is_second_hero() ? kSecondHeroOffset.x : kOtherOffset.x; }
+double CaterpillarChara::offset_y() const { return usprite_is_second_hero() ? kSecondHeroOffset.y : kOtherOffset.y; }
 
 void CaterpillarChara::on_create() {
   sprites = walk_sprites(2);

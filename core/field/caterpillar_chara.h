@@ -21,7 +21,6 @@ class CaterpillarChara : public eng::Instance {
   double runmove = 0;
   double blushtimer = 0;
 
-
   void on_create() override;
   void on_end_step() override;
   void fields(eng::FieldSink& f) const override;

@@ -127,11 +127,7 @@ void MainChara::free_play_move() {
   if (down) py = wspeed;
   if (up) py = -wspeed;
   const bool any = left || right || up || down;
-  const double step_dir = up     ? kFacingUp
-                          : down ? kFacingDown
-                          : left ? kFacingLeft
-                          : right ? kFacingRight
-                                  : kNoDir;
+  const double step_dir = up ? kFacingUp : down ? kFacingDown : left ? kFacingLeft : right ? kFacingRight : kNoDir;
   turn(any, step_dir);
 
   WallMove m{x, y, px, py};
@@ -158,7 +154,10 @@ void MainChara::free_play_move() {
 // A held key keeps its facing; the opposite key turns at once; otherwise the step's direction.
 // The rules run in this order, each seeing the facing the ones before it left.
 void MainChara::turn(bool any, double step_dir) {
-  struct Rule { double facing, opposite; double MainChara::*own_key, MainChara::*opposite_key; };
+  struct Rule {
+    double facing, opposite;
+    double MainChara::*own_key, MainChara::*opposite_key;
+  };
   static constexpr Rule kRules[] = {
       {kFacingUp, kFacingDown, &MainChara::up, &MainChara::down},
       {kFacingDown, kFacingUp, &MainChara::down, &MainChara::up},

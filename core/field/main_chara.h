@@ -25,7 +25,6 @@ class MainChara : public eng::Instance {
   double bg = 0;
   eng::Id battleheart = eng::noone;
 
-
   void on_create() override;
   void on_step() override;
   void on_end_step() override;

@@ -7,8 +7,8 @@
 namespace core {
 
 namespace {
-constexpr double kBuffer = 6;          // steps of coasting after the last move
-constexpr double kCoast = 3;           // the timer runs while the buffer is above this
+constexpr double kBuffer = 6;  // steps of coasting after the last move
+constexpr double kCoast = 3;   // the timer runs while the buffer is above this
 constexpr double kBufferFall = 0.75;
 constexpr double kWalkRate = 1.5, kRunRate = 3;
 constexpr double kCycle = 40, kQuarter = 10;

@@ -17,14 +17,14 @@ double corner_nudge(double wspeed, bool may_minus, bool may_plus, SlideFloor flo
 }
 }  // namespace
 
-void resolve_walls(WallMove& m, double wspeed, const HeldDirs& held,
-                   const std::function<bool(double, double)>& free_at, SlideFloor floor) {
+void resolve_walls(WallMove& m, double wspeed, const HeldDirs& held, const std::function<bool(double, double)>& free_at,
+                   SlideFloor floor) {
   if (!free_at(m.x + m.px, m.y + m.py)) m.dmeet = true;
 
   if (!free_at(m.x + m.px, m.y)) {
     // Upward first unless down is held, then downward unless up is held.
-    double g = corner_nudge(wspeed, !held.down, !held.up, floor,
-                            [&](double d) { return free_at(m.x + m.px, m.y + d); });
+    double g =
+        corner_nudge(wspeed, !held.down, !held.up, floor, [&](double d) { return free_at(m.x + m.px, m.y + d); });
     if (g != 0) {
       m.y += g;
       m.py = 0;
@@ -35,8 +35,8 @@ void resolve_walls(WallMove& m, double wspeed, const HeldDirs& held,
 
   if (!free_at(m.x, m.y + m.py)) {
     // Leftward first unless right is held, then rightward unless left is held.
-    double g = corner_nudge(wspeed, !held.right, !held.left, floor,
-                            [&](double d) { return free_at(m.x + d, m.y + m.py); });
+    double g =
+        corner_nudge(wspeed, !held.right, !held.left, floor, [&](double d) { return free_at(m.x + d, m.y + m.py); });
     if (g != 0) {
       m.x += g;
       m.px = 0;

@@ -19,8 +19,7 @@ struct HeldDirs {
 enum class SlideFloor { one, above_zero };
 
 // `free_at(x, y)`: the mover's shape placed at (x, y) meets no wall. `wspeed` bounds the slide.
-void resolve_walls(WallMove& m, double wspeed, const HeldDirs& held,
-                   const std::function<bool(double, double)>& free_at,
+void resolve_walls(WallMove& m, double wspeed, const HeldDirs& held, const std::function<bool(double, double)>& free_at,
                    SlideFloor floor = SlideFloor::one);
 
 }  // namespace core

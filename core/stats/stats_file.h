@@ -35,9 +35,7 @@ inline std::string name_key(const Fighter& f) { return std::string(f.prefix) + "
 inline std::string number_key(const Fighter& f, int n) { return std::string(f.prefix) + kNumberKeys[n]; }
 
 // A file value that makes the fight easier than the defaults: a stronger hero, a weaker boss.
-inline bool easier(const Fighter& f, int n, double v) {
-  return f.hero != 0 ? v > f.number[n] : v < f.number[n];
-}
+inline bool easier(const Fighter& f, int n, double v) { return f.hero != 0 ? v > f.number[n] : v < f.number[n]; }
 
 // The numbered ids of a list: keys "item0_", "item1_" ...
 struct IdKeys {

@@ -14,9 +14,9 @@ struct FormatState {
 };
 
 struct FormatResult {
-  std::u32string text;     // the message with its breaks and indents
-  double longest = 0;      // cells of the longest line
-  char32_t align = 0;      // letter of the last "\a" code, 0 when none
+  std::u32string text;  // the message with its breaks and indents
+  double longest = 0;   // cells of the longest line
+  char32_t align = 0;   // letter of the last "\a" code, 0 when none
 };
 
 // Called for "\E" and "\F" codes of a dialogue writer, with the code's letter and argument.

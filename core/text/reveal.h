@@ -7,12 +7,12 @@
 namespace text {
 
 struct RevealState {
-  double pos = 2;        // first character not yet shown
+  double pos = 2;  // first character not yet shown
   double halt = 0;
   double length = 0;
   double rate = 1;
-  double alarm0 = -1;    // next reveal step
-  double alarm1 = -1;    // the blip one frame after a step (rates from 3 up)
+  double alarm0 = -1;  // next reveal step
+  double alarm1 = -1;  // the blip one frame after a step (rates from 3 up)
   bool first_alarm = false;
 };
 

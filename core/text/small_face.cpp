@@ -79,8 +79,8 @@ void SmallFace::on_draw() {
     if (typed < static_cast<double>(line.size())) typed += 1;
     if (typed >= static_cast<double>(line.size())) finished = 1;
     double jx = eng::random(1), jy = eng::random(1);
-    media::line("fnt_main", x + 70 + jx, y + 15 + jy, utf8_encode(line.substr(0, static_cast<size_t>(typed))),
-                colour, image_alpha);
+    media::line("fnt_main", x + 70 + jx, y + 15 + jy, utf8_encode(line.substr(0, static_cast<size_t>(typed))), colour,
+                image_alpha);
   }
 }
 

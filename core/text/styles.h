@@ -7,12 +7,12 @@ namespace text {
 struct Style {
   int font;
   long colour;
-  int yoffset;   // added to the writer's y for the text origin
-  int rate;      // frames per reveal step
-  int sound;     // voice sound number
-  double cell;   // cell width before the font's scaling
-  int line;      // line height
-  int mode;      // drawing mode 0 to 3
+  int yoffset;  // added to the writer's y for the text origin
+  int rate;     // frames per reveal step
+  int sound;    // voice sound number
+  double cell;  // cell width before the font's scaling
+  int line;     // line height
+  int mode;     // drawing mode 0 to 3
 };
 
 struct StyleWorld {
@@ -27,9 +27,9 @@ std::optional<Style> style_of(int typer, const StyleWorld& w);
 double cell_scale(int font);
 
 struct SwitchWorld {
-  bool dark = true;       // darkzone 1
+  bool dark = true;  // darkzone 1
   bool fighting = false;
-  bool flag30 = false;    // flag[30] is 1
+  bool flag30 = false;  // flag[30] is 1
   double plot = 165;
 };
 

@@ -33,8 +33,8 @@ RevealState reveal_of(const Writer& w) {
 }
 }  // namespace
 
-void textsetup(Writer& w, double font, double colour, double x, double y, double charline, double shake,
-               double rate, double sound, double hspace, double vspace, double special) {
+void textsetup(Writer& w, double font, double colour, double x, double y, double charline, double shake, double rate,
+               double sound, double hspace, double vspace, double special) {
   w.myfont = font;
   w.mycolor = colour;
   w.writingx = x;
@@ -53,8 +53,7 @@ void textsetup(Writer& w, double font, double colour, double x, double y, double
 void texttype(Writer& w) {
   const core::Global& gl = core::g();
   if (auto s = style_of(eng::checked_int<int>(gl.typer), {gl.zorbo_mod == 1, gl.dodiz_mode == 1})) {
-    textsetup(w, s->font, s->colour, w.x, w.y + s->yoffset, 33, 0, s->rate, s->sound, s->cell, s->line,
-              s->mode);
+    textsetup(w, s->font, s->colour, w.x, w.y + s->yoffset, 33, 0, s->rate, s->sound, s->cell, s->line, s->mode);
     w.hspace *= cell_scale(s->font);
   }
   w.textscale = 1;
@@ -138,8 +137,7 @@ void Writer::on_alarm(int n) {
       text::textsound(*this);
       firstnoise = 1;
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -229,9 +227,7 @@ bool Writer::draw_pass() {
         pen.y += vspace;
         i += 1;
         break;
-      case U'^':
-        i += 2;
-        break;
+      case U'^': i += 2; break;
       case U'/':
         halt = at(i + 1) == U'%' ? 2 : 1;
         i += 1;

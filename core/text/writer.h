@@ -53,8 +53,8 @@ class Writer : public eng::Instance {
 };
 
 // Scripts run as a writer.
-void textsetup(Writer& w, double font, double colour, double x, double y, double charline, double shake,
-               double rate, double sound, double hspace, double vspace, double special);
+void textsetup(Writer& w, double font, double colour, double x, double y, double charline, double shake, double rate,
+               double sound, double hspace, double vspace, double special);
 void texttype(Writer& w);
 void textsound(Writer& w);
 void nextmsg(Writer& w);

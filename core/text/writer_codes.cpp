@@ -89,8 +89,7 @@ void Writer::act_code(char32_t letter, char32_t arg, Pen& pen) {
         faced = 1;
       }
       break;
-    default:
-      break;  // "\a" acts in the formatting pass; anything else does nothing
+    default: break;  // "\a" acts in the formatting pass; anything else does nothing
   }
 }
 

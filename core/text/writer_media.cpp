@@ -5,8 +5,7 @@
 
 namespace text::media {
 
-void glyph(int font, char32_t c, double x, double y, double scale, uint32_t top, uint32_t bottom,
-           double alpha) {
+void glyph(int font, char32_t c, double x, double y, double scale, uint32_t top, uint32_t bottom, double alpha) {
   eng::draw_set_font(font);
   if (top == bottom) eng::draw_glyph(c, x, y, scale, scale, top, alpha);
   else eng::draw_glyph_colour(c, x, y, scale, scale, top, top, bottom, bottom, alpha);

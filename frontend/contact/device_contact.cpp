@@ -194,7 +194,8 @@ void DEVICE_CONTACT::run_state() {
       event = 23;
       break;
     case 24:
-      answers({"十分友好", "善于交际", "十分独立", "无比孤独"}, {kFourRows[0], kFourRows[1], kFourRows[2], kFourRows[3]});
+      answers({"十分友好", "善于交际", "十分独立", "无比孤独"},
+              {kFourRows[0], kFourRows[1], kFourRows[2], kFourRows[3]});
       event = 25;
       break;
     case 25:
@@ -295,8 +296,7 @@ void DEVICE_CONTACT::run_state() {
       gl.flag[6] = 0;
       r.room_goto("room_cc_joker");
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string>
 
+#include "core/controls.h"
 #include "core/globals.h"
 #include "core/input_slots.h"
 #include "core/sound.h"
-#include "core/controls.h"
 #include "core/timekeeper.h"
 #include "engine/font.h"
 #include "engine/input.h"

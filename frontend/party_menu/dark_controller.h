@@ -13,11 +13,11 @@ class DarkController : public eng::Instance, public battle::PanelState, public c
   ENG_CLASS(DarkController, eng::Instance)
  public:
   // Band and panel.
-  double charcon = 0;   // 1 the panels are shown, 0 they slide away
-  double drawchar = 0;  // 1 while anything of the menu is drawn
-  double tp = 0, tpy = 50;   // band height and its target
-  double bpy = 152;          // panel rise target (bp, the rise, is in PanelState)
-  double deschaver = 0;      // 1: the band shows the open page's description
+  double charcon = 0;       // 1 the panels are shown, 0 they slide away
+  double drawchar = 0;      // 1 while anything of the menu is drawn
+  double tp = 0, tpy = 50;  // band height and its target
+  double bpy = 152;         // panel rise target (bp, the rise, is in PanelState)
+  double deschaver = 0;     // 1: the band shows the open page's description
 
   // Buffers in frames, lowered every frame; an action waits until its buffer is below 0.
   double onebuffer = 0, twobuffer = 0, threebuffer = 0, upbuffer = 0, downbuffer = 0;

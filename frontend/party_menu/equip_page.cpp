@@ -6,12 +6,11 @@
 
 #include "core/catalogue/gear.h"
 #include "core/globals.h"
-#include "core/lists.h"
 #include "core/input_slots.h"
+#include "core/lists.h"
 #include "core/sound.h"
 #include "engine/gfx.h"
 #include "engine/sprite.h"
-#include "core/sound.h"
 #include "frontend/party_menu/dark_controller.h"
 #include "frontend/party_menu/field_effects.h"
 #include "frontend/party_menu/menu_draw.h"
@@ -63,12 +62,26 @@ Entry entry_at(const DarkController& c, double step, double cursor, double hero)
   const core::Global& gl = core::g();
   const size_t i = idx(cursor, 12);
   if (step == kWeaponList)
-    return {gl.weapon[i], c.weaponat[i], c.weapondf[i], c.weaponmag[i],
-            allowed(hero, c.weaponchar1[i], c.weaponchar2[i], c.weaponchar3[i]), c.weaponname[i], c.weapondesc[i],
-            c.weaponability[i], c.weaponicon[i], c.weaponabilityicon[i]};
-  return {gl.armor[i], c.armorat[i], c.armordf[i], c.armormag[i],
-          allowed(hero, c.armorchar1[i], c.armorchar2[i], c.armorchar3[i]), c.armorname[i], c.armordesc[i],
-          c.armorability[i], c.armoricon[i], c.armorabilityicon[i]};
+    return {gl.weapon[i],
+            c.weaponat[i],
+            c.weapondf[i],
+            c.weaponmag[i],
+            allowed(hero, c.weaponchar1[i], c.weaponchar2[i], c.weaponchar3[i]),
+            c.weaponname[i],
+            c.weapondesc[i],
+            c.weaponability[i],
+            c.weaponicon[i],
+            c.weaponabilityicon[i]};
+  return {gl.armor[i],
+          c.armorat[i],
+          c.armordf[i],
+          c.armormag[i],
+          allowed(hero, c.armorchar1[i], c.armorchar2[i], c.armorchar3[i]),
+          c.armorname[i],
+          c.armordesc[i],
+          c.armorability[i],
+          c.armoricon[i],
+          c.armorabilityicon[i]};
 }
 
 // What a hero wears in slot 0 (weapon), 1 and 2 (armors), seen through the controller.
@@ -80,13 +93,13 @@ struct Worn {
 Worn worn(const DarkController& c, size_t h, int slot) {
   const core::Global& gl = core::g();
   if (slot == 0)
-    return {c.charweaponname[h], c.charweapondesc[h], c.charweaponability[h], c.charweaponicon[h],
-            c.charweaponabilityicon[h], c.charweaponname[h] == " "};
+    return {c.charweaponname[h], c.charweapondesc[h],        c.charweaponability[h],
+            c.charweaponicon[h], c.charweaponabilityicon[h], c.charweaponname[h] == " "};
   if (slot == 1)
-    return {c.chararmor1name[h], c.chararmor1desc[h], c.chararmor1ability[h], c.chararmor1icon[h],
-            c.chararmor1abilityicon[h], gl.chararmor1[h] == 0};
-  return {c.chararmor2name[h], c.chararmor2desc[h], c.chararmor2ability[h], c.chararmor2icon[h],
-          c.chararmor2abilityicon[h], gl.chararmor2[h] == 0};
+    return {c.chararmor1name[h], c.chararmor1desc[h],        c.chararmor1ability[h],
+            c.chararmor1icon[h], c.chararmor1abilityicon[h], gl.chararmor1[h] == 0};
+  return {c.chararmor2name[h], c.chararmor2desc[h],        c.chararmor2ability[h],
+          c.chararmor2icon[h], c.chararmor2abilityicon[h], gl.chararmor2[h] == 0};
 }
 
 // Layout, relative to the view.
@@ -265,20 +278,24 @@ void DarkController::draw_equip() {
 
   // The band: the description of the slot or entry under the cursor.
   if (step == 11) pen.text(20, 10, worn(*this, h, static_cast<int>(std::clamp(slot_cursor, 0.0, 2.0))).desc, kWhite);
-  if (in_list) pen.text(20, 10, entry_at(*this, step, gl.submenucoord[static_cast<size_t>(step)], static_cast<double>(h)).desc, kWhite);
+  if (in_list)
+    pen.text(20, 10, entry_at(*this, step, gl.submenucoord[static_cast<size_t>(step)], static_cast<double>(h)).desc,
+             kWhite);
 
   // Stats, with the change the entry under the cursor would make.
   const int bonus_slot = step == kArmor1List ? 1 : step == kArmor2List ? 2 : 0;
-  const Entry under = in_list ? entry_at(*this, step, gl.submenucoord[static_cast<size_t>(step)], static_cast<double>(h))
-                              : Entry{};
+  const Entry under =
+      in_list ? entry_at(*this, step, gl.submenucoord[static_cast<size_t>(step)], static_cast<double>(h)) : Entry{};
   const bool preview = in_list && under.may == 1;
   struct Stat {
     const char* label;
     double icon, total, up;
   };
   const Stat stats[3] = {
-      {"攻击：", 1, gl.at[h] + gl.itemat[h][0] + gl.itemat[h][1] + gl.itemat[h][2], under.at - gl.itemat[h][bonus_slot]},
-      {"防御：", 4, gl.df[h] + gl.itemdf[h][0] + gl.itemdf[h][1] + gl.itemdf[h][2], under.df - gl.itemdf[h][bonus_slot]},
+      {"攻击：", 1, gl.at[h] + gl.itemat[h][0] + gl.itemat[h][1] + gl.itemat[h][2],
+       under.at - gl.itemat[h][bonus_slot]},
+      {"防御：", 4, gl.df[h] + gl.itemdf[h][0] + gl.itemdf[h][1] + gl.itemdf[h][2],
+       under.df - gl.itemdf[h][bonus_slot]},
       {"魔力：", 5, gl.mag[h] + gl.itemmag[h][0] + gl.itemmag[h][1] + gl.itemmag[h][2],
        under.mag - gl.itemmag[h][bonus_slot]},
   };

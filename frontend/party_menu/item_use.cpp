@@ -4,9 +4,9 @@
 
 #include "battle/combat/party_rules.h"
 #include "battle/panel/charbox.h"
+#include "core/catalogue/items.h"
 #include "core/dialogue/conversations.h"
 #include "core/dialogue/dialoguer.h"
-#include "core/catalogue/items.h"
 #include "core/globals.h"
 #include "core/sound.h"
 #include "engine/runtime.h"
@@ -40,8 +40,20 @@ constexpr Comments kNone{};
 
 const ItemEffect kItems[] = {
     {0, Effect::none, 0, {}, kNone, kNone, kNone},
-    {1, Effect::heal, 40, {}, {{{2, "耶！真美味！"}}}, {{{2, "嘿，也喂我吃！！！"}, {3, "真好吃！！！ 棉花糖！！"}}}, kNone},
-    {2, Effect::heal_half, 0, {}, {{{2, "我活了！！！"}, {3, "(你还没死)"}}}, {{{2, "(看不出来)"}, {3, "啊，我又焕然一新了！"}}}, kNone},
+    {1,
+     Effect::heal,
+     40,
+     {},
+     {{{2, "耶！真美味！"}}},
+     {{{2, "嘿，也喂我吃！！！"}, {3, "真好吃！！！ 棉花糖！！"}}},
+     kNone},
+    {2,
+     Effect::heal_half,
+     0,
+     {},
+     {{{2, "我活了！！！"}, {3, "(你还没死)"}}},
+     {{{2, "(看不出来)"}, {3, "啊，我又焕然一新了！"}}},
+     kNone},
     {3, Effect::none, 0, {}, kNone, kNone, kNone},
     {4, Effect::manual, 0, {}, kNone, kNone, kNone},
     {5, Effect::heal, 20, {}, kNone, kNone, kNone},
@@ -149,8 +161,7 @@ void itemuse(DarkController& self, double id) {
   const double hero = slot >= 0 && slot < 3 ? core::at_or(gl.char_, slot, 0) : 0;
   if (id != 3 && id != 4) self.usable = 1;
   switch (e->effect) {
-    case Effect::none:
-      return;
+    case Effect::none: return;
     case Effect::manual:
       menu_dialogue(self, "* (你试着去阅读手册^1，但是上面写得密密麻麻&让你觉得脑袋有点晕…)/%");
       return;
@@ -158,12 +169,8 @@ void itemuse(DarkController& self, double id) {
       healitem_all(self, e->amount);
       say(self, e->always);
       return;
-    case Effect::heal:
-      healitem(self, slot, e->amount);
-      break;
-    case Effect::heal_half:
-      healitem(self, slot, std::ceil(core::at_or(gl.maxhp, hero, 0) / 2));
-      break;
+    case Effect::heal: healitem(self, slot, e->amount); break;
+    case Effect::heal_half: healitem(self, slot, std::ceil(core::at_or(gl.maxhp, hero, 0) / 2)); break;
     case Effect::heal_by_hero:
       healitem(self, slot, hero >= 1 && hero <= 3 ? e->by_hero[static_cast<size_t>(hero - 1)] : 0);
       break;

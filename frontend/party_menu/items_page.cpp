@@ -5,8 +5,8 @@
 
 #include "core/catalogue/items.h"
 #include "core/globals.h"
-#include "core/lists.h"
 #include "core/input_slots.h"
+#include "core/lists.h"
 #include "core/sound.h"
 #include "frontend/party_menu/dark_controller.h"
 #include "frontend/party_menu/field_effects.h"
@@ -127,8 +127,7 @@ void DarkController::step_items() {
       }
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -151,7 +150,8 @@ void DarkController::draw_items() {
 
   const double s = gl.submenucoord[2];
   if (step == 2 || step == 3) pen.heart(grid_x(s) - 28, grid_y(s) + 9);
-  if (step == 2 || step == 3 || step == 5 || step == 6) pen.text(20, 10, core::at_or(itemdesc, s, std::string()), kWhite);
+  if (step == 2 || step == 3 || step == 5 || step == 6)
+    pen.text(20, 10, core::at_or(itemdesc, s, std::string()), kWhite);
   if (step == 7) pen.text(20, 10, "真的要扔掉这个#" + core::at_or(gl.itemname, s, std::string()) + "?", kWhite);
 
   if (tab != kKeyTab) {

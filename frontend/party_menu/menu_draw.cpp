@@ -30,8 +30,7 @@ void Pen::text_scaled(double x, double y, std::string_view s, double xscale, uin
   eng::draw_text_transformed_colour(xx + x, yy + y, s, xscale, 1, 0, c, c, c, c, 1);
 }
 
-void Pen::sprite(const char* name, double frame, double x, double y, double scale, uint32_t blend,
-                 double alpha) const {
+void Pen::sprite(const char* name, double frame, double x, double y, double scale, uint32_t blend, double alpha) const {
   eng::draw_sprite_ext(eng::sprite_find(name), frame, xx + x, yy + y, scale, scale, 0, blend, alpha);
 }
 

@@ -70,8 +70,7 @@ void flip(int row) {
     case kSkeleton:
       if (on == 1) gl.dodiz_mode = 0;
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -119,7 +118,7 @@ void DarkController::draw_mode() {
   pen.text(320, 106, "模式选择", static_cast<uint32_t>(equip_col));
   pen.shadowed(320, 366, mode_info, kWhite, shadow);
   pen.font("fnt_main");
-  const char* aside = cursor == kDouble ? "(五月撞车比赛。我不知道如何修复它)"
+  const char* aside = cursor == kDouble   ? "(五月撞车比赛。我不知道如何修复它)"
                       : cursor == kTriple ? "(三重模式的点子来自 @Tindervale 的旧版改编)"
                                           : nullptr;
   if (aside) pen.shadowed(320, 352, aside, kGrey, shadow, 1);

@@ -149,7 +149,8 @@ void DarkController::draw_power() {
   }
   const std::string desc = description(h);
   pen.text(330, 100, desc, kWhite);
-  if (h == 2 && gl.silly_mode == 1) pen.text_scaled(330, 100 + 2 * eng::string_height("A"), "差不多什么都可以。", 0.9, kWhite);
+  if (h == 2 && gl.silly_mode == 1)
+    pen.text_scaled(330, 100 + 2 * eng::string_height("A"), "差不多什么都可以。", 0.9, kWhite);
 
   // Character rows.
   const double totals[3] = {gl.at[h] + gl.itemat[h][0] + gl.itemat[h][1] + gl.itemat[h][2],

@@ -22,8 +22,7 @@ const core::SoundRow kRows[] = {
      "sine f=697 len=0.09 a=0.002 r=0.01 vol=0.14 | sine f=1209 len=0.09 a=0.002 r=0.01 vol=0.14 | "
      "sine f=852 at=0.14 len=0.09 a=0.002 r=0.01 vol=0.14 | sine f=1336 at=0.14 len=0.09 a=0.002 r=0.01 vol=0.14 | "
      "sine f=941 at=0.28 len=0.09 a=0.002 r=0.01 vol=0.14 | sine f=1477 at=0.28 len=0.09 a=0.002 r=0.01 vol=0.14"},
-    {60, "snd_noise",
-     "square f=1200 len=0.03 a=0.001 r=0.015 duty=0.5 lp=5000 vol=0.14"},
+    {60, "snd_noise", "square f=1200 len=0.03 a=0.001 r=0.015 duty=0.5 lp=5000 vol=0.14"},
     {81, "snd_reset",
      "sine f=784 len=0.1 a=0.002 r=0.04 vol=0.16 | sine f=587 at=0.08 len=0.1 a=0.002 r=0.04 vol=0.16 | "
      "sine f=392 at=0.16 len=0.22 a=0.002 d=0.15 s=0.3 r=0.06 vol=0.16"},

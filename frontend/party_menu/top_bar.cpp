@@ -17,8 +17,8 @@ struct Icon {
   const char* sprite;
   double x;
 };
-constexpr Icon kIcons[6] = {{"spr_darkitembt", 120},  {"spr_darkequipbt", 220}, {nullptr, 0},
-                            {"spr_darktechbt", 320},  {"spr_darkconfigbt", 420}, {"spr_darkmodebt", 520}};
+constexpr Icon kIcons[6] = {{"spr_darkitembt", 120}, {"spr_darkequipbt", 220},  {nullptr, 0},
+                            {"spr_darktechbt", 320}, {"spr_darkconfigbt", 420}, {"spr_darkmodebt", 520}};
 constexpr size_t kEquipEntry = 1, kModeEntry = 5;
 }  // namespace
 
@@ -55,9 +55,7 @@ void DarkController::step_top_bar() {
       gl.submenu = 10;
       gl.charselect = gl.submenucoord[10];
       break;
-    case 3:
-      gl.menuno = 0;
-      break;
+    case 3: gl.menuno = 0; break;
     case 4:
       gl.submenu = 20;
       core::spellinfo_all(*this);
@@ -71,9 +69,7 @@ void DarkController::step_top_bar() {
       gl.submenucoord[99] = 0;
       eng::rt().destroy_all<PickMode>();
       break;
-    default:
-      gl.menuno = 0;
-      break;
+    default: gl.menuno = 0; break;
   }
 }
 

@@ -15,7 +15,8 @@ std::vector<long> range(long a, long b) {
 
 Json oldest(const std::vector<Json>& v) {
   if (v.empty()) return Json{};
-  return *std::min_element(v.begin(), v.end(), [](const Json& a, const Json& b) { return a["id"].num() < b["id"].num(); });
+  return *std::min_element(v.begin(), v.end(),
+                           [](const Json& a, const Json& b) { return a["id"].num() < b["id"].num(); });
 }
 
 // ---- carousel ----
@@ -126,7 +127,7 @@ TEST(ClubsBulletDark, BrakesShortOfTheSoulFiresItsVolleysAndFades) {
     const char* room;
     std::vector<long> volleys;  // room frames of the first club's volleys
     long gone;
-    double initangle;           // after them
+    double initangle;  // after them
   };
   for (const Case& c : {Case{"fixture_attack_72_calm", {21, 23, 25}, 27, 6},
                         Case{"fixture_attack_72_hard_calm", {21, 23, 25, 27, 29, 31}, 33, 0}}) {
@@ -163,8 +164,8 @@ TEST(ClubsBulletDark, BrakesShortOfTheSoulFiresItsVolleysAndFades) {
 TEST(DBulletVert, FadesInHarmlessForTenDrawsThenShoots) {
   struct Case {
     const char* room;
-    double dy_fading;   // sign of its drift while fading in
-    double dy_after;    // and of its flight after
+    double dy_fading;  // sign of its drift while fading in
+    double dy_after;   // and of its flight after
   };
   for (const Case& c : {Case{"fixture_attack_73_calm", 1, -1}, Case{"fixture_attack_73_hard_calm", -1, -1},
                         Case{"fixture_attack_74_calm", 1, -1}}) {
@@ -180,15 +181,9 @@ TEST(DBulletVert, FadesInHarmlessForTenDrawsThenShoots) {
       // The first draw only arms it; ten draws of fading in; harmful from the twelfth.
       EXPECT_EQ(field(now, "active"), t >= 12 ? 1 : 0) << t;
       const double dy = now["y"].num() - y;
-      if (t >= 3 && t <= 12) {
-        EXPECT_EQ(dy > 0 ? 1 : -1, c.dy_fading) << t << " " << dy;
-      }
-      if (t >= 19) {
-        EXPECT_EQ(dy > 0 ? 1 : -1, c.dy_after) << t << " " << dy;
-      }
-      if (std::string(c.room).find("74") != std::string::npos) {
-        EXPECT_LE(std::abs(dy), 8 + 1e-9);
-      }
+      if (t >= 3 && t <= 12) { EXPECT_EQ(dy > 0 ? 1 : -1, c.dy_fading) << t << " " << dy; }
+      if (t >= 19) { EXPECT_EQ(dy > 0 ? 1 : -1, c.dy_after) << t << " " << dy; }
+      if (std::string(c.room).find("74") != std::string::npos) { EXPECT_LE(std::abs(dy), 8 + 1e-9); }
       y = now["y"].num();
     }
   }

@@ -10,11 +10,11 @@ namespace {
 using Where = std::function<void(double x, double y, size_t k)>;
 
 struct Schedule {
-  const char* room;    // a calm room: no graze shortens the phase
-  double length;       // the phase's `turntimer`
-  double every;        // frames between spawns; 0 for a single spawn
-  int per_spawn;       // objects one spawn makes
-  double stop_below;   // no spawn once `turntimer` is below this (0: never stops)
+  const char* room;   // a calm room: no graze shortens the phase
+  double length;      // the phase's `turntimer`
+  double every;       // frames between spawns; 0 for a single spawn
+  int per_spawn;      // objects one spawn makes
+  double stop_below;  // no spawn once `turntimer` is below this (0: never stops)
   Where where;
 };
 
@@ -121,7 +121,7 @@ const Schedule kSchedules[] = {
 // at frame `length` (the controller runs first and counts `turntimer` to 0 there).
 std::vector<double> expected_times(const Schedule& s) {
   std::vector<double> v;
-  for (double t = 1; t < s.length; t += s.every > 0 ? s.every : s.length) {
+  for (double t = 1; t<s.length; t += s.every> 0 ? s.every : s.length) {
     if (s.stop_below > 0 && s.length - t < s.stop_below) break;
     for (int i = 0; i < s.per_spawn; ++i) v.push_back(t);
   }

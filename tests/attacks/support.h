@@ -24,8 +24,7 @@ constexpr double kBoxTop = 94, kBoxBottom = 246;
 // The harness frame of room frame t.
 inline long at(long t) { return testsupport::kFixtureFirstFrame + t - 1; }
 
-inline Dumps run(Game& g, const std::string& room, const std::vector<long>& room_frames,
-                 const std::string& keys = "") {
+inline Dumps run(Game& g, const std::string& room, const std::vector<long>& room_frames, const std::string& keys = "") {
   std::vector<long> frames;
   for (long t : room_frames) frames.push_back(at(t));
   return testsupport::run_room(g, room, keys, frames);
@@ -54,10 +53,10 @@ inline double dist(double x0, double y0, double x1, double y1) { return std::hyp
 
 // Every class an attack can leave behind: bullets, spawners, clones, the generator.
 inline const std::vector<std::string>& pattern_classes() {
-  static const std::vector<std::string> v = {
-      "DBulletController", "CollideBullet", "RegularBullet", "RegularBulletPermanent", "JokerTeleport",
-      "SuitBomb", "HeartBombBlast", "CarouselBullet", "SpadeRing", "ClubsBulletDark", "DBulletVert",
-      "CenterScythe"};
+  static const std::vector<std::string> v = {"DBulletController",      "CollideBullet",  "RegularBullet",
+                                             "RegularBulletPermanent", "JokerTeleport",  "SuitBomb",
+                                             "HeartBombBlast",         "CarouselBullet", "SpadeRing",
+                                             "ClubsBulletDark",        "DBulletVert",    "CenterScythe"};
   return v;
 }
 inline int pattern_left(const Json& s) {

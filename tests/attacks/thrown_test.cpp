@@ -18,7 +18,8 @@ std::vector<long> range(long a, long b) {
 Json first_of(const Dumps& d, long t, const std::string& cls) {
   auto v = all(d, t, cls);
   if (v.empty()) return Json{};
-  return *std::min_element(v.begin(), v.end(), [](const Json& a, const Json& b) { return a["id"].num() < b["id"].num(); });
+  return *std::min_element(v.begin(), v.end(),
+                           [](const Json& a, const Json& b) { return a["id"].num() < b["id"].num(); });
 }
 
 double dir_of(double x0, double y0, double x1, double y1) {
@@ -99,16 +100,15 @@ TEST(JokerTeleport, TheSkeletonAndTheDogSendTheirOwnClones) {
     Dumps d = run(g, room, {40});
     const auto clones = all(d, 40, "JokerTeleport");
     ASSERT_FALSE(clones.empty());
-    for (const Json& c : clones)
-      EXPECT_EQ(c["sprite"].str(), std::string(picture) + (c["x"].num() < 320 ? "_r" : ""));
+    for (const Json& c : clones) EXPECT_EQ(c["sprite"].str(), std::string(picture) + (c["x"].num() < 320 ? "_r" : ""));
   }
 }
 
 // ---- suit bombs ----
 
 struct Burst {
-  Json bomb;     // in the frame of its burst
-  long t = 0;    // that frame
+  Json bomb;   // in the frame of its burst
+  long t = 0;  // that frame
   std::vector<Json> shrapnel;
 };
 
@@ -230,7 +230,8 @@ TEST(HeartBombBlast, ASquareOfFourHeartsWidensTurnsAndFliesAtTheSoul) {
       ASSERT_EQ(hearts.size(), 4u);
       std::vector<double> dirs;
       for (const Json& h : hearts) {
-        EXPECT_NEAR(dist(centre["x"].num(), centre["y"].num(), h["x"].num(), h["y"].num()), std::min(4.0 * k, c.full), 1e-6);
+        EXPECT_NEAR(dist(centre["x"].num(), centre["y"].num(), h["x"].num(), h["y"].num()), std::min(4.0 * k, c.full),
+                    1e-6);
         dirs.push_back(dir_of(centre["x"].num(), centre["y"].num(), h["x"].num(), h["y"].num()));
       }
       // A square turning 3 degrees a frame.

@@ -17,7 +17,7 @@ using testsupport::Json;
 // Frames of every fixture run: the room's first frame is the entry's first step; the
 // controller is made at the entry's 25th step and runs its first step one frame later.
 constexpr long F0 = testsupport::kFixtureFirstFrame;
-constexpr long kDashEnd = F0 + 9;     // the 10th step: sounds and poses
+constexpr long kDashEnd = F0 + 9;  // the 10th step: sounds and poses
 constexpr long kController = F0 + 24;
 
 using testsupport::Dumps;

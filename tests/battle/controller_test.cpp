@@ -53,10 +53,19 @@ TEST(BattleController, SetupValues) {
   Dumps d = run_room(g, "fx_battle", range(kController, kController + 11));
   const Json& s = d[kController];
   const Json& c = one(s, "BattleController");
-  for (auto [name, value] : std::vector<std::pair<const char*, double>>{
-           {"myfight", 0}, {"mnfight", 0}, {"bmenuno", 0}, {"charturn", 0}, {"fighting", 1}, {"darkzone", 1},
-           {"typer", 4}, {"battletyper", 4}, {"fc", 0}, {"fe", 0}, {"tension", 0}, {"spelldelay", 10},
-           {"tensionselect", 0}})
+  for (auto [name, value] : std::vector<std::pair<const char*, double>>{{"myfight", 0},
+                                                                        {"mnfight", 0},
+                                                                        {"bmenuno", 0},
+                                                                        {"charturn", 0},
+                                                                        {"fighting", 1},
+                                                                        {"darkzone", 1},
+                                                                        {"typer", 4},
+                                                                        {"battletyper", 4},
+                                                                        {"fc", 0},
+                                                                        {"fe", 0},
+                                                                        {"tension", 0},
+                                                                        {"spelldelay", 10},
+                                                                        {"tensionselect", 0}})
     EXPECT_EQ(gl(s, name), value) << name;
   EXPECT_EQ(nums(s["global"]["charmove"]), (std::vector<double>{1, 1, 1}));
   EXPECT_EQ(nums(s["global"]["charcantarget"]), (std::vector<double>{1, 1, 1}));
@@ -167,7 +176,8 @@ TEST(BattleController, SoundRequestsPlayOnceAtTheNextStep) {
 TEST(BattleController, QuietVictoryAndExit) {
   Game g;
   const long start = kWin + 1, out = start + 29, close = out + 5, back = close + 10;
-  Dumps d = run_room(g, "fx_battle", {kWin, start, start + 14, start + 15, out - 1, out, close - 1, close, back - 1, back});
+  Dumps d =
+      run_room(g, "fx_battle", {kWin, start, start + 14, start + 15, out - 1, out, close - 1, close, back - 1, back});
   EXPECT_EQ(gl(d[kWin], "myfight"), 7);
   EXPECT_EQ(gl(d[kWin], "mnfight"), -1);
   EXPECT_EQ(ctl(d[kWin], "victoried"), 0);

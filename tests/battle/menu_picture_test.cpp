@@ -8,14 +8,17 @@ namespace {
 using namespace battle_test;
 using testsupport::Picture;
 
-struct Rgb { int r, g, b; };
+struct Rgb {
+  int r, g, b;
+};
 constexpr Rgb kAqua{0, 179, 255};  // cyan 30 % toward blue
 constexpr Rgb kWhite{255, 255, 255};
 constexpr Rgb kOrange{255, 160, 64};
 constexpr Rgb kGreen{0, 255, 0};
 
 int count(const Picture& p, int x0, int y0, int x1, int y1, Rgb c) {
-  return p.count(x0, y0, x1, y1, [&](int x, int y) { return p.r(x, y) == c.r && p.g(x, y) == c.g && p.b(x, y) == c.b; });
+  return p.count(x0, y0, x1, y1,
+                 [&](int x, int y) { return p.r(x, y) == c.r && p.g(x, y) == c.g && p.b(x, y) == c.b; });
 }
 
 TEST(MenuPicture, TiredMonsterAndThePacifySpellShowInAqua) {
@@ -24,8 +27,8 @@ TEST(MenuPicture, TiredMonsterAndThePacifySpellShowInAqua) {
   // The first hero opens the monster list and goes back; the first two DEFEND; the third
   // opens MAGIC.
   g.keys("60 tap Z\n63 tap X\n66 tap Left\n69 tap Z\n72 tap Left\n75 tap Z\n78 tap Right\n81 tap Z\n");
-  auto r = g.run({"--seed", "1", "--frames", "83", "--shot", "61:" + g.path("list.png"), "--shot",
-                  "82:" + g.path("spells.png")});
+  auto r = g.run(
+      {"--seed", "1", "--frames", "83", "--shot", "61:" + g.path("list.png"), "--shot", "82:" + g.path("spells.png")});
   ASSERT_EQ(r.status, 0) << r.err;
   Picture list, spells;
   ASSERT_TRUE(list.load(g.path("list.png")));

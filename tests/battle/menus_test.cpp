@@ -38,11 +38,11 @@ std::vector<double> columns(const Json& s) {
 
 TEST(CommandMenus, ItemsDefendSpellsAndGoingBack) {
   Game g;
-  Dumps d = choose(g, "fx_battle_menus",
-                   {{60, "Right"}, {63, "Right"}, {66, "Z"}, {67, "X"}, {69, "Right"}, {72, "Z"}, {75, "Z"},
-                    {78, "Left"}, {79, "Right"}, {82, "Z"}, {85, "Right"}, {88, "Z"}, {91, "Right"},
-                    {94, "Left"}, {97, "Down"}, {100, "Right"}, {103, "Z"}, {106, "X"}, {109, "X"},
-                    {112, "X"}, {115, "X"}});
+  Dumps d =
+      choose(g, "fx_battle_menus",
+             {{60, "Right"}, {63, "Right"},  {66, "Z"},  {67, "X"},     {69, "Right"}, {72, "Z"},     {75, "Z"},
+              {78, "Left"},  {79, "Right"},  {82, "Z"},  {85, "Right"}, {88, "Z"},     {91, "Right"}, {94, "Left"},
+              {97, "Down"},  {100, "Right"}, {103, "Z"}, {106, "X"},    {109, "X"},    {112, "X"},    {115, "X"}});
   // The first hero opens ITEM; the cancel one frame after the confirm is ignored.
   EXPECT_EQ(cursor(d[63], 0, 0), 2);
   EXPECT_EQ(menu(d[66]), 4);
@@ -96,9 +96,22 @@ TEST(CommandMenus, ItemsDefendSpellsAndGoingBack) {
 TEST(CommandMenus, ActFightSpareAndTheEndOfChoosing) {
   Game g;
   Dumps d = choose(g, "fx_battle_menus",
-                   {{60, "Right"}, {63, "Z"}, {66, "Z"}, {69, "X"}, {72, "Z"}, {75, "Z"}, {78, "Down"},
-                    {81, "Z"}, {84, "Up"}, {87, "Z"}, {90, "Z"}, {93, "Z"}, {96, "Left"}, {99, "Left"},
-                    {102, "Z"}, {105, "Z"}});
+                   {{60, "Right"},
+                    {63, "Z"},
+                    {66, "Z"},
+                    {69, "X"},
+                    {72, "Z"},
+                    {75, "Z"},
+                    {78, "Down"},
+                    {81, "Z"},
+                    {84, "Up"},
+                    {87, "Z"},
+                    {90, "Z"},
+                    {93, "Z"},
+                    {96, "Left"},
+                    {99, "Left"},
+                    {102, "Z"},
+                    {105, "Z"}});
   // The flavour line shows in the command row.
   EXPECT_TRUE(has(d[kController + 2], "Writer"));
   // The first hero's second command is ACT: the monster list, then its acts.

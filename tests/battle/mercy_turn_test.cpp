@@ -22,14 +22,14 @@ std::string msg0(const Json& s) { return s["global"]["msg"][0].str(); }
 // Tarn SPAREs (his fourth command), Wenda and Oberin DEFEND: the choosing ends at 84, Tarn
 // acts at 89 and his SPARE takes effect at 104; his message is read at 110.
 const std::vector<std::pair<long, const char*>> kTarnSpares = {
-    {60, "Right"}, {63, "Right"}, {66, "Right"}, {69, "Z"}, {72, "Z"}, {75, "Left"}, {78, "Z"}, {81, "Left"},
-    {84, "Z"}, {110, "Z"}, {140, "Z"}, {180, "Z"}};
+    {60, "Right"}, {63, "Right"}, {66, "Right"}, {69, "Z"},  {72, "Z"},  {75, "Left"},
+    {78, "Z"},     {81, "Left"},  {84, "Z"},     {110, "Z"}, {140, "Z"}, {180, "Z"}};
 // Tarn and Wenda DEFEND, Oberin casts pacify: the choosing ends at 81, Oberin acts at 86 and
 // his pacify takes effect at 101; his message is read at 110. The later presses read the
 // victory message or a longer battle message.
-const std::vector<std::pair<long, const char*>> kOberinPacifies = {
-    {60, "Left"}, {63, "Z"}, {66, "Left"}, {69, "Z"}, {72, "Right"}, {75, "Z"}, {78, "Z"}, {81, "Z"},
-    {110, "Z"}, {140, "Z"}, {180, "Z"}};
+const std::vector<std::pair<long, const char*>> kOberinPacifies = {{60, "Left"},  {63, "Z"},  {66, "Left"}, {69, "Z"},
+                                                                   {72, "Right"}, {75, "Z"},  {78, "Z"},    {81, "Z"},
+                                                                   {110, "Z"},    {140, "Z"}, {180, "Z"}};
 
 // After the won battle: the victory, then the battle's end leaves the room's field as it was.
 void expect_won_and_closed(const Dumps& d, long won, const std::string& room, double outcome) {
@@ -108,9 +108,10 @@ TEST(Mercy, PacifyOnAnAwakeMonsterOnlyTintsItBlueFor17Frames) {
 TEST(Mercy, ABattleWonByDamageEndsThroughTheVictory) {
   // Tarn FIGHTs the 40 HP monster and presses as his bolt reaches the spot; the others DEFEND.
   Game g;
-  const Dumps d = play(g, "fixture_turns_weak",
-                       {{60, "Z"}, {63, "Z"}, {66, "Left"}, {69, "Z"}, {72, "Left"}, {75, "Z"}, {104, "Z"}, {170, "Z"}, {200, "Z"}},
-                       {75, 116, 150, 260});
+  const Dumps d =
+      play(g, "fixture_turns_weak",
+           {{60, "Z"}, {63, "Z"}, {66, "Left"}, {69, "Z"}, {72, "Left"}, {75, "Z"}, {104, "Z"}, {170, "Z"}, {200, "Z"}},
+           {75, 116, 150, 260});
   EXPECT_TRUE(has(d[75], "AttackPress"));
   EXPECT_LE(gl(d[116], "monsterhp", 0), 0);
   EXPECT_EQ(gl(d[116], "monster", 0), 0);

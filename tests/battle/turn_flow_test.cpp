@@ -49,15 +49,34 @@ TEST(TurnFlow, AWholeTurnWithCancelsSpellsInSlotOrderTheBarTheEnemyAndTheNextTur
   Game g;
   const Dumps d = play(g, "fixture_turns",
                        {// Tarn: ITEM, the candy, on himself. Wenda: MAGIC, the axe, on the monster.
-                        {60, "Right"}, {63, "Right"}, {66, "Z"}, {69, "Z"}, {72, "Z"},
-                        {75, "Right"}, {78, "Z"}, {81, "Z"}, {84, "Z"},
+                        {60, "Right"},
+                        {63, "Right"},
+                        {66, "Z"},
+                        {69, "Z"},
+                        {72, "Z"},
+                        {75, "Right"},
+                        {78, "Z"},
+                        {81, "Z"},
+                        {84, "Z"},
                         // Oberin goes back to Wenda, Wenda back to Tarn: TP and the candy return.
-                        {87, "X"}, {90, "X"},
+                        {87, "X"},
+                        {90, "X"},
                         // Again: Tarn the candy, Wenda the axe; Oberin the heal prayer on Tarn.
-                        {96, "Z"}, {99, "Z"}, {102, "Z"}, {105, "Z"}, {108, "Z"}, {111, "Z"},
-                        {114, "Right"}, {117, "Z"}, {120, "Right"}, {123, "Z"}, {126, "Z"},
+                        {96, "Z"},
+                        {99, "Z"},
+                        {102, "Z"},
+                        {105, "Z"},
+                        {108, "Z"},
+                        {111, "Z"},
+                        {114, "Right"},
+                        {117, "Z"},
+                        {120, "Right"},
+                        {123, "Z"},
+                        {126, "Z"},
                         // The three battle messages are read away.
-                        {155, "Z"}, {235, "Z"}, {280, "Z"}},
+                        {155, "Z"},
+                        {235, "Z"},
+                        {280, "Z"}},
                        84, 335);
   // The cancels: Wenda's axe and its TP are undone, then Tarn's candy comes back to his column.
   EXPECT_EQ(gl(d[84], "tension"), 105);
@@ -140,8 +159,20 @@ TEST(TurnFlow, ASlotThatDoesNothingIsPassedOverInOneFrame) {
   // Tarn the candy, Wenda DEFEND, Oberin the heal prayer.
   Game g;
   const Dumps d = play(g, "fixture_turns",
-                       {{60, "Right"}, {63, "Right"}, {66, "Z"}, {69, "Z"}, {72, "Z"}, {75, "Left"}, {78, "Z"},
-                        {81, "Right"}, {84, "Z"}, {87, "Right"}, {90, "Z"}, {93, "Z"}, {125, "Z"}, {165, "Z"}},
+                       {{60, "Right"},
+                        {63, "Right"},
+                        {66, "Z"},
+                        {69, "Z"},
+                        {72, "Z"},
+                        {75, "Left"},
+                        {78, "Z"},
+                        {81, "Right"},
+                        {84, "Z"},
+                        {87, "Right"},
+                        {90, "Z"},
+                        {93, "Z"},
+                        {125, "Z"},
+                        {165, "Z"}},
                        93, 170);
   EXPECT_TRUE(has(d[93], "SpellPhase"));
   EXPECT_EQ(state(d[98], "HeroTarn"), 4);
@@ -159,8 +190,8 @@ TEST(TurnFlow, ASlotThatDoesNothingIsPassedOverInOneFrame) {
 TEST(TurnFlow, WithoutSpellsOrItemsTheBarStartsWhenTheChoosingEnds) {
   // Tarn FIGHT, Wenda and Oberin DEFEND.
   Game g;
-  const Dumps d = play(g, "fixture_turns", {{60, "Z"}, {63, "Z"}, {66, "Left"}, {69, "Z"}, {72, "Left"}, {75, "Z"}},
-                       74, 76);
+  const Dumps d =
+      play(g, "fixture_turns", {{60, "Z"}, {63, "Z"}, {66, "Left"}, {69, "Z"}, {72, "Left"}, {75, "Z"}}, 74, 76);
   EXPECT_EQ(gl(d[74], "myfight"), 0);
   EXPECT_TRUE(has(d[75], "AttackPress"));
   EXPECT_EQ(gl(d[75], "myfight"), 1);
@@ -170,10 +201,10 @@ TEST(TurnFlow, WithoutSpellsOrItemsTheBarStartsWhenTheChoosingEnds) {
 TEST(TurnFlow, OneActingHeroEndsThePhaseAfterItsWaitAndMessage) {
   // Tarn and Oberin DEFEND, Wenda the axe; her message is read early, so her wait decides.
   Game g;
-  const Dumps d = play(g, "fixture_turns",
-                       {{60, "Left"}, {63, "Z"}, {66, "Right"}, {69, "Z"}, {72, "Z"}, {75, "Z"}, {78, "Left"}, {81, "Z"},
-                        {100, "Z"}},
-                       81, 160);
+  const Dumps d = play(
+      g, "fixture_turns",
+      {{60, "Left"}, {63, "Z"}, {66, "Right"}, {69, "Z"}, {72, "Z"}, {75, "Z"}, {78, "Left"}, {81, "Z"}, {100, "Z"}},
+      81, 160);
   EXPECT_TRUE(has(d[81], "SpellPhase"));
   EXPECT_EQ(state(d[86], "HeroWenda"), 2);
   EXPECT_FALSE(has(d[100], "Writer"));
@@ -187,9 +218,20 @@ TEST(TurnFlow, ASpellAndAnItemOnADownedHero) {
   // then Oberin's heal prayer (+35) brings her up.
   Game g;
   const Dumps d = play(g, "fixture_turns_down",
-                       {{60, "Right"}, {63, "Right"}, {66, "Z"}, {69, "Z"}, {72, "Down"}, {75, "Z"},
-                        {78, "Right"}, {81, "Z"}, {84, "Right"}, {87, "Z"}, {90, "Down"}, {93, "Z"},
-                        {125, "Z"}, {165, "Z"}},
+                       {{60, "Right"},
+                        {63, "Right"},
+                        {66, "Z"},
+                        {69, "Z"},
+                        {72, "Down"},
+                        {75, "Z"},
+                        {78, "Right"},
+                        {81, "Z"},
+                        {84, "Right"},
+                        {87, "Z"},
+                        {90, "Down"},
+                        {93, "Z"},
+                        {125, "Z"},
+                        {165, "Z"}},
                        56, 170);
   EXPECT_EQ(gl(d[78], "charturn"), 2) << "Wenda is passed over";
   const long e = first_frame(d, 90, 100, [](const Json& s) { return has(s, "SpellPhase"); });
@@ -263,10 +305,17 @@ TEST(TurnFlow, TheAxeBoltPaysForAPressShortlyBeforeItLands) {
     double bonus;
   };
   const Case cases[] = {
-      {{}, 0},          {{123}, 30},      {{122}, 28}, {{121}, 22}, {{120}, 20}, {{119}, 13},
-      {{118}, 11},      {{117}, 10},      {{116}, 0},  // seven frames early
-      {{115}, 0},                                      // in the first three frames of flight: ignored
-      {{114, 115, 123}, 30},                           // and those do not block a later press
+      {{}, 0},
+      {{123}, 30},
+      {{122}, 28},
+      {{121}, 22},
+      {{120}, 20},
+      {{119}, 13},
+      {{118}, 11},
+      {{117}, 10},
+      {{116}, 0},             // seven frames early
+      {{115}, 0},             // in the first three frames of flight: ignored
+      {{114, 115, 123}, 30},  // and those do not block a later press
   };
   for (const Case& c : cases) {
     Game g;

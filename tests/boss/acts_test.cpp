@@ -15,7 +15,7 @@ TEST(Acts, CheckThenPirouetteOutcomesFollowTheAttackCount) {
   EXPECT_EQ(texts[0], "*佐博 &*没有击败这个敌人的策略。祝你好运！/%");
   EXPECT_EQ(texts[1], "*塔恩旋转身体^1！&*佐博又增加了一丝疲惫^1，然后…！/%");
   EXPECT_EQ(texts[2], "*这下惨了^1！&*下一次的攻击会变得更疼！/%");  // outcome 2
-  EXPECT_EQ(texts[4], "*一片寂静^1！&*舞步保护着队伍！/%");        // outcome 3
+  EXPECT_EQ(texts[4], "*一片寂静^1！&*舞步保护着队伍！/%");          // outcome 3
   // Outcome 2's short invulnerability holds through the next talk; outcome 3 ends it there.
   const auto invc = p.nums("invc");
   ASSERT_GE(invc.size(), 4u);

@@ -11,7 +11,8 @@ namespace boss_test {
 
 // Heroes that no attack brings down in a test's turns.
 inline std::string sturdy_party() {
-  return "[Tarn_Stats]\ntarn_hp_=\"9999\"\ntarn_maxhp_=\"9999\"\n[Wenda_Stats]\nwenda_hp_=\"9999\"\nwenda_maxhp_=\"9999\"\n"
+  return "[Tarn_Stats]\ntarn_hp_=\"9999\"\ntarn_maxhp_=\"9999\"\n[Wenda_Stats]\nwenda_hp_=\"9999\"\nwenda_maxhp_="
+         "\"9999\"\n"
          "[Oberin_Stats]\noberin_hp_=\"9999\"\noberin_maxhp_=\"9999\"\n";
 }
 

@@ -5,7 +5,7 @@
 namespace boss_test {
 namespace {
 
-constexpr long kFirst = 32;         // the fixture battle room's first frame
+constexpr long kFirst = 32;  // the fixture battle room's first frame
 constexpr long kLast = kFirst + 1500;
 
 struct Seen {

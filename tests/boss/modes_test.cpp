@@ -19,9 +19,11 @@ TEST(Modes, SkeletonAndDogSpeakTheirOwnLines) {
     const char* first_line;
     const char* name;
   };
-  for (const Case& c : {Case{"zorbo_mod=1\n", "*古斯克 &*没有击败这个敌人的策略。祝你好运！/%", "混沌，混沌，&&有本事就&来抓我啊！", "GUSK"},
-                        Case{"dodiz_mode=1\n", "*维恩 &*没有击败这个敌人的策略。祝你好运！/%", "嗨！ 我是&维恩·卡洛！", "WYN CALLOW"},
-                        Case{"tarn_solo=1\nzorbo_mod=1\n", "", "", "GUSK"}}) {
+  for (const Case& c :
+       {Case{"zorbo_mod=1\n", "*古斯克 &*没有击败这个敌人的策略。祝你好运！/%", "混沌，混沌，&&有本事就&来抓我啊！",
+             "GUSK"},
+        Case{"dodiz_mode=1\n", "*维恩 &*没有击败这个敌人的策略。祝你好运！/%", "嗨！ 我是&维恩·卡洛！", "WYN CALLOW"},
+        Case{"tarn_solo=1\nzorbo_mod=1\n", "", "", "GUSK"}}) {
     Game g;
     const bool solo = std::string(c.ini).find("solo") != std::string::npos;
     // Solo: the script's solo line at position 2 in skeleton mode.

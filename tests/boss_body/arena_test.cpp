@@ -65,13 +65,16 @@ TEST(JokerBgTriangleReal, NineSlicesOfTheThirdPassShiftTheCanopysColours) {
   // slices long it would take the second (32, 32, 96).
   Game g;
   g.fixture("fixture_arena_off");
-  auto r = g.run({"--frames", std::to_string(kFirst), "--seed", "3", "--shot",
-                  std::to_string(kFirst) + ":" + g.path("shot.png")});
+  auto r = g.run(
+      {"--frames", std::to_string(kFirst), "--seed", "3", "--shot", std::to_string(kFirst) + ":" + g.path("shot.png")});
   ASSERT_EQ(r.status, 0) << r.err;
   int w = 0, h = 0, n = 0;
   unsigned char* px = stbi_load(g.path("shot.png").c_str(), &w, &h, &n, 4);
   ASSERT_TRUE(px);
-  auto at = [&](int x, int y) { const unsigned char* p = px + 4 * (y * w + x); return std::vector<int>{p[0], p[1], p[2]}; };
+  auto at = [&](int x, int y) {
+    const unsigned char* p = px + 4 * (y * w + x);
+    return std::vector<int>{p[0], p[1], p[2]};
+  };
   EXPECT_EQ(at(560, 5), (std::vector<int>{6, 6, 122}));
   // The floor's first slice, right of the centre and below it: the frame's 8th call.
   EXPECT_EQ(at(600, 300), (std::vector<int>{32, 32, 96}));

@@ -52,7 +52,10 @@ TEST(JokerBody, ChainSwingLastsOneFramePerPixelOfItsWidth) {
 }
 
 TEST(JokerBody, SwingWidthIsCappedByMode) {
-  struct Case { const char* room; double after_first_draw; };
+  struct Case {
+    const char* room;
+    double after_first_draw;
+  };
   for (const Case c : {Case{"fixture_body_hit_wide", 149}, Case{"fixture_body_hit_dog", 29}}) {
     BodyRun r(c.room, {kFirst}, kFirst);
     EXPECT_DOUBLE_EQ(r.field(kFirst, "maxdist"), c.after_first_draw) << c.room;
@@ -65,7 +68,7 @@ TEST(JokerBody, VanishesStaysAwayUntilTheClockIsNearlyOutThenReturns) {
   // The fixture's clock starts at 30 and falls by one each step, so it reads 61 - frame in the
   // draw of that frame.
   BodyRun r("fixture_body_vanish", {kFirst + 2, kFirst + 3, kFirst + 18, kFirst + 19, kFirst + 22, kFirst + 23},
-        kFirst + 23);
+            kFirst + 23);
   EXPECT_EQ(r.field(kFirst + 2, "condition"), 2);
   EXPECT_DOUBLE_EQ(r.field(kFirst + 2, "size"), 0.5);
   EXPECT_EQ(r.field(kFirst + 3, "condition"), 4) << "four frames of vanishing";
@@ -134,8 +137,8 @@ TEST(JokerBody, HeroesVanishWithTheBodyAndReturnWithIt) {
 TEST(JokerBody, GroundShadowLiesUnderTheFeet) {
   Game g;
   g.fixture("fixture_boss_battle");
-  auto r = g.run({"--frames", std::to_string(kFirst), "--seed", "3", "--shot",
-                  std::to_string(kFirst) + ":" + g.path("shot.png")});
+  auto r = g.run(
+      {"--frames", std::to_string(kFirst), "--seed", "3", "--shot", std::to_string(kFirst) + ":" + g.path("shot.png")});
   ASSERT_EQ(r.status, 0) << r.err;
   // The boss stands at (500, 160); its class picture is 30 wide, so the shadow spans about
   // 495 to 545 and 240 to 245, over the arena's floor.

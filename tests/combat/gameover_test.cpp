@@ -12,8 +12,8 @@
 namespace {
 
 using testsupport::Game;
-using testsupport::Json;
 using testsupport::instances_of;
+using testsupport::Json;
 
 // The fixture room starts at frame 32, after the boot; its bullet lands at the room's 5th
 // step, so the game-over room's frame t (its `timer`) is frame 36 + t.
@@ -31,8 +31,8 @@ void run(Game& g, const std::string& room) {
   g.fixture(room);
   // Confirm and cancel do nothing on this screen.
   g.keys("60 tap Z\n70 tap X\n100 tap Return\n130 tap Z\n");
-  std::vector<std::string> args = {"--seed", "5", "--frames", std::to_string(at(152)),
-                                   "--shot", std::to_string(at(1)) + ":" + g.path("kept.png")};
+  std::vector<std::string> args = {
+      "--seed", "5", "--frames", std::to_string(at(152)), "--shot", std::to_string(at(1)) + ":" + g.path("kept.png")};
   for (long t : kTimers) Game::add_state_at(args, {at(t)}, g);
   auto r = g.run(args);
   ASSERT_EQ(r.status, 0) << r.err;

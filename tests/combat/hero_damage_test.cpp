@@ -1,8 +1,8 @@
 // Bullets on the heroes: defence, defending, knock-down, invulnerability and the loss.
 #include <vector>
 
-#include "battle/combat/hero_damage.h"
 #include "battle/base/dmg_writer.h"
+#include "battle/combat/hero_damage.h"
 #include "battle/soul/heart.h"
 #include "core/effects/shake.h"
 #include "engine/sprite.h"
@@ -19,11 +19,15 @@ std::vector<DmgWriter*> popups() {
 }
 
 TEST_F(Combat, HitDamageTakesThreePerDefenceAndATwoThirdsCutWhenDefending) {
-  struct Case { double damage, defence; bool defending; double taken; };
+  struct Case {
+    double damage, defence;
+    bool defending;
+    double taken;
+  };
   const Case cases[] = {
-      {30, 2, false, 24}, {30, 2, true, 16}, {5, 2, false, 1}, {5, 2, true, 1},
-      {31, 2, true, 17},   // ceil(2 * 25 / 3)
-      {10.5, 0, false, 11},  // ceil of a fraction
+      {30, 2, false, 24},   {30, 2, true, 16}, {5, 2, false, 1},
+      {5, 2, true, 1},      {31, 2, true, 17},  // ceil(2 * 25 / 3)
+      {10.5, 0, false, 11},                     // ceil of a fraction
       {0, 0, false, 1},
   };
   for (const Case& c : cases)
@@ -130,7 +134,12 @@ TEST_F(Combat, OlderShownPopupsFadeAndTheSoulIsToldToSound) {
 }
 
 TEST_F(Combat, AWholePartyBulletHitsEveryStandingHeroOnceThenStartsInvulnerability) {
-  struct Case { const char* name; int downed; int defending; double hp1, hp2, hp3; };
+  struct Case {
+    const char* name;
+    int downed;
+    int defending;
+    double hp1, hp2, hp3;
+  };
   const Case cases[] = {
       {"all standing", -1, -1, 90 - 24, 110 - 24, 70 - 24},
       {"second down", 1, -1, 90 - 24, -55, 70 - 24},

@@ -1,8 +1,8 @@
 // Damage to monsters, their leaving the battle, and the outcome marks and counters.
 #include <vector>
 
-#include "battle/combat/enemy_damage.h"
 #include "battle/base/dmg_writer.h"
+#include "battle/combat/enemy_damage.h"
 #include "tests/combat/fixture.h"
 
 namespace {
@@ -17,7 +17,7 @@ TEST_F(Combat, DamageEnemyShowsTheNumberInTheCastersColourAndHurtsTheMonster) {
   auto* w = eng::rt().find_as<battle::DmgWriter>(id);
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->x, 500);
-  EXPECT_EQ(w->y, 160);  // 20 px higher per number already shown
+  EXPECT_EQ(w->y, 160);   // 20 px higher per number already shown
   EXPECT_EQ(w->type, 1);  // Wenda's colour
   EXPECT_EQ(w->damage, 120);
   EXPECT_EQ(gl.monsterhp[0], 3380);
@@ -30,7 +30,9 @@ TEST_F(Combat, DamageEnemyShowsTheNumberInTheCastersColourAndHurtsTheMonster) {
 }
 
 TEST_F(Combat, AMissLetsADodgingMonsterDodgeUnlessItWasJustHurt) {
-  struct Case { double candodge, hurttimer, state; };
+  struct Case {
+    double candodge, hurttimer, state;
+  };
   for (const Case& c : {Case{1, 15, 4}, Case{1, 16, 0}, Case{0, 0, 0}}) {
     SetUp();
     NoticedMonster* m = monster(0, 100);
@@ -68,7 +70,11 @@ TEST_F(Combat, AKillingBlowDefeatsTheMonsterOnce) {
 }
 
 TEST_F(Combat, TheOutcomeMarkDecidesTheCounterAndTheBattlesOutcome) {
-  struct Case { const char* name; double mark_before, hp; double mark, counter_flag, outcome; };
+  struct Case {
+    const char* name;
+    double mark_before, hp;
+    double mark, counter_flag, outcome;
+  };
   const Case cases[] = {
       {"killed", 0, 0, 1, 40, 1},
       {"spared", 0, 10, 2, 41, 2},

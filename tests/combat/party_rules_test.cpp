@@ -7,7 +7,11 @@
 namespace {
 
 TEST_F(Combat, HealIsCappedRaisesAFallenHeroToASixthAndCountsTheWholeRise) {
-  struct Case { const char* name; double hp, amount, after, gained; bool stands; };
+  struct Case {
+    const char* name;
+    double hp, amount, after, gained;
+    bool stands;
+  };
   const Case cases[] = {
       {"still down", -45, 40, -5, 40, false},
       {"gets up", -45, 50, 15, 60, true},  // 5 raised to ceil(90 / 6)
@@ -78,7 +82,11 @@ struct Fighter {
 };
 
 TEST_F(Combat, RetargetMovesAFightOnToAMonsterStillInBattle) {
-  struct Case { double from; core::Arr<double, 3> monsters; double to, cancelled; };
+  struct Case {
+    double from;
+    core::Arr<double, 3> monsters;
+    double to, cancelled;
+  };
   const Case cases[] = {
       {2, {1, 1, 0}, 0, 0}, {0, {0, 1, 1}, 1, 0}, {0, {0, 0, 1}, 2, 0}, {1, {0, 0, 1}, 2, 0},
       {2, {0, 1, 0}, 1, 0}, {2, {0, 0, 0}, 3, 1}, {0, {0, 0, 0}, 3, 1}, {1, {1, 1, 1}, 1, 0},

@@ -24,8 +24,7 @@ TEST_F(Conversation, ThePhoneCallAndItsChoice) {
   g().choicemsg = {"Yes", "No", "Maybe", "Don't know"};
   dialogue::text(375);
   EXPECT_EQ(slots(6), (std::vector<std::string>{"*(铃铃^1，铃铃…)/", "*你好。/", "*你已拨打智障婴儿热线。/",
-                                                "*请按1表示智障^1，2表示婴儿^1，&*或3表示智障婴儿。/", "\\C3 ",
-                                                " "}));
+                                                "*请按1表示智障^1，2表示婴儿^1，&*或3表示智障婴儿。/", "\\C3 ", " "}));
   EXPECT_EQ((std::vector<std::string>(g().choicemsg.begin(), g().choicemsg.end())),
             (std::vector<std::string>{"#1", "#2", "3", " "}));
   EXPECT_EQ(g().flag[7243], 0) << "the call itself records nothing";
@@ -48,11 +47,10 @@ TEST_F(Conversation, TheAnswerIsRecordedAndEchoed) {
     g().choice = c.choice;
     dialogue::text(376);
     EXPECT_EQ(g().flag[7243], c.flag) << c.choice;
-    EXPECT_EQ(slots(13), (std::vector<std::string>{c.heard, "*噢…/", "*…/", "*好吧^3，如果这能让你感觉好一点…/",
-                                                   "*就让我这么说吧…/", "*生活有时会很艰难^3，你懂吗？/",
-                                                   "*所以^2，走捷径没什么丢脸的。/", c.echo, "*…/",
-                                                   "*还有^2，说实话^3,我也一样。/", "*让我们尽力吧^3，行吗？/",
-                                                   "*(嘀…)/%", " "}))
+    EXPECT_EQ(slots(13), (std::vector<std::string>{
+                             c.heard, "*噢…/", "*…/", "*好吧^3，如果这能让你感觉好一点…/", "*就让我这么说吧…/",
+                             "*生活有时会很艰难^3，你懂吗？/", "*所以^2，走捷径没什么丢脸的。/", c.echo, "*…/",
+                             "*还有^2，说实话^3,我也一样。/", "*让我们尽力吧^3，行吗？/", "*(嘀…)/%", " "}))
         << c.choice;
   }
 }

@@ -96,8 +96,9 @@ TEST(DialoguePicture, ChoiceLabelsComeOneFrameAfterTheHeart) {
   // A three-way choice in the light world with the phone call's labels: "1" and "2" a line
   // lower at the left and right, "3" on the top line between them. The writer summons the box
   // in its first frame (R + 1); Up held picks option 2 from the box's third frame.
-  DialogueRun d("darkzone=0\ntyper=1\nmsg0=\"\\C3 \"\nchoicemsg0=\"#1\"\nchoicemsg1=\"#2\"\n"
-                "choicemsg2=\"3\"\nchoicemsg3=\" \"\n");
+  DialogueRun d(
+      "darkzone=0\ntyper=1\nmsg0=\"\\C3 \"\nchoicemsg0=\"#1\"\nchoicemsg1=\"#2\"\n"
+      "choicemsg2=\"3\"\nchoicemsg3=\" \"\n");
   Keys keys;
   keys.add(1, "down Up");
   d.run(7, keys, {2, 4}, {2, 3, 5});
@@ -125,9 +126,9 @@ TEST(DialoguePicture, ChoiceLabelsComeOneFrameAfterTheHeart) {
   EXPECT_GT(picked.count(px(neo["textx"][2].num()), px(neo["texty"][2].num()), px(neo["textx"][2].num()) + 30,
                          px(neo["texty"][2].num()) + 24, yellow),
             5);
-  EXPECT_EQ(picked.count(40, 330, 600, 470, yellow) -
-                picked.count(px(neo["textx"][2].num()), px(neo["texty"][2].num()), px(neo["textx"][2].num()) + 30,
-                             px(neo["texty"][2].num()) + 24, yellow),
+  EXPECT_EQ(picked.count(40, 330, 600, 470, yellow) - picked.count(px(neo["textx"][2].num()), px(neo["texty"][2].num()),
+                                                                   px(neo["textx"][2].num()) + 30,
+                                                                   px(neo["texty"][2].num()) + 24, yellow),
             0)
       << "only the picked label is yellow";
   const int hx = px(neo["heartx"][2].num()), hy = px(neo["hearty"][2].num());

@@ -36,8 +36,7 @@ TEST(FaceMouth, ABlipOpensFourStepsThenShutsFour) {
   // A blip every step: a steady open-shut rhythm of eight.
   std::vector<int> every;
   for (int s = 1; s <= 22; ++s) every.push_back(s);
-  EXPECT_EQ(mouth(22, every),
-            (std::vector<int>{0, 0, 0, 0, 1, 1, 1, 1, 0, 0, 0, 0, 1, 1, 1, 1, 0, 0, 0, 0, 1, 1}));
+  EXPECT_EQ(mouth(22, every), (std::vector<int>{0, 0, 0, 0, 1, 1, 1, 1, 0, 0, 0, 0, 1, 1, 1, 1, 0, 0, 0, 0, 1, 1}));
 }
 
 class Portraits : public ::testing::Test {
@@ -75,11 +74,16 @@ TEST_F(Portraits, ByFaceExpressionAndVariant) {
       {18, 2, 1, 0, 0, "spr_face_ghost:2"},
       {20, 1, 0, 0, 0, "spr_face_dog:1"},
       // No portrait.
-      {0, 0, 0, 0, 0, "-"}, {4, 0, 0, 0, 0, "-"}, {10, 0, 0, 0, 0, "-"}, {11, 0, 0, 0, 0, "-"},
-      {12, 0, 0, 0, 0, "-"}, {15, 0, 0, 0, 0, "-"}, {1.5, 0, 0, 0, 0, "-"}, {-2, 0, 0, 0, 0, "-"},
+      {0, 0, 0, 0, 0, "-"},
+      {4, 0, 0, 0, 0, "-"},
+      {10, 0, 0, 0, 0, "-"},
+      {11, 0, 0, 0, 0, "-"},
+      {12, 0, 0, 0, 0, "-"},
+      {15, 0, 0, 0, 0, "-"},
+      {1.5, 0, 0, 0, 0, "-"},
+      {-2, 0, 0, 0, 0, "-"},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(name(c.fc, c.fe, c.mouth, c.f29, c.f30), c.want) << c.fc << " " << c.fe;
+  for (const Case& c : cases) EXPECT_EQ(name(c.fc, c.fe, c.mouth, c.f29, c.f30), c.want) << c.fc << " " << c.fe;
 }
 
 TEST_F(Portraits, EveryPictureFitsItsBox) {

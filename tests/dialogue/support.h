@@ -85,8 +85,8 @@ struct DialogueRun {
     if (p.empty()) return {};
     const Json& f = p[0]["fields"];
     auto rel = [&](const char* k) { return f[k].num() < 0 ? -1 : f[k].num() - double(R); };
-    return {rel("opened"), rel("closed"), rel("choicer_first"), rel("choicer_last"),
-            f["boxes"].a.size(), f["writers"].a.size(), f["faces"].a.size(), f["choicers"].a.size()};
+    return {rel("opened"),       rel("closed"),         rel("choicer_first"), rel("choicer_last"),
+            f["boxes"].a.size(), f["writers"].a.size(), f["faces"].a.size(),  f["choicers"].a.size()};
   }
 };
 

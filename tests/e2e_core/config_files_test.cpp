@@ -22,10 +22,8 @@ TEST(ConfigOptions, TableOfFiles) {
        R"({"8": 2.5, "15": 1, "16": 1})"},
       {"huge volumes", "[音量设置]\n0=1e308\n1=-1e308\n", R"({"15": 1, "16": 1})"},
       {"zero volumes", "[音量设置]\n0=0\n1=0\n", R"({"16": 1})"},
-      {"no key feeds the music volume", "[音量设置]\n2=0.1\n16=0.1\n[音乐]\n0=0.1\n",
-       R"({"15": 1, "16": 1, "17": 1})"},
-      {"not a number keeps the value", "[音量设置]\n0=loud\n1=\n[自动奔跑]\n0=yes\n",
-       R"({"15": 1, "16": 1, "17": 1})"},
+      {"no key feeds the music volume", "[音量设置]\n2=0.1\n16=0.1\n[音乐]\n0=0.1\n", R"({"15": 1, "16": 1, "17": 1})"},
+      {"not a number keeps the value", "[音量设置]\n0=loud\n1=\n[自动奔跑]\n0=yes\n", R"({"15": 1, "16": 1, "17": 1})"},
       {"BOM, CRLF and a truncated line", "\xEF\xBB\xBF[低特效]\r\n0=1\r\n[自动奔跑]\r\n0=1",
        R"({"8": 1, "11": 1, "15": 1, "16": 1, "17": 1})"},
       {"later duplicate wins", "[音量设置]\n0=0.2\n0=0.4\n", R"({"15": 0.4, "16": 1, "17": 1})"},
@@ -64,8 +62,7 @@ TEST(ControlsFile, TableOfFiles) {
       {"odd values are taken as read",
        "[KEYBOARD_CONTROLS]\n0=3.5\n1=300\n2=-7\n3=1e300\n[GAMEPAD_CONTROLS]\n0=40.5\n1=-2\n",
        "[3.5, 300, -7, 1e+300, 90, 88, 67, 13, 16, 17]", "[40.5, -2, 0, 2, 13, 12, 15, 999, 999, 999]"},
-      {"not a number keeps the default", "[KEYBOARD_CONTROLS]\n4=Z\n5=\n[GAMEPAD_CONTROLS]\n5=A\n", kKeys,
-       kButtons},
+      {"not a number keeps the default", "[KEYBOARD_CONTROLS]\n4=Z\n5=\n[GAMEPAD_CONTROLS]\n5=A\n", kKeys, kButtons},
       {"wrong section names are ignored", "[KEYBOARD]\n4=65\n[controls]\n5=66\n", kKeys, kButtons},
   };
   for (const ControlsCase& c : cases) {
@@ -97,9 +94,11 @@ TEST(ControlsFile, EitherShiftIsShiftButASidedBindingWantsItsSide) {
   game.keys("5 down Right Shift\n6 down Left Shift\n7 up Right Shift\n9 up Left Shift\n");
   auto r = core_e2e::run_frames(game, 9, {5, 6, 7, 8, 9});
   ASSERT_EQ(r.status, 0) << r.err;
-  const std::pair<long, const char*> held[] = {
-      {5, "[0,0,0,0,0,0,0,0,1,0]"}, {6, "[0,0,0,0,0,1,0,0,1,0]"}, {7, "[0,0,0,0,0,1,0,0,1,0]"},
-      {8, "[0,0,0,0,0,1,0,0,1,0]"}, {9, "[0,0,0,0,0,0,0,0,0,0]"}};
+  const std::pair<long, const char*> held[] = {{5, "[0,0,0,0,0,0,0,0,1,0]"},
+                                               {6, "[0,0,0,0,0,1,0,0,1,0]"},
+                                               {7, "[0,0,0,0,0,1,0,0,1,0]"},
+                                               {8, "[0,0,0,0,0,1,0,0,1,0]"},
+                                               {9, "[0,0,0,0,0,0,0,0,0,0]"}};
   for (const auto& [f, want] : held) {
     SCOPED_TRACE(f);
     expect_global(game.state_at(f), "input_held", want);

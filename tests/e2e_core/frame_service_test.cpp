@@ -42,9 +42,13 @@ TEST(FrameService, EscapeHoldReleaseAndReHold) {
   const Case cases[] = {
       {"30 frames quit", "10 down Escape\n", 39, {{38, 29}}},
       {"29 frames do not", "10 down Escape\n39 up Escape\n", 60, {{38, 29}, {39, 27}, {40, 25}, {52, 1}, {53, -1}}},
-      {"a re-hold goes on from the remaining count", "10 down Escape\n39 up Escape\n41 down Escape\n", 45,
+      {"a re-hold goes on from the remaining count",
+       "10 down Escape\n39 up Escape\n41 down Escape\n",
+       45,
        {{40, 25}, {41, 26}, {44, 29}}},
-      {"after a long release it starts from 0", "10 down Escape\n39 up Escape\n55 down Escape\n", 60,
+      {"after a long release it starts from 0",
+       "10 down Escape\n39 up Escape\n55 down Escape\n",
+       60,
        {{54, -3}, {55, 1}, {59, 5}}},
       {"never pressed falls without bound", "", 60, {{1, -2}, {30, -60}}},
   };
@@ -89,8 +93,9 @@ TEST(FrameService, PadIsCheckedEveryNinetyFrames) {
   Game game;
   // The pad drives slots while active; unplugged at 40 its buttons read up at once, and the
   // check at frame 90 marks it inactive; plugged back, the check at 180 makes it count again.
-  game.keys("5 pad down b\n20 pad axis leftx 0.5\n20 pad axis lefty 0.5\n25 pad axis leftx 0.3\n"
-            "40 pad disconnect\n100 pad connect\n100 pad down dpup\n");
+  game.keys(
+      "5 pad down b\n20 pad axis leftx 0.5\n20 pad axis lefty 0.5\n25 pad axis leftx 0.3\n"
+      "40 pad disconnect\n100 pad connect\n100 pad down dpup\n");
   auto r = run_frames(game, 181, {5, 20, 25, 40, 89, 90, 100, 179, 180});
   ASSERT_EQ(r.status, 0) << r.err;
   expect_global(game.state_at(5), "input_pressed", "[0,0,0,0,1,0,0,0,0,0]");
@@ -117,16 +122,15 @@ TEST(FrameService, HiddenSequenceWindows) {
     std::vector<Stage> stages;
   };
   const Case cases[] = {
-      {"60 frames between keys is enough", "40 tap Q\n100 tap U\n160 tap A\n220 tap V\n",
+      {"60 frames between keys is enough",
+       "40 tap Q\n100 tap U\n160 tap A\n220 tap V\n",
        {{40, 1, 60, 0}, {100, 2, 60, 0}, {160, 3, 60, 0}, {220, 0, 60, 0}, {280, 0, 0, 0}, {281, 0, 0, 1}}},
-      {"61 frames lapse", "40 tap Q\n101 tap U\n",
-       {{40, 1, 60, 0}, {100, 1, 0, 0}, {101, 0, 0, 1}}},
-      {"keys of one frame pass several stages", "40 down Q\n40 down U\n40 down A\n41 up Q\n41 up U\n41 up A\n",
+      {"61 frames lapse", "40 tap Q\n101 tap U\n", {{40, 1, 60, 0}, {100, 1, 0, 0}, {101, 0, 0, 1}}},
+      {"keys of one frame pass several stages",
+       "40 down Q\n40 down U\n40 down A\n41 up Q\n41 up U\n41 up A\n",
        {{40, 3, 60, 0}}},
-      {"other keys do not break it", "40 tap Q\n50 tap X\n55 tap V\n60 tap U\n",
-       {{55, 1, 45, 0}, {60, 2, 60, 0}}},
-      {"out of order does nothing", "40 tap U\n45 tap A\n",
-       {{40, 0, 0, 1}, {45, 0, 0, 1}}},
+      {"other keys do not break it", "40 tap Q\n50 tap X\n55 tap V\n60 tap U\n", {{55, 1, 45, 0}, {60, 2, 60, 0}}},
+      {"out of order does nothing", "40 tap U\n45 tap A\n", {{40, 0, 0, 1}, {45, 0, 0, 1}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

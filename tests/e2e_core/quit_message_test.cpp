@@ -36,13 +36,12 @@ TEST(QuitMessage, FadesInWithTheHoldAndOutAfterRelease) {
   game.keys("2 down Escape\n22 up Escape\n");
   std::vector<std::string> args = {"--seed", "1", "--frames", "31"};
   const std::pair<long, int> frames[] = {
-      {1, 0},     // not held: nothing
-      {2, 17},    // count 1: 1/15 of full white
-      {16, 255},  // count 15: opaque
-      {21, 255},
-      {22, 255},  // released: count 18, still full
-      {28, 102},  // count 6: 6/15
-      {31, 0},    // count 0: gone
+      {1, 0},                // not held: nothing
+      {2, 17},               // count 1: 1/15 of full white
+      {16, 255},             // count 15: opaque
+      {21, 255}, {22, 255},  // released: count 18, still full
+      {28, 102},             // count 6: 6/15
+      {31, 0},               // count 0: gone
   };
   for (const auto& [f, v] : frames) {
     args.push_back("--shot");

@@ -81,7 +81,7 @@ TEST_F(Effects, ShakeobjExtOnAShakingActorRestartsFromItsStartX) {
   ASSERT_DOUBLE_EQ(other->x, 292);
   ShakeObj* s = shakeobj_ext(*a, 15, 1);
   ASSERT_NE(s, nullptr);
-  EXPECT_DOUBLE_EQ(a->x, 200);      // the running shakes put their targets back
+  EXPECT_DOUBLE_EQ(a->x, 200);  // the running shakes put their targets back
   EXPECT_DOUBLE_EQ(other->x, 300);
   EXPECT_EQ(eng::rt().count<ShakeObj>(), 1);
   EXPECT_DOUBLE_EQ(s->startx, 200);

@@ -1,6 +1,6 @@
 // The full-screen fades and the drawing routines, read back from the picture.
-#include "core/effects/draw_routines.h"
 #include "core/effects/fade.h"
+#include "core/effects/draw_routines.h"
 #include "engine/font.h"
 #include "tests/effects/fixture.h"
 

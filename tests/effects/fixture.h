@@ -8,8 +8,8 @@
 #include <string>
 
 #include "core/effects/effects_setup.h"
-#include "core/globals.h"
 #include "core/effects/spawned.h"
+#include "core/globals.h"
 #include "engine/gfx.h"
 #include "engine/runtime.h"
 #include "engine/sprite.h"

@@ -14,7 +14,9 @@ class Toucher : public eng::Instance {
   ENG_CLASS(Toucher, eng::Instance)
  public:
   int hits = 0;
-  void collision_targets(std::vector<const eng::ClassInfo*>& out) const override { out.push_back(&Box::static_class()); }
+  void collision_targets(std::vector<const eng::ClassInfo*>& out) const override {
+    out.push_back(&Box::static_class());
+  }
   void on_collision(eng::Instance&) override { ++hits; }
 };
 

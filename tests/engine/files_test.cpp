@@ -6,9 +6,9 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <csignal>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -99,12 +99,9 @@ TEST(ReadFile, RefusesWhatIsNotARegularFileWithoutWaiting) {
     bool regular_only;
     eng::ReadStatus want;
   } cases[] = {
-      {"plain.ini", true, eng::ReadStatus::ok},
-      {"link.ini", true, eng::ReadStatus::ok},
-      {"folder.ini", true, eng::ReadStatus::not_regular},
-      {"folder.ini", false, eng::ReadStatus::not_regular},
-      {"pipe.ini", true, eng::ReadStatus::not_regular},
-      {"nothing.ini", true, eng::ReadStatus::missing},
+      {"plain.ini", true, eng::ReadStatus::ok},           {"link.ini", true, eng::ReadStatus::ok},
+      {"folder.ini", true, eng::ReadStatus::not_regular}, {"folder.ini", false, eng::ReadStatus::not_regular},
+      {"pipe.ini", true, eng::ReadStatus::not_regular},   {"nothing.ini", true, eng::ReadStatus::missing},
   };
   for (const Case& c : cases) {
     std::string out = "stale";

@@ -91,7 +91,8 @@ TEST_F(FrameRules, PhasesRunInOrderAndCreateRunsInsideCreate) {
   l->alarm[0] = 1;
   g_log.clear();
   r->run_frame();
-  EXPECT_EQ(g_log, (std::vector<std::string>{"L:begin", "L:alarm0", "L:step", "L:end", "L:draw", "L:drawend", "L:gui"}));
+  EXPECT_EQ(g_log,
+            (std::vector<std::string>{"L:begin", "L:alarm0", "L:step", "L:end", "L:draw", "L:drawend", "L:gui"}));
 }
 
 TEST_F(FrameRules, InstanceMadeInStepSkipsThatPhaseButRunsLaterOnesAndDraws) {
@@ -106,13 +107,17 @@ TEST_F(FrameRules, InstanceMadeInStepSkipsThatPhaseButRunsLaterOnesAndDraws) {
 
 TEST_F(FrameRules, DrawOrderIsDepthThenCreationNewerOnTop) {
   auto* a = r->create<Logger>(0, 0);
-  a->tag = "a"; a->depth = 0;
+  a->tag = "a";
+  a->depth = 0;
   auto* b = r->create<Logger>(0, 0);
-  b->tag = "b"; b->depth = 10;
+  b->tag = "b";
+  b->depth = 10;
   auto* c = r->create<Logger>(0, 0);
-  c->tag = "c"; c->depth = 0;
+  c->tag = "c";
+  c->depth = 0;
   auto* d = r->create<Logger>(0, 0);
-  d->tag = "d"; d->depth = -5;
+  d->tag = "d";
+  d->depth = -5;
   g_log.clear();
   r->run_frame();
   std::vector<std::string> draws;

@@ -126,7 +126,10 @@ TEST(FieldRoom, RunningSpeedsUpWithUnbrokenStepsAndABumpResetsIt) {
   frames.erase(std::unique(frames.begin(), frames.end()), frames.end());
   Dumps d = run_room(g, "room_field_test", frame_keys(1, "down X") + frame_keys(F0, "down Right"), frames);
   auto x_after = [&](long k) { return k == 0 ? 600.0 : leader(d[F0 + k - 1])["x"].num(); };
-  struct { long step; double speed; } cases[] = {{1, 4}, {2, 6}, {3, 6}, {12, 6}, {13, 8}, {62, 8}, {63, 9}};
+  struct {
+    long step;
+    double speed;
+  } cases[] = {{1, 4}, {2, 6}, {3, 6}, {12, 6}, {13, 8}, {62, 8}, {63, 9}};
   for (const auto& c : cases) EXPECT_EQ(x_after(c.step) - x_after(c.step - 1), c.speed) << "step " << c.step;
   EXPECT_EQ(field(leader(d[F0 + 12]), "runmove"), 1);
   // The follower behind a runner takes its run cycle too.
@@ -159,11 +162,12 @@ TEST(FieldRoom, FacingFollowsTheHeldKeys) {
   struct Case {
     const char* name;
     std::string keys;
-    long step;  // leader step after which to look
+    long step;              // leader step after which to look
     double facing, dx, dy;  // light world: 3 px a step
   };
   const std::vector<Case> cases = {
-      {"right and down from a standstill face down", frame_keys(F0, "down Right") + frame_keys(F0, "down Down"), 1, 0, 3, 3},
+      {"right and down from a standstill face down", frame_keys(F0, "down Right") + frame_keys(F0, "down Down"), 1, 0,
+       3, 3},
       {"left and right: left", frame_keys(F0, "down Right") + frame_keys(F0, "down Left"), 3, 3, -9, 0},
       {"up and down: up", frame_keys(F0, "down Down") + frame_keys(F0, "down Up"), 3, 2, 0, -9},
       {"a held key keeps its facing", frame_keys(F0, "down Right") + frame_keys(F0 + 2, "down Down"), 5, 1, 15, 9},
@@ -251,8 +255,9 @@ TEST(FieldRoom, LightWorldWalksAtThreeAndTheViewStays) {
 
 TEST(FieldRoom, OutsideFreePlayTheLeaderStandsStill) {
   Game g;
-  Dumps d = run_room(g, "room_field_held",
-                     frame_keys(F0, "down Down") + frame_keys(F0 + 1, "down X") + frame_keys(F0 + 3, "tap Z"), {F0 + 5});
+  Dumps d =
+      run_room(g, "room_field_held",
+               frame_keys(F0, "down Down") + frame_keys(F0 + 1, "down X") + frame_keys(F0 + 3, "tap Z"), {F0 + 5});
   const Json& s = d[F0 + 5];
   EXPECT_EQ(leader(s)["x"].num(), 600);
   EXPECT_EQ(leader(s)["y"].num(), 440);
@@ -272,17 +277,17 @@ TEST(FieldRoom, ConfirmAddressesThePropInFront) {
   // The sign stands to the right: five steps right bring it into reach.
   {
     Game g;
-    Dumps d = run_room(g, "room_field_test", frame_keys(F0, "down Right") + frame_keys(F0 + 5, "up Right") +
-                                                 frame_keys(F0 + 6, "tap Z"),
-                       {F0 + 6});
+    Dumps d =
+        run_room(g, "room_field_test",
+                 frame_keys(F0, "down Right") + frame_keys(F0 + 5, "up Right") + frame_keys(F0 + 6, "tap Z"), {F0 + 6});
     Json sign = only(d[F0 + 6], "Interactable");
     EXPECT_EQ(field(sign, "myinteract"), 1);
     EXPECT_EQ(field(sign, "facing"), 3);
   }
   // The talking lantern stands below, in the way; five steps down bring it into reach.
   Game g;
-  Dumps d = run_room(g, "room_field_test", frame_keys(F0, "down Down") + frame_keys(F0 + 5, "up Down") +
-                                               frame_keys(F0 + 6, "tap Z"),
+  Dumps d = run_room(g, "room_field_test",
+                     frame_keys(F0, "down Down") + frame_keys(F0 + 5, "up Down") + frame_keys(F0 + 6, "tap Z"),
                      {F0 + 6, F0 + 7});
   const Json& s = d[F0 + 6];
   Json lantern = only(s, "InteractableSolid");
@@ -298,8 +303,11 @@ TEST(FieldRoom, ConfirmAddressesThePropInFront) {
 TEST(FieldRoom, EachFacingReachesToItsRectanglesFarEdgeAndNoFurther) {
   // Boxed in, the leader turns without moving; one prop lies at the far edge of each facing's
   // reach (created right, left, down, up), or 1 px beyond it.
-  struct { const char* key; size_t prop; double prop_facing; } cases[] = {
-      {"Right", 0, 3}, {"Left", 1, 1}, {"Down", 2, 2}, {"Up", 3, 0}};
+  struct {
+    const char* key;
+    size_t prop;
+    double prop_facing;
+  } cases[] = {{"Right", 0, 3}, {"Left", 1, 1}, {"Down", 2, 2}, {"Up", 3, 0}};
   for (const char* room : {"room_field_reach", "room_field_reach_out"}) {
     const bool in_reach = std::string(room) == "room_field_reach";
     for (const auto& c : cases) {
@@ -313,9 +321,7 @@ TEST(FieldRoom, EachFacingReachesToItsRectanglesFarEdgeAndNoFurther) {
       ASSERT_EQ(props.size(), 4u);
       for (size_t i = 0; i < props.size(); ++i)
         EXPECT_EQ(field(props[i], "myinteract"), in_reach && i == c.prop ? 1 : 0) << i;
-      if (in_reach) {
-        EXPECT_EQ(field(props[c.prop], "facing"), c.prop_facing);
-      }
+      if (in_reach) { EXPECT_EQ(field(props[c.prop], "facing"), c.prop_facing); }
     }
   }
 }
@@ -350,7 +356,10 @@ TEST(FieldRoom, ConfirmRightAfterATalkEndsDoesNotTalkAgain) {
     }
     ASSERT_GT(freed, 0) << "the talk never ended";
   }
-  struct { long after; double talks; } cases[] = {{0, 0}, {1, 0}, {5, 0}, {6, 3}};
+  struct {
+    long after;
+    double talks;
+  } cases[] = {{0, 0}, {1, 0}, {5, 0}, {6, 3}};
   for (const auto& c : cases) {
     SCOPED_TRACE("confirm " + std::to_string(c.after) + " steps after the lantern lets go");
     Game g;

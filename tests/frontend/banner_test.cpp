@@ -11,8 +11,8 @@ TEST(ExitMessage, SlidesInHoldsAndSlidesOut) {
   g.fixture("fixture_exit_message");
   const long f = flow::kWarning;  // the banner's first step
   auto step = [&](long n) { return f + n - 1; };
-  auto r = g.run(flow::frames_args(step(173), {step(1), step(31), step(33), step(36), step(151), step(156), step(171),
-                                               step(172)}, g));
+  auto r = g.run(flow::frames_args(
+      step(173), {step(1), step(31), step(33), step(36), step(151), step(156), step(171), step(172)}, g));
   ASSERT_EQ(r.status, 0) << r.err;
   auto banner = [&](long n) { return flow::instance(g.state_at(step(n)), "ExitMessage"); };
   double w = -banner(1)["x"].num();

@@ -7,8 +7,8 @@
 
 namespace flow {
 
-constexpr long kBoot = 31;               // the boot room's frames
-constexpr long kWarning = kBoot + 1;     // first frame of the warning screen
+constexpr long kBoot = 31;                     // the boot room's frames
+constexpr long kWarning = kBoot + 1;           // first frame of the warning screen
 constexpr long kLogoNatural = kWarning + 241;  // first logo frame when no key is pressed
 
 // A key on the warning screen's first frame and confirm on the logo's second frame: the

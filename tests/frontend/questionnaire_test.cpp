@@ -21,12 +21,14 @@ double contact_state(Drive& d) {
 // Steps until an answer list takes input (its 12th frame), then returns it.
 Json ready_list(Drive& d) {
   Json list;
-  EXPECT_TRUE(d.step_until([&] {
-    auto l = d.instances("DEVICE_CHOICE");
-    if (l.empty() || l[0]["fields"]["fadebuffer"].num() >= 0) return false;
-    list = l[0];
-    return true;
-  }, 3000));
+  EXPECT_TRUE(d.step_until(
+      [&] {
+        auto l = d.instances("DEVICE_CHOICE");
+        if (l.empty() || l[0]["fields"]["fadebuffer"].num() >= 0) return false;
+        list = l[0];
+        return true;
+      },
+      3000));
   return list;
 }
 
@@ -98,13 +100,15 @@ TEST(Questionnaire, HeldCancelCutsTheTimedWaitsButNotTheOneAfterAWarning) {
     Drive d(g, {"--seed", "3", "--room", "room_contact"});
     if (hurry) d.down("X");
     long first = -1, last = -1;
-    d.step_until([&] {
-      const double e = contact_state(d);
-      if (e == state && first < 0) first = d.frame();
-      if (e == state) last = d.frame();
-      if (!d.instances("DEVICE_CHOICE").empty() && d.frame() % 4 == 0) d.tap("Z");
-      return first >= 0 && e != state;
-    }, 6000);
+    d.step_until(
+        [&] {
+          const double e = contact_state(d);
+          if (e == state && first < 0) first = d.frame();
+          if (e == state) last = d.frame();
+          if (!d.instances("DEVICE_CHOICE").empty() && d.frame() % 4 == 0) d.tap("Z");
+          return first >= 0 && e != state;
+        },
+        6000);
     d.quit();
     return last - first + 1;
   };

@@ -23,7 +23,11 @@ TEST(WarningScreen, LeavesInItsFrame241WithTheFadeFromFrame180) {
 
 TEST(WarningScreen, AnyKeyGoesOnAtOnce) {
   // The last case holds a key from the boot on: a second key still counts.
-  struct Case { long frame; const char* key; const char* held; };
+  struct Case {
+    long frame;
+    const char* key;
+    const char* held;
+  };
   for (Case c : {Case{flow::kWarning, "M", ""}, Case{flow::kWarning + 100, "Return", ""},
                  Case{flow::kWarning + 200, "Backspace", ""}, Case{flow::kWarning + 50, "X", "Left Shift"}}) {
     Game g;
@@ -39,8 +43,12 @@ TEST(WarningScreen, AnyKeyGoesOnAtOnce) {
 
 TEST(WarningScreen, LeadsToThePhoneCallWhenTheStatsFileWasEdited) {
   // By the timer (warning frame 241) and by a key.
-  struct Case { std::string keys; long leaves; };
-  for (const Case& c : {Case{"", flow::kWarning + 240}, Case{std::to_string(flow::kWarning + 9) + " tap X\n", flow::kWarning + 9}}) {
+  struct Case {
+    std::string keys;
+    long leaves;
+  };
+  for (const Case& c :
+       {Case{"", flow::kWarning + 240}, Case{std::to_string(flow::kWarning + 9) + " tap X\n", flow::kWarning + 9}}) {
     Game g;
     g.fixture("fixture_warning_idiot_baby");
     if (!c.keys.empty()) g.keys(c.keys);
@@ -55,8 +63,8 @@ TEST(LogoScreen, PhasesAndTheEndAtHalfSpeed) {
   Game g;
   const long l = flow::kLogoNatural;  // logo frame n is global frame l + n - 1
   auto at = [&](long n) { return l + n - 1; };
-  auto r = g.run(flow::frames_args(at(188), {at(1), at(39), at(40), at(73), at(74), at(112), at(113), at(184), at(185),
-                                              at(187), at(188)}, g));
+  auto r = g.run(flow::frames_args(
+      at(188), {at(1), at(39), at(40), at(73), at(74), at(112), at(113), at(184), at(185), at(187), at(188)}, g));
   ASSERT_EQ(r.status, 0) << r.err;
   auto logo = [&](long n) { return flow::instance(g.state_at(at(n)), "PROCESS_LOGO")["fields"]; };
   EXPECT_EQ(g.state_at(at(1))["room"].str(), "PLACE_LOGO");
@@ -88,16 +96,15 @@ TEST(LogoScreen, ConfirmSkipsOnceAndTakesThirtyFrames) {
     long press = l + n - 1;
     g.keys(std::to_string(press) + " tap Z\n" + std::to_string(press + 4) + " tap Return\n" +
            std::to_string(press + 10) + " tap Z\n");
-    auto r = g.run(flow::frames_args(press + 31, {press, press + 12, press + 26, press + 27, press + 29, press + 30}, g));
+    auto r =
+        g.run(flow::frames_args(press + 31, {press, press + 12, press + 26, press + 27, press + 29, press + 30}, g));
     ASSERT_EQ(r.status, 0) << r.err;
     auto logo = flow::instance(g.state_at(press + 12), "PROCESS_LOGO")["fields"];
     EXPECT_EQ(logo["skipped"].num(), 1) << n;
     EXPECT_EQ(logo["skiptimer"].num(), 13) << "later presses do not restart the count, press at " << n;
     EXPECT_EQ(instances_of(g.state_at(press + 12), "FadeOut").size(), 1u) << n;
     EXPECT_EQ(flow::instance(g.state_at(press), "FadeOut")["fields"]["fadespeed"].num(), 0.04);
-    if (n < 150) {
-      EXPECT_EQ(g.state_at(press + 26)["room_speed"].num(), 15) << n;
-    }
+    if (n < 150) { EXPECT_EQ(g.state_at(press + 26)["room_speed"].num(), 15) << n; }
     EXPECT_EQ(g.state_at(press + 27)["room_speed"].num(), 30) << n;
     EXPECT_EQ(g.state_at(press + 29)["room"].str(), "PLACE_LOGO") << n;
     EXPECT_EQ(g.state_at(press + 30)["room"].str(), "room_DARKempty") << n;

@@ -36,7 +36,11 @@ TEST(SetupRoom, StartsTheMenuFadesInAndFloatsItsCaptions) {
 
 TEST(SetupRoom, BackspaceCountsFromItsSixteenthFrameAndNeverRepeats) {
   const long s = flow::kSetupFast;
-  struct Case { std::string keys; bool leaves; const char* what; };
+  struct Case {
+    std::string keys;
+    bool leaves;
+    const char* what;
+  };
   const Case cases[] = {
       {std::to_string(s) + " tap Backspace\n", false, "first frame"},
       {std::to_string(s + 14) + " tap Backspace\n", false, "frame 15"},
@@ -94,7 +98,10 @@ TEST(SetupRoom, AnOpenMenuPageBlocksBackspaceAndHidesHintAndCredits) {
 TEST(SetupRoom, AfterTheFirstFightOneDepartureIn101GoesToTheMonologue) {
   // Seeds found by running this fixture over seeds 1 to 400 (154 is the first that departs); a
   // change to the draws made before the Backspace (boot, captions) moves them.
-  struct Case { const char* seed; const char* room; };
+  struct Case {
+    const char* seed;
+    const char* room;
+  };
   for (Case c : {Case{"1", "room_cc_joker"}, Case{"154", "room_unused"}}) {
     Game g;
     g.fixture("fixture_setup_after_fight");
@@ -107,9 +114,7 @@ TEST(SetupRoom, AfterTheFirstFightOneDepartureIn101GoesToTheMonologue) {
     EXPECT_EQ(g.state_at(b)["global"]["first_time"].num(), 1);
     bool rare = std::string(c.room) == "room_unused";
     EXPECT_EQ(g.state_at(b + 1)["room"].str(), rare ? "room_unused" : "fixture_setup_after_fight") << c.seed;
-    if (!rare) {
-      EXPECT_EQ(g.state_at(b + 61)["room"].str(), "room_cc_joker") << c.seed;
-    }
+    if (!rare) { EXPECT_EQ(g.state_at(b + 61)["room"].str(), "room_cc_joker") << c.seed; }
   }
 }
 

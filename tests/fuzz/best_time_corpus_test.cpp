@@ -26,9 +26,9 @@ TEST(FuzzCorpus, BestTimeReaderSurvivesEveryInput) {
 }
 
 TEST(BestTimeReader, ReadsAWrittenRecordAndRefusesWhatIsOutOfRange) {
-  const boss::BestTime t = boss::best_time_from(eng::IniFile::parse(
-      "[iH5MwV_]\niJC3SnE_=" + boss::encrypt(42) + "\nnnA7BwC_=" + boss::encrypt(100) + "\nlVhWWV_=" +
-      boss::encrypt(1000) + "\nXYgJHE_=" + boss::encrypt(1) + "\n"));
+  const boss::BestTime t = boss::best_time_from(
+      eng::IniFile::parse("[iH5MwV_]\niJC3SnE_=" + boss::encrypt(42) + "\nnnA7BwC_=" + boss::encrypt(100) +
+                          "\nlVhWWV_=" + boss::encrypt(1000) + "\nXYgJHE_=" + boss::encrypt(1) + "\n"));
   EXPECT_EQ(t.seconds, 42);
   EXPECT_EQ(t.minutes, 0) << "no clock shows 100 minutes";
   EXPECT_EQ(t.mili, 0) << "nor 1000 milliseconds";

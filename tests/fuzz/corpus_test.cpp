@@ -51,7 +51,10 @@ TEST(IniReader, ToleratesWhatEditorsProduce) {
       {"plain", "[KEYBOARD_CONTROLS]\n4=65\n", 65},
       {"bom and crlf", "\xEF\xBB\xBF[KEYBOARD_CONTROLS]\r\n4=65\r\n", 65},
       {"cr only", "[KEYBOARD_CONTROLS]\r4=65\r", 65},
-      {"nul bytes", "[KEYBOARD_CONTROLS]\n4=6\0" "5\n"s, 65},
+      {"nul bytes",
+       "[KEYBOARD_CONTROLS]\n4=6\0"
+       "5\n"s,
+       65},
       {"quoted", "[KEYBOARD_CONTROLS]\n4=\"65\"\n", 65},
       {"truncated last line", "[KEYBOARD_CONTROLS]\n4=65", 65},
       {"duplicate key, last wins", "[KEYBOARD_CONTROLS]\n4=1\n4=65\n", 65},
@@ -72,7 +75,8 @@ TEST(IniReader, ToleratesWhatEditorsProduce) {
 
 TEST(IniReader, AFileOfManyKeysAndSectionsReadsQuickly) {
   std::string bytes;
-  for (int i = 0; i < 100000; ++i) bytes += "[s" + std::to_string(i % 5000) + "]\nk" + std::to_string(i) + "=" + std::to_string(i) + "\n";
+  for (int i = 0; i < 100000; ++i)
+    bytes += "[s" + std::to_string(i % 5000) + "]\nk" + std::to_string(i) + "=" + std::to_string(i) + "\n";
   auto start = std::chrono::steady_clock::now();
   eng::IniFile f = eng::IniFile::parse(bytes);
   EXPECT_EQ(f.read_real("s4999", "k99999", -1), 99999);
@@ -91,7 +95,10 @@ TEST(IniReader, WritesAtomicallyAndReadsBack) {
   eng::ini_write_string("Tarn_Stats", "tarn_name_", "塔恩");
   eng::ini_close();
   int files = 0;
-  for (const auto& e : fs::directory_iterator(dir)) { (void)e; ++files; }
+  for (const auto& e : fs::directory_iterator(dir)) {
+    (void)e;
+    ++files;
+  }
   EXPECT_EQ(files, 1);  // no temporary file left behind
   eng::ini_open(path);
   EXPECT_EQ(eng::ini_read_real("KEYBOARD_CONTROLS", "0", -1), 40);

@@ -10,8 +10,12 @@ using Box = gfxtest::Bounds;
 using gfxtest::lit_bounds;
 
 TEST_F(GfxTest, RectangleIncludesBothCornersInAnyOrder) {
-  struct Case { double x1, y1, x2, y2; int count; };
-  for (const Case& c : {Case{2, 3, 5, 7, 4 * 5}, Case{5, 7, 2, 3, 4 * 5}, Case{4, 4, 4, 4, 1}, Case{0, 0, 639, 0, 640}}) {
+  struct Case {
+    double x1, y1, x2, y2;
+    int count;
+  };
+  for (const Case& c :
+       {Case{2, 3, 5, 7, 4 * 5}, Case{5, 7, 2, 3, 4 * 5}, Case{4, 4, 4, 4, 1}, Case{0, 0, 639, 0, 640}}) {
     SetUp();
     eng::draw_rectangle(c.x1, c.y1, c.x2, c.y2, false);
     EXPECT_EQ(lit(), c.count) << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2;
@@ -19,7 +23,10 @@ TEST_F(GfxTest, RectangleIncludesBothCornersInAnyOrder) {
   SetUp();
   eng::draw_rectangle(2, 3, 5, 7, false);
   Box b = lit_bounds();
-  EXPECT_EQ(b.l, 2); EXPECT_EQ(b.t, 3); EXPECT_EQ(b.r, 5); EXPECT_EQ(b.b, 7);
+  EXPECT_EQ(b.l, 2);
+  EXPECT_EQ(b.t, 3);
+  EXPECT_EQ(b.r, 5);
+  EXPECT_EQ(b.b, 7);
 }
 
 TEST_F(GfxTest, TranslucentOutlinesBlendEachPixelOnce) {
@@ -46,13 +53,17 @@ TEST_F(GfxTest, LinesRunThroughPixelCentresWithBothEnds) {
   SetUp();
   eng::draw_line_width(10, 20, 30, 20, 3);
   Box b = lit_bounds();
-  EXPECT_EQ(b.t, 19); EXPECT_EQ(b.b, 21);
+  EXPECT_EQ(b.t, 19);
+  EXPECT_EQ(b.b, 21);
 }
 
 TEST_F(GfxTest, CirclesAreSymmetricAboutTheirCentre) {
   eng::draw_circle(50, 50, 6, false);
   Box b = lit_bounds();
-  EXPECT_EQ(b.l, 44); EXPECT_EQ(b.r, 56); EXPECT_EQ(b.t, 44); EXPECT_EQ(b.b, 56);
+  EXPECT_EQ(b.l, 44);
+  EXPECT_EQ(b.r, 56);
+  EXPECT_EQ(b.t, 44);
+  EXPECT_EQ(b.b, 56);
   for (int d = 0; d <= 6; ++d) {
     EXPECT_EQ(px(50 - d, 50), px(50 + d, 50));
     EXPECT_EQ(px(50, 50 - d), px(50, 50 + d));

@@ -8,11 +8,11 @@ using gfxtest::GfxTest;
 
 TEST_F(GfxTest, SpriteAtScaleOneCopiesItsPixelsAroundTheOrigin) {
   int a = gfxtest::arrow_sprite();
-  eng::draw_sprite(a, 0, 10, 20);  // origin (0, 2)
-  EXPECT_EQ(px(10, 20), opaque(0x00FF00));      // G at (0, 2)
-  EXPECT_EQ(px(15, 20), opaque(0x0000FF));      // R at (5, 2): red is the low byte
-  EXPECT_EQ(px(13, 18), opaque(0x0000FF));      // R at (3, 0)
-  EXPECT_EQ(px(13, 21), 0xFF000000u);           // '.' at (3, 3) stays background
+  eng::draw_sprite(a, 0, 10, 20);           // origin (0, 2)
+  EXPECT_EQ(px(10, 20), opaque(0x00FF00));  // G at (0, 2)
+  EXPECT_EQ(px(15, 20), opaque(0x0000FF));  // R at (5, 2): red is the low byte
+  EXPECT_EQ(px(13, 18), opaque(0x0000FF));  // R at (3, 0)
+  EXPECT_EQ(px(13, 21), 0xFF000000u);       // '.' at (3, 3) stays background
   EXPECT_EQ(lit(), 14);
 }
 
@@ -47,9 +47,9 @@ TEST_F(GfxTest, SilhouettePaintsEveryVisiblePixelInOneColour) {
   int a = gfxtest::arrow_sprite();
   eng::draw_sprite_silhouette(a, 0, 4, 4, 2, 2, 0, 0xFFFFFF, 1);
   eng::draw_sprite_silhouette(a, 0, 4, 16, 2, 2, 0, 0x00FFFF, 0.5);
-  EXPECT_EQ(px(4, 4), opaque(0xFFFFFF));    // was green
-  EXPECT_EQ(px(14, 4), opaque(0xFFFFFF));   // was red
-  EXPECT_EQ(px(4, 16), opaque(0x008080));   // yellow at half over black
+  EXPECT_EQ(px(4, 4), opaque(0xFFFFFF));   // was green
+  EXPECT_EQ(px(14, 4), opaque(0xFFFFFF));  // was red
+  EXPECT_EQ(px(4, 16), opaque(0x008080));  // yellow at half over black
   EXPECT_EQ(lit(), 2 * 14 * 4);
   gfxtest::expect_golden(gfxtest::crop(eng::screen(), 20, 24), "sprite_silhouette");
 }
@@ -57,8 +57,8 @@ TEST_F(GfxTest, SilhouettePaintsEveryVisiblePixelInOneColour) {
 TEST_F(GfxTest, BlendColourMultipliesAndAlphaMixes) {
   int a = gfxtest::arrow_sprite();
   eng::draw_sprite_ext(a, 0, 10, 10, 1, 1, 0, 0x0000FF, 1);  // red tint
-  EXPECT_EQ(px(13, 10), opaque(0x0000FF));  // white becomes red
-  EXPECT_EQ(px(10, 10), opaque(0x000000));  // green becomes black
+  EXPECT_EQ(px(13, 10), opaque(0x0000FF));                   // white becomes red
+  EXPECT_EQ(px(10, 10), opaque(0x000000));                   // green becomes black
   eng::draw_rectangle(0, 30, 9, 39, false);
   eng::draw_sprite_ext(a, 0, 0, 32, 1, 1, 0, 0xFFFFFF, 0.25);
   EXPECT_EQ(px(0, 32), opaque(0xBFFFBF));  // green over white at a quarter: 255*3/4 + 0

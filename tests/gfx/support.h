@@ -63,14 +63,19 @@ class GfxTest : public ::testing::Test {
 };
 
 // The bounding box of the picture's pixels that are not the black background.
-struct Bounds { int l, t, r, b; };
+struct Bounds {
+  int l, t, r, b;
+};
 inline Bounds lit_bounds() {
   Bounds b{1 << 30, 1 << 30, -1, -1};
   const eng::Image& s = eng::screen();
   for (int y = 0; y < s.h; ++y)
     for (int x = 0; x < s.w; ++x)
       if (s.at(x, y) & 0xFFFFFF) {
-        b.l = std::min(b.l, x); b.t = std::min(b.t, y); b.r = std::max(b.r, x); b.b = std::max(b.b, y);
+        b.l = std::min(b.l, x);
+        b.t = std::min(b.t, y);
+        b.r = std::max(b.r, x);
+        b.b = std::max(b.b, y);
       }
   return b;
 }

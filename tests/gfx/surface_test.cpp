@@ -27,7 +27,10 @@ TEST_F(GfxTest, SurfaceStartsTransparentAndReadsBackAsBgra) {
 TEST_F(GfxTest, SurfaceDrawingIgnoresTheViewAndNests) {
   eng::View v;
   v.enabled = true;
-  v.x = 1000; v.y = 1000; v.w = 320; v.h = 240;
+  v.x = 1000;
+  v.y = 1000;
+  v.w = 320;
+  v.h = 240;
   eng::set_view_transform(v);
   int a = eng::surface_create(8, 8), b = eng::surface_create(8, 8);
   ASSERT_TRUE(eng::surface_set_target(a));

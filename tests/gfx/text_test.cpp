@@ -17,14 +17,15 @@ class Text : public GfxTest {
 };
 
 TEST(Utf8, DecodesEachCharacterAsOneCodePointAndReplacesMalformedBytes) {
-  struct Case { std::string in; std::u32string out; };
-  for (const Case& c : {Case{"A中b", U"A中b"}, Case{"\xE4\xB8", U"\uFFFD\uFFFD"},
-                        Case{"\xC0\xAF", U"\uFFFD\uFFFD"}, Case{"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},
-                        Case{"\xF0\x9F\x98\x80x", U"\U0001F600x"}, Case{"\x80z", U"\uFFFDz"}, Case{"", U""}}) {
+  struct Case {
+    std::string in;
+    std::u32string out;
+  };
+  for (const Case& c : {Case{"A中b", U"A中b"}, Case{"\xE4\xB8", U"\uFFFD\uFFFD"}, Case{"\xC0\xAF", U"\uFFFD\uFFFD"},
+                        Case{"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"}, Case{"\xF0\x9F\x98\x80x", U"\U0001F600x"},
+                        Case{"\x80z", U"\uFFFDz"}, Case{"", U""}}) {
     EXPECT_EQ(eng::utf8_decode(c.in), c.out) << c.in;
-    if (c.out.find(U'\uFFFD') == std::u32string::npos) {
-      EXPECT_EQ(eng::utf8_encode(c.out), c.in);
-    }
+    if (c.out.find(U'\uFFFD') == std::u32string::npos) { EXPECT_EQ(eng::utf8_encode(c.out), c.in); }
   }
 }
 
@@ -68,7 +69,11 @@ TEST_F(Text, StringSizeCountsGlyphsAndHashLineBreaks) {
 
 TEST_F(Text, AlignmentPlacesTheTextsBox) {
   const double w = eng::string_width("HHHH"), h = eng::string_height("HHHH");
-  struct Case { eng::HAlign ha; eng::VAlign va; double left, top; };
+  struct Case {
+    eng::HAlign ha;
+    eng::VAlign va;
+    double left, top;
+  };
   for (const Case& c : {Case{eng::fa_left, eng::fa_top, 100, 100}, Case{eng::fa_right, eng::fa_top, 100 - w, 100},
                         Case{eng::fa_center, eng::fa_middle, 100 - w / 2, 100 - h / 2},
                         Case{eng::fa_left, eng::fa_bottom, 100, 100 - h}}) {

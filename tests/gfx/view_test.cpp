@@ -7,7 +7,11 @@ using gfxtest::GfxTest;
 eng::View view(double x, double y, double w, double h, double angle) {
   eng::View v;
   v.enabled = true;
-  v.x = x; v.y = y; v.w = w; v.h = h; v.angle = angle;
+  v.x = x;
+  v.y = y;
+  v.w = w;
+  v.h = h;
+  v.angle = angle;
   return v;
 }
 
@@ -57,7 +61,10 @@ TEST_F(GfxTest, AutomaticPresentationShowsTheFrameAsDrawn) {
 }
 
 TEST_F(GfxTest, PresentedFrameIsMovedMirroredAndFlipped) {
-  struct Case { eng::Presentation p; int x, y; };
+  struct Case {
+    eng::Presentation p;
+    int x, y;
+  };
   // A white pixel at (10, 20) of the frame, and where each presentation shows it.
   for (const Case& c : {Case{{0, 0, false, false}, 10, 20}, Case{{0, 0, true, false}, 629, 20},
                         Case{{0, 0, false, true}, 10, 459}, Case{{0, 0, true, true}, 629, 459},

@@ -12,12 +12,8 @@ TEST(CommandLine, RefusesBadOptionsNamingThem) {
     const char* named;
   };
   const Case cases[] = {
-      {{"--bogus"}, "--bogus"},
-      {{"--frames", "abc"}, "--frames"},
-      {{"--frames"}, "--frames"},
-      {{"--seed", "-3"}, "--seed"},
-      {{"--shot", "nofile"}, "--shot"},
-      {{"--state-at", "0:x.json"}, "--state-at"},
+      {{"--bogus"}, "--bogus"},     {{"--frames", "abc"}, "--frames"}, {{"--frames"}, "--frames"},
+      {{"--seed", "-3"}, "--seed"}, {{"--shot", "nofile"}, "--shot"},  {{"--state-at", "0:x.json"}, "--state-at"},
   };
   for (const Case& c : cases) {
     auto r = g.run_raw(c.args);
@@ -27,8 +23,9 @@ TEST(CommandLine, RefusesBadOptionsNamingThem) {
 }
 
 TEST(CommandLine, RefusesMalformedKeyLinesNamingTheLine) {
-  const char* bad[] = {"1 tap NoSuchKey\n", "x tap Z\n", "0 tap Z\n", "3 hold Z\n", "4 pad tap nobutton\n",
-                       "5 touch down 7 1 1\n", "6 touch down 0 1\n", "7 pad axis lefty 3\n"};
+  const char* bad[] = {
+      "1 tap NoSuchKey\n",    "x tap Z\n",          "0 tap Z\n",           "3 hold Z\n", "4 pad tap nobutton\n",
+      "5 touch down 7 1 1\n", "6 touch down 0 1\n", "7 pad axis lefty 3\n"};
   for (const char* line : bad) {
     Game g;
     g.keys(std::string("# fine\n1 tap Z\n") + line);
@@ -70,8 +67,8 @@ TEST(CommandLine, OutputFilesAreNamedFromWhereTheRunStarted) {
   char here[4096];
   ASSERT_NE(::getcwd(here, sizeof here), nullptr);
   ASSERT_EQ(::chdir(start.dir().c_str()), 0);
-  auto r = work.run_raw({"--dir", work.dir(), "--frames", "2", "--state", "end.json", "--state-at",
-                         "1:one.json", "--shot", "1:one.png"});
+  auto r = work.run_raw(
+      {"--dir", work.dir(), "--frames", "2", "--state", "end.json", "--state-at", "1:one.json", "--shot", "1:one.png"});
   ASSERT_EQ(::chdir(here), 0);
   ASSERT_EQ(r.status, 0) << r.err;
   for (const char* f : {"end.json", "one.json", "one.png"}) {

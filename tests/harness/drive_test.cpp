@@ -48,11 +48,26 @@ TEST(Drive, AnswersEachCommandWithOneLine) {
 TEST(Drive, MalformedOrUnknownCommandsAnswerErrorAndTheRunGoesOn) {
   Game g;
   Drive d(g);
-  const char* bad[] = {"",          "bogus",           "step x",         "step 0",
-                       "step 1 2",  "step -4",         "tap NoSuchKey",  "down",
-                       "pad tap nobutton", "touch down 9 1 1", "global", "global no_such_global",
-                       "global flag[x]", "global hp[99]", "global plot[1]", "instances",
-                       "instances NoSuchClass", "shot", "shot /no/such/dir/x.png", "state extra"};
+  const char* bad[] = {"",
+                       "bogus",
+                       "step x",
+                       "step 0",
+                       "step 1 2",
+                       "step -4",
+                       "tap NoSuchKey",
+                       "down",
+                       "pad tap nobutton",
+                       "touch down 9 1 1",
+                       "global",
+                       "global no_such_global",
+                       "global flag[x]",
+                       "global hp[99]",
+                       "global plot[1]",
+                       "instances",
+                       "instances NoSuchClass",
+                       "shot",
+                       "shot /no/such/dir/x.png",
+                       "state extra"};
   for (const char* c : bad) {
     std::string a = d.send(c);
     EXPECT_EQ(a.rfind("error ", 0), 0u) << "'" << c << "' answered " << a;
@@ -178,9 +193,9 @@ TEST(Room, OpensTheNamedRoomAfterTheBoot) {
 
 TEST(Room, AnUnknownNameIsRefused) {
   Game g;
-  for (std::vector<std::string> args : {std::vector<std::string>{"--room", "no_such_room", "--frames", "3"},
-                                        std::vector<std::string>{"--room", "no_such_room", "--drive"},
-                                        std::vector<std::string>{"--room"}}) {
+  for (std::vector<std::string> args :
+       {std::vector<std::string>{"--room", "no_such_room", "--frames", "3"},
+        std::vector<std::string>{"--room", "no_such_room", "--drive"}, std::vector<std::string>{"--room"}}) {
     auto r = g.run(args);
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find(args.size() > 1 ? "no_such_room" : "--room"), std::string::npos) << r.err;

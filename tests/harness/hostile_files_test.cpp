@@ -141,8 +141,7 @@ class FullDisk {
     mounted_ = true;
     int fd = ::open((dir + "/filler").c_str(), O_WRONLY | O_CREAT, 0600);
     std::string block(4096, 'x');
-    while (fd >= 0 && ::write(fd, block.data(), block.size()) > 0) {
-    }
+    while (fd >= 0 && ::write(fd, block.data(), block.size()) > 0) {}
     if (fd >= 0) ::close(fd);
   }
   ~FullDisk() {
@@ -161,8 +160,11 @@ TEST(HostileFiles, ASettingsFileThatIsAPipeReadsAsMissing) {
   struct Case {
     const char* name;
     bool read_at_start;  // the touch layouts are only read back when the editor saves them
-  } cases[] = {{"config_options.ini", true}, {"controls.ini", true}, {"mobile_config.ini", true},
-               {"touchconfig.ini", false}, {"touchconfig_button.ini", false}};
+  } cases[] = {{"config_options.ini", true},
+               {"controls.ini", true},
+               {"mobile_config.ini", true},
+               {"touchconfig.ini", false},
+               {"touchconfig_button.ini", false}};
   for (const Case& c : cases) {
     Game g;
     ASSERT_EQ(::mkfifo(g.path(c.name).c_str(), 0600), 0);
@@ -173,7 +175,8 @@ TEST(HostileFiles, ASettingsFileThatIsAPipeReadsAsMissing) {
     EXPECT_EQ(r.status, 0) << c.name << ": " << r.err;
     EXPECT_EQ(r.state["frame"].num(), 3) << c.name;
     if (c.read_at_start) {
-      EXPECT_NE(r.err.find(std::string(c.name) + " is not a regular file"), std::string::npos) << c.name << ": " << r.err;
+      EXPECT_NE(r.err.find(std::string(c.name) + " is not a regular file"), std::string::npos)
+          << c.name << ": " << r.err;
     }
   }
 }
@@ -222,7 +225,8 @@ TEST(HostileFiles, StateDumpsReachWhatStandsAtTheirPath) {
   // A link to the game's own stdout (what /dev/stdout is) reaches the pipe on its stdout.
   fs::create_symlink("/proc/self/fd/1", g.path("stdout.json"));
   std::string out;
-  int status = run_with_stdout({ZORBO_BIN, "--headless", "--dir", g.dir(), "--frames", "2", "--state", g.path("stdout.json")}, out);
+  int status = run_with_stdout(
+      {ZORBO_BIN, "--headless", "--dir", g.dir(), "--frames", "2", "--state", g.path("stdout.json")}, out);
   EXPECT_EQ(status, 0);
   EXPECT_TRUE(fs::is_symlink(g.path("stdout.json")));
   EXPECT_EQ(Json::parse(out)["frame"].num(), 2) << out;
@@ -273,8 +277,8 @@ TEST(HostileFiles, HugeNumbersInTheWriterAreHarmless) {
   for (const char* v : {"1e308", "-1e308"}) {
     Game g;
     g.fixture("fx_writer");
-    g.write("fx_writer.ini", std::string("[writer]\ntyper=") + v + "\nspecial=" + v + "\ntextsound=" + v +
-                                 "\nmsg0=\"*你好/%\"\n");
+    g.write("fx_writer.ini",
+            std::string("[writer]\ntyper=") + v + "\nspecial=" + v + "\ntextsound=" + v + "\nmsg0=\"*你好/%\"\n");
     auto r = g.run({"--frames", "45", "--seed", "1"});
     EXPECT_EQ(r.status, 0) << v << ": " << r.err;
     EXPECT_EQ(r.err.find("runtime error"), std::string::npos) << r.err;

@@ -25,7 +25,8 @@ constexpr bool kLeakChecked = false;
 constexpr bool kLeakChecked = false;
 #endif
 
-const std::string kSuppressions = std::string("suppressions=") + ZORBO_SOURCE_DIR + "/tests/lsan.supp:print_suppressions=0";
+const std::string kSuppressions =
+    std::string("suppressions=") + ZORBO_SOURCE_DIR + "/tests/lsan.supp:print_suppressions=0";
 
 struct Spawned {
   int status = -1;
@@ -71,8 +72,7 @@ TEST(LeakCheck, AWindowedRunEndsCleanly) {
   testsupport::Game g;
   // A window without a display: the off-screen video driver; sound as the machine has it.
   Spawned r = spawn({ZORBO_GAME_BIN, "--dir", g.dir(), "--frames", "20", "--seed", "1"},
-                {"SDL_VIDEODRIVER=offscreen", "LSAN_OPTIONS=" + kSuppressions},
-                g.dir());
+                    {"SDL_VIDEODRIVER=offscreen", "LSAN_OPTIONS=" + kSuppressions}, g.dir());
   if (r.err.find("cannot start the display") != std::string::npos ||
       r.err.find("cannot open a window") != std::string::npos)
     GTEST_SKIP() << "no window on this machine: " << r.err;
@@ -88,7 +88,7 @@ TEST(LeakCheck, ALeakOfOurOwnStillFails) {
   ASSERT_GT(n, 0);
   self[n] = '\0';
   Spawned r = spawn({self, "--gtest_also_run_disabled_tests", "--gtest_filter=LeakCheck.DISABLED_LeaksOnPurpose"},
-                {"LSAN_OPTIONS=" + kSuppressions, "ASAN_OPTIONS=detect_leaks=1"}, g.dir());
+                    {"LSAN_OPTIONS=" + kSuppressions, "ASAN_OPTIONS=detect_leaks=1"}, g.dir());
   EXPECT_NE(r.status, 0);
   EXPECT_NE(r.err.find("detected memory leaks"), std::string::npos) << r.err.substr(0, 4000);
   EXPECT_NE(r.err.find("lose_a_block"), std::string::npos) << "the report names our function";

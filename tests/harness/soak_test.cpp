@@ -15,9 +15,9 @@ using testsupport::Game;
 namespace {
 
 // Every key the game reads, and some it does not. Escape is left out: held, it ends the game.
-const char* const kKeys[] = {"Z",     "X",    "C",      "Return",  "Left",      "Right",    "Up",
-                             "Down",  "Backspace", "Left Shift", "Right Shift", "Space", "M",
-                             "F4",    "Tab",  "A",      "Left Ctrl", "1"};
+const char* const kKeys[] = {"Z",  "X",    "C",         "Return",     "Left",        "Right",
+                             "Up", "Down", "Backspace", "Left Shift", "Right Shift", "Space",
+                             "M",  "F4",   "Tab",       "A",          "Left Ctrl",   "1"};
 const char* const kPadButtons[] = {"a",    "b",      "x",      "y",       "start",        "back",
                                    "dpup", "dpdown", "dpleft", "dpright", "leftshoulder", "rightshoulder"};
 

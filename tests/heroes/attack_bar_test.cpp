@@ -24,10 +24,22 @@ long at_boltx(long b) { return F0 + b; }
 
 TEST(AttackBar, ScoresAPressByFramesOffTheSpot) {
   // One bolt on the spot at boltx 29: from 4 late to 14 early it counts.
-  const struct { long boltx; double points; double mag; double blend; } kCases[] = {
-      {29, 150, 0.2, 65535},     {28, 120, 0.1, 16777215}, {30, 120, 0.1, 16777215},
-      {27, 110, 0.1, 16777215},  {31, 110, 0.1, 16777215}, {26, 94, 0.1, 16777087},
-      {15, 72, 0.1, 16777087},   {33, 92, 0.1, 16777087},  {14, 0, 0, 0}, {34, 0, 0, 0},
+  const struct {
+    long boltx;
+    double points;
+    double mag;
+    double blend;
+  } kCases[] = {
+      {29, 150, 0.2, 65535},
+      {28, 120, 0.1, 16777215},
+      {30, 120, 0.1, 16777215},
+      {27, 110, 0.1, 16777215},
+      {31, 110, 0.1, 16777215},
+      {26, 94, 0.1, 16777087},
+      {15, 72, 0.1, 16777087},
+      {33, 92, 0.1, 16777087},
+      {14, 0, 0, 0},
+      {34, 0, 0, 0},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE("pressed at boltx " + std::to_string(c.boltx));
@@ -82,8 +94,12 @@ TEST(AttackBar, PerfectPressStrikesWithCriticalDamageTensionAndSparkles) {
 }
 
 TEST(AttackBar, EachHeroStrikesWithItsOwnSlashAndOnlyWendasBlowShakesTheScreen) {
-  const struct { const char* room; size_t shakes; const char* slash; double maxindex; } kCases[] = {
-      {"fx_heroes_bar", 0, "spr_attack_cut", 3}, {"fx_heroes_bar_wenda", 1, "spr_attack_mash2", 4}};
+  const struct {
+    const char* room;
+    size_t shakes;
+    const char* slash;
+    double maxindex;
+  } kCases[] = {{"fx_heroes_bar", 0, "spr_attack_cut", 3}, {"fx_heroes_bar_wenda", 1, "spr_attack_mash2", 4}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.room);
     Game g;
@@ -102,8 +118,8 @@ TEST(AttackBar, UnpressedBoltMissesAndTheBarHandsOverAfterItsWait) {
   Game g;
   // The bolt dies at d = -6 (boltx 35); the hero strikes at once with 0 points.
   const long dies = at_boltx(35), hit = dies + 11, handover = dies + 50;
-  auto d = run_room(g, "fx_heroes_bar", "", {dies - 1, dies, hit, handover - 1, handover, handover + 11,
-                                              handover + 12});
+  auto d =
+      run_room(g, "fx_heroes_bar", "", {dies - 1, dies, hit, handover - 1, handover, handover + 11, handover + 12});
   EXPECT_EQ(field(only(d[dies - 1], "AttackPress"), "attacked").nums()[0], 0);
   EXPECT_EQ(field(only(d[dies], "AttackPress"), "attacked").nums()[0], 1);
   EXPECT_EQ(field(only(d[dies], "HeroTarn"), "state").num(), 1);

@@ -18,7 +18,11 @@ using testsupport::Json;
 TEST(HeroActor, EachHeroTakesItsOwnSizesFramesAndPictures) {
   Game g;
   auto d = run_room(g, "fx_heroes_poses_hard", "", {F0});
-  const struct { const char* cls; double w, h, attack, item, defend, spell; const char* spell_sprite; } kHeroes[] = {
+  const struct {
+    const char* cls;
+    double w, h, attack, item, defend, spell;
+    const char* spell_sprite;
+  } kHeroes[] = {
       {"HeroTarn", 68, 74, 6, 6, 5, 10, "spr_tarnb_act"},
       {"HeroWenda", 70, 82, 5, 5, 5, 8, "spr_wendab_spell"},
       {"HeroOberin", 52, 86, 5, 7, 6, 10, "spr_oberinb_spell"},

@@ -55,8 +55,8 @@ TEST_F(Modes, EachPictureModeCutsToItsTrackAndTurnsTheView) {
     double choice;
     double main, reversed, upside, turn;
   };
-  const Case cases[] = {{0, 0.7, 0, 0, 0},     {1, 0, 0.725, 0, 0},   {2, 0, 0, 0.725, 0},
-                        {3, 0, 0, 0.725, 0},   {4, 0.7, 0, 0, 1.5},   {5, 0.7, 0, 0, -1.5}};
+  const Case cases[] = {{0, 0.7, 0, 0, 0},   {1, 0, 0.725, 0, 0}, {2, 0, 0, 0.725, 0},
+                        {3, 0, 0, 0.725, 0}, {4, 0.7, 0, 0, 1.5}, {5, 0.7, 0, 0, -1.5}};
   ChaosChaos* ch = eng::rt().create<ChaosChaos>(0, 0);
   ch->sin_choice = 1;
   for (const Case& c : cases) {

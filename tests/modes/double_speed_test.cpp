@@ -33,7 +33,9 @@ TEST_F(Modes, DoubleSpeedPitchesTheVariantLoopsOnlyInChaosMode) {
   core::Global& gl = core::g();
   gl.batmusic[1] = core::snd_loop(55);
   gl.batmusic[3] = core::snd_loop(47);
-  auto pitch = [&](size_t i) { return eng::audio().voice_pitch(static_cast<eng::VoiceId>(gl.batmusic[i] - core::kInstanceBase)); };
+  auto pitch = [&](size_t i) {
+    return eng::audio().voice_pitch(static_cast<eng::VoiceId>(gl.batmusic[i] - core::kInstanceBase));
+  };
   eng::rt().create<Speeder>(0, 0);
   frames(1);
   EXPECT_EQ(pitch(3), 1);

@@ -54,8 +54,10 @@ TEST(ModesE2E, AChaosChangeMirrorsOrFlipsThePicture) {
   for (const Case& c : {Case{"11", 1, true, false}, Case{"6", 2, false, true}}) {
     SCOPED_TRACE(c.choice);
     Game g(true);
-    std::vector<std::string> args = {"--seed", c.seed, "--frames", "375", "--shot", "350:" + g.path("before.png"),
-                                     "--shot", "375:" + g.path("after.png")};
+    std::vector<std::string> args = {"--seed",   c.seed,
+                                     "--frames", "375",
+                                     "--shot",   "350:" + g.path("before.png"),
+                                     "--shot",   "375:" + g.path("after.png")};
     Game::add_state_at(args, {350}, g);
     ASSERT_EQ(battle(g, "chaos_mode=1", args).status, 0);
     const Json chaos_before = instance(g.state_at(350), "ChaosChaos");
@@ -91,9 +93,8 @@ TEST(ModesE2E, APowerBeatsTheMonsterAndTheClocksStopYellowAtDoubleSpeed) {
   Picture end;
   ASSERT_TRUE(end.load(g.path("end.png")));
   // The real-time clock's digits in the box are yellow: red and green lit, no blue.
-  const int yellow = end.count(262, 10, 380, 40, [&](int x, int y) {
-    return end.r(x, y) > 200 && end.g(x, y) > 200 && end.b(x, y) < 60;
-  });
+  const int yellow = end.count(
+      262, 10, 380, 40, [&](int x, int y) { return end.r(x, y) > 200 && end.g(x, y) > 200 && end.b(x, y) < 60; });
   EXPECT_GT(yellow, 30);
 }
 

@@ -18,13 +18,17 @@
 
 // Stand-ins for the boss's ten voices, when the boss's own sound list is not in this build.
 inline void stand_in_voices() {
-  static const core::SoundRow kRows[] = {
-      {3900, "snd_joker_metamorphosis", "sine f=300 len=0.5"}, {3901, "snd_joker_laugh0", "sine f=310 len=0.5"},
-      {3902, "snd_joker_laugh1", "sine f=320 len=0.5"},        {3903, "snd_joker_oh", "sine f=330 len=0.5"},
-      {3904, "snd_joker_chaos", "sine f=340 len=0.5"},         {3905, "snd_joker_anything", "sine f=350 len=0.5"},
-      {3906, "snd_joker_byebye", "sine f=360 len=0.5"},        {3907, "snd_joker_ha0", "sine f=370 len=0.5"},
-      {3908, "snd_joker_ha1", "sine f=380 len=0.5"},           {3909, "snd_joker_neochaos", "sine f=390 len=0.5"},
-      {3910, "snd_impact", "noise len=0.1"}};
+  static const core::SoundRow kRows[] = {{3900, "snd_joker_metamorphosis", "sine f=300 len=0.5"},
+                                         {3901, "snd_joker_laugh0", "sine f=310 len=0.5"},
+                                         {3902, "snd_joker_laugh1", "sine f=320 len=0.5"},
+                                         {3903, "snd_joker_oh", "sine f=330 len=0.5"},
+                                         {3904, "snd_joker_chaos", "sine f=340 len=0.5"},
+                                         {3905, "snd_joker_anything", "sine f=350 len=0.5"},
+                                         {3906, "snd_joker_byebye", "sine f=360 len=0.5"},
+                                         {3907, "snd_joker_ha0", "sine f=370 len=0.5"},
+                                         {3908, "snd_joker_ha1", "sine f=380 len=0.5"},
+                                         {3909, "snd_joker_neochaos", "sine f=390 len=0.5"},
+                                         {3910, "snd_impact", "noise len=0.1"}};
   for (const core::SoundRow& row : kRows)
     if (core::sound_index(row.name) < 0) core::sounds_add(std::span<const core::SoundRow>(&row, 1));
 }
@@ -101,10 +105,16 @@ class Modes : public ::testing::Test {
     for (int i = 0; i < n; ++i) eng::rt().run_frame();
   }
   template <class T>
-  static T* first() { return eng::rt().first<T>(); }
+  static T* first() {
+    return eng::rt().first<T>();
+  }
   template <class T>
-  static int count() { return eng::rt().count<T>(); }
+  static int count() {
+    return eng::rt().count<T>();
+  }
   // The pitch a sound's later plays take.
-  static double pitch_of(double sound) { return eng::audio().sound_pitch(eng::sound_asset_id(static_cast<int>(sound))); }
+  static double pitch_of(double sound) {
+    return eng::audio().sound_pitch(eng::sound_asset_id(static_cast<int>(sound)));
+  }
   static double gain_of(double sound) { return eng::audio().sound_gain(eng::sound_asset_id(static_cast<int>(sound))); }
 };

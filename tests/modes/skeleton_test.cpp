@@ -29,8 +29,9 @@ TEST_F(Modes, EveryBossVoiceIsReplacedByTheSkeletonsClip) {
 }
 
 TEST_F(Modes, TheSkeletonsClipsHaveTheirNames) {
-  const char* names[] = {"snd_gusk_metamorphosis", "snd_gusk_laugh0", "snd_gusk_laugh1", "snd_gusk_oh", "snd_gusk_chaos",
-                         "snd_gusk_anything", "snd_gusk_byebye", "snd_gusk_ha0", "snd_gusk_ha1", "snd_gusk_neochaos"};
+  const char* names[] = {"snd_gusk_metamorphosis", "snd_gusk_laugh0",   "snd_gusk_laugh1", "snd_gusk_oh",
+                         "snd_gusk_chaos",         "snd_gusk_anything", "snd_gusk_byebye", "snd_gusk_ha0",
+                         "snd_gusk_ha1",           "snd_gusk_neochaos"};
   for (int i = 0; i < 10; ++i) EXPECT_EQ(core::sound_name(62 + i), names[i]);
 }
 

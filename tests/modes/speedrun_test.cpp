@@ -1,8 +1,8 @@
 // The speed-run overlay's clocks, their stop at the boss's end, the panel's fades and
 // numbers, and the best-time record's scripts.
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include <cmath>
 #include <iterator>
@@ -80,8 +80,7 @@ TEST_F(Modes, PanelNumbersAreWholeWhenWhole) {
 TEST(BestTime, EncryptAndDecryptAreInverse) {
   EXPECT_EQ(boss::decrypt("MA=="), 0);
   EXPECT_EQ(boss::base64_encode("0"), "MA==");
-  for (double n : {0.0, 1.0, 59.0, 999.0, 99.0})
-    EXPECT_EQ(boss::decrypt(boss::encrypt(n)), n) << n;
+  for (double n : {0.0, 1.0, 59.0, 999.0, 99.0}) EXPECT_EQ(boss::decrypt(boss::encrypt(n)), n) << n;
   EXPECT_EQ(boss::base64_decode(boss::base64_encode("ab")), "ab");
   EXPECT_EQ(boss::base64_decode(boss::base64_encode("abcd")), "abcd");
   // Whatever it is given, a number comes out.

@@ -1,7 +1,7 @@
 // The yellow soul: it waits for the soul, fires one shot per press at most every 4 frames,
 // and its shots burst every bullet they meet but the permanent ones, and stop at the box.
-#include "battle/soul/heart.h"
 #include "boss/fun/yellow.h"
+#include "battle/soul/heart.h"
 #include "tests/modes/fixture.h"
 
 namespace {

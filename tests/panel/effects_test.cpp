@@ -1,13 +1,13 @@
 // The flash, the heal sparkle and the spare effect: what they copy, what they leave in their
 // caller, and when they end.
+#include "battle/base/families.h"
 #include "battle/battle_controller.h"
 #include "battle/effects/basic_attack.h"
 #include "battle/effects/heal_anim.h"
 #include "battle/effects/oflash.h"
 #include "battle/effects/owners.h"
-#include "battle/base/families.h"
-#include "battle/heroes/hero_parent.h"
 #include "battle/effects/spare_anim.h"
+#include "battle/heroes/hero_parent.h"
 #include "core/effects/marker.h"
 #include "tests/panel/fixture.h"
 
@@ -156,7 +156,8 @@ TEST_F(Effects, SlashAsksForTheHitSoundAndEndsAtItsLastFrame) {
     int frames;  // frames it is drawn
   };
   // 0.334 a frame passes 3 at the ninth frame; a maxindex equal to the frame count ends at the wrap.
-  const Case cases[] = {{"spr_attack_cut", 3, 0.334, 8}, {"spr_attack_mash2", 4, 0.5, 7}, {"spr_attack_slap1", 2, 0.5, 3}};
+  const Case cases[] = {
+      {"spr_attack_cut", 3, 0.334, 8}, {"spr_attack_mash2", 4, 0.5, 7}, {"spr_attack_slap1", 2, 0.5, 3}};
   for (const Case& k : cases) {
     auto* b = eng::rt().create<battle::BasicAttack>(300, 100);
     b->sprite_index = eng::sprite_find(k.sprite);

@@ -3,7 +3,6 @@
 // two digit fonts, whole frames at a time, and the picture read back pixel by pixel.
 #include <gtest/gtest.h>
 
-#include "tests/fixtures/battle/panel_fixtures.h"
 #include "battle/panel/panel_setup.h"
 #include "core/assets.h"
 #include "core/effects/effects_setup.h"
@@ -15,6 +14,7 @@
 #include "engine/sprite.h"
 #include "engine/system.h"
 #include "fonts_baked.h"
+#include "tests/fixtures/battle/panel_fixtures.h"
 
 class Panel : public ::testing::Test {
  protected:

@@ -99,12 +99,9 @@ TEST_F(PanelDraw, SpareAndMagicGlowOnlyWhenTheyMayBeUsedAndOnlyForTheChoosingHer
     bool spare, magic;  // glow on the choosing hero's panel
   };
   const Case cases[] = {
-      {"nothing to spare", 1, 99, 0, 100, 0, false, false},
-      {"spareable", 1, 100, 0, 100, 0, true, false},
-      {"tired, second hero", 1, 0, 1, 100, 0, false, false},
-      {"tired, third hero", 2, 0, 1, 40, 0, false, true},
-      {"tired, too little TP", 2, 0, 1, 39, 0, false, false},
-      {"tired, the arena", 2, 0, 1, 100, 31, false, false},
+      {"nothing to spare", 1, 99, 0, 100, 0, false, false},   {"spareable", 1, 100, 0, 100, 0, true, false},
+      {"tired, second hero", 1, 0, 1, 100, 0, false, false},  {"tired, third hero", 2, 0, 1, 40, 0, false, true},
+      {"tired, too little TP", 2, 0, 1, 39, 0, false, false}, {"tired, the arena", 2, 0, 1, 100, 31, false, false},
   };
   for (const Case& c : cases) {
     SetUp();

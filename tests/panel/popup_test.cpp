@@ -12,13 +12,13 @@ TEST(PopupKinds, LabelChoiceByDamageTypeAndMessage) {
   };
   const Case cases[] = {
       {24, DmgWriter::kHurt, 0, DmgWriter::kNumber},
-      {0, DmgWriter::kHero1, 0, DmgWriter::kMiss},        // a hit of 0 misses
-      {0, DmgWriter::kHeal, 0, DmgWriter::kMiss},         // so does a heal of 0
-      {30, DmgWriter::kHeal, 3, DmgWriter::kFullHp},      // a heal to full HP
-      {0, DmgWriter::kHeal, 3, DmgWriter::kMiss},         // a zero misses whatever label was asked
+      {0, DmgWriter::kHero1, 0, DmgWriter::kMiss},    // a hit of 0 misses
+      {0, DmgWriter::kHeal, 0, DmgWriter::kMiss},     // so does a heal of 0
+      {30, DmgWriter::kHeal, 3, DmgWriter::kFullHp},  // a heal to full HP
+      {0, DmgWriter::kHeal, 3, DmgWriter::kMiss},     // a zero misses whatever label was asked
       {12, DmgWriter::kHeal, 4, DmgWriter::kRevived},
       {0, DmgWriter::kHeal, 4, DmgWriter::kMiss},
-      {24, DmgWriter::kDown, 0, DmgWriter::kDownLabel},   // the down type always shows its label
+      {24, DmgWriter::kDown, 0, DmgWriter::kDownLabel},  // the down type always shows its label
       {0, DmgWriter::kDown, 3, DmgWriter::kDownLabel},
       {0, DmgWriter::kAttackUp, 0, DmgWriter::kAttackUpLabel},
   };
@@ -28,10 +28,14 @@ TEST(PopupKinds, LabelChoiceByDamageTypeAndMessage) {
 }
 
 TEST(PopupKinds, ColourByType) {
-  const std::pair<double, uint32_t> cases[] = {
-      {-1, 0xFFFFFF}, {0, eng::merge_colour(16776960, 0xFFFFFF, 0.5)},
-      {1, eng::merge_colour(8388736, 0xFFFFFF, 0.6)}, {2, eng::merge_colour(65280, 0xFFFFFF, 0.5)},
-      {3, 65280}, {4, 255}, {99, 0xFFFFFF}, {7, 0xFFFFFF}};
+  const std::pair<double, uint32_t> cases[] = {{-1, 0xFFFFFF},
+                                               {0, eng::merge_colour(16776960, 0xFFFFFF, 0.5)},
+                                               {1, eng::merge_colour(8388736, 0xFFFFFF, 0.6)},
+                                               {2, eng::merge_colour(65280, 0xFFFFFF, 0.5)},
+                                               {3, 65280},
+                                               {4, 255},
+                                               {99, 0xFFFFFF},
+                                               {7, 0xFFFFFF}};
   for (const auto& [type, colour] : cases) EXPECT_EQ(DmgWriter::colour_of(type), colour) << type;
   EXPECT_EQ(DmgWriter::colour_of(1), eng::make_colour(0xCC, 0x99, 0xCC));  // purple 60 % toward white
 }

@@ -20,13 +20,11 @@ TEST(TensionChase, EachTestSeesTheGapTheLastLeftAndSmallGapsSnap) {
     double current, apparent, want;
   };
   const Case cases[] = {
-      {0, 150, 16},   // gaps 150, 148, 146, 143, 139: +2 +2 +3 +4 +5
-      {0, 60, 11},    // the last gap (49) is not above 100
-      {0, 30, 7},
-      {0, 13, 4},
-      {0, 12, 2},     // the second test sees 10, not above 10
-      {0, 4, 4},      // +2, then a gap of 2 snaps
-      {150, 0, 134},  // the same downward
+      {0, 150, 16},                           // gaps 150, 148, 146, 143, 139: +2 +2 +3 +4 +5
+      {0, 60, 11},                            // the last gap (49) is not above 100
+      {0, 30, 7},    {0, 13, 4}, {0, 12, 2},  // the second test sees 10, not above 10
+      {0, 4, 4},                              // +2, then a gap of 2 snaps
+      {150, 0, 134},                          // the same downward
       {10, 8, 8},
   };
   for (const Case& c : cases)

@@ -82,11 +82,11 @@ TEST(ControlsPage, DoneWritesEveryBindingAndResetBringsBackTheSavedFile) {
   Script s;
   open_controls(s);
   s.tap("Down Z");
-  s.tap("A");             // right -> A
+  s.tap("A");  // right -> A
   s.tap("Down Down Down Down Down Down Down");
   const long saved = s.tap("Z");  // 完成
-  s.tap("Z Down Z");      // back into the page, the right row waits
-  s.tap("B");             // right -> B, not saved
+  s.tap("Z Down Z");              // back into the page, the right row waits
+  s.tap("B");                     // right -> B, not saved
   s.tap("Down Down Down Down Down Down");
   const long reset = s.tap("Z");  // 恢复默认设置
   auto r = play(g, s, {saved, reset - 2 * kGap, reset, reset + 3});
@@ -117,8 +117,9 @@ TEST(ControlsPage, AHostileFileIsShownWithoutACrash) {
   s.tap("Z");
   const long bound = s.tap("Q");  // rebinding next to strange codes still works
   g.keys(flow::fast_keys() + s.text());
-  std::vector<std::string> args = {"--frames", std::to_string(bound + 2), "--seed", "7", "--shot",
-                                   std::to_string(shown) + ":" + g.path("controls.png")};
+  std::vector<std::string> args = {"--frames", std::to_string(bound + 2),
+                                   "--seed",   "7",
+                                   "--shot",   std::to_string(shown) + ":" + g.path("controls.png")};
   Game::add_state_at(args, {bound}, g);
   auto r = g.run(args);
   ASSERT_EQ(r.status, 0) << r.err;
@@ -131,7 +132,7 @@ TEST(ControlsPage, APlayerWhoMovesConfirmToAnotherKeyReachesEveryPageAndStartsTh
   Script s;
   open_controls(s);
   s.tap("Down Down Down Down Z");
-  s.tap("A");  // confirm is A now
+  s.tap("A");                      // confirm is A now
   s.tap("Down Down Down Down A");  // 完成, with the new key
   const long list = s.now() - kGap;
   s.tap("X");

@@ -35,8 +35,7 @@ TEST(PartyMenu, TopBarCursorRingsOverFivePagesAndNeverRestsOnTalk) {
     frames.push_back(s.tap(k));
   auto r = play(g, s, frames);
   const double want[] = {1, 3, 4, 5, 0, 5, 4, 3, 1, 0};
-  for (size_t i = 0; i < frames.size(); ++i)
-    EXPECT_EQ(at(r[frames[i]], "menucoord", 0), want[i]) << "move " << i;
+  for (size_t i = 0; i < frames.size(); ++i) EXPECT_EQ(at(r[frames[i]], "menucoord", 0), want[i]) << "move " << i;
 }
 
 TEST(PartyMenu, EachPageOpensOnItsFirstStepAndCancelReturnsToTheTopBar) {

@@ -54,12 +54,12 @@ TEST(EquipPage, SwapsInPlaceRefusesWhatAHeroMayNotTakeAndKeepsTheArmorCursorsTog
   s.tap("Z Down");
   const long axe = s.tap("Z");  // the axe in entry 1 is not Tarn's
   s.wait(4);
-  s.tap("X X");                   // back to the hero step
-  s.tap("Right Z Down Z");        // Wenda, first armor
-  const long worn = s.tap("Z");   // she puts on the armor in entry 0
+  s.tap("X X");                  // back to the hero step
+  s.tap("Right Z Down Z");       // Wenda, first armor
+  const long worn = s.tap("Z");  // she puts on the armor in entry 0
   s.wait(4);
   s.tap("Z");
-  const long bare = s.tap("Z");   // entry 0 is empty now: she refuses to take it off
+  const long bare = s.tap("Z");  // entry 0 is empty now: she refuses to take it off
   s.wait(4);
   s.tap("Down Down Down");
   const long moved = s.tap("X");  // the armor cursor (3) is copied to the other list
@@ -86,9 +86,9 @@ TEST(EquipPage, TheThirdHeroCanTakeAnArmorOffIntoAnEmptyEntry) {
   Game g;
   Script s;
   open_list(s, 2, 1);
-  s.tap("Z");           // Oberin puts on entry 0
+  s.tap("Z");  // Oberin puts on entry 0
   s.wait(4);
-  s.tap("Z");           // the first armor slot again
+  s.tap("Z");                   // the first armor slot again
   const long off = s.tap("Z");  // entry 0, now empty: the armor goes back
   auto r = play(g, s, {off});
   EXPECT_EQ(at(r[off], "chararmor1", 3), 0);

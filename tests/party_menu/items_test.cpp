@@ -33,9 +33,9 @@ TEST(ItemsPage, GridMovesFollowTheFilledSlots) {
       {12, "Down Down Right", 5},
       {12, "Right Right", 0},
       {12, "Down Down Down Down Down Down", 10},
-      {11, "Right Down Down Down Down Down", 10},  // 9 -> 10 when 11 is empty
+      {11, "Right Down Down Down Down Down", 10},       // 9 -> 10 when 11 is empty
       {11, "Down Down Down Down Down Down Right", 10},  // the last row's right slot is empty
-      {3, "Right Down", 2},                       // 1 -> 3 is empty, 2 is filled
+      {3, "Right Down", 2},                             // 1 -> 3 is empty, 2 is filled
       {2, "Down", 0},
       {12, "Down Up Up", 0},
   };

@@ -19,7 +19,8 @@ constexpr long kGap = 4;                   // frames between two taps
 // A stats file holding these item ids (and the default stats otherwise).
 inline std::string items_file(const std::vector<int>& ids) {
   std::string s = "[Items]\n";
-  for (size_t i = 0; i < 12; ++i) s += "item" + std::to_string(i) + "_=" + std::to_string(i < ids.size() ? ids[i] : 0) + "\n";
+  for (size_t i = 0; i < 12; ++i)
+    s += "item" + std::to_string(i) + "_=" + std::to_string(i < ids.size() ? ids[i] : 0) + "\n";
   return s;
 }
 
@@ -35,7 +36,8 @@ class Script {
       if (e == std::string::npos) e = keys.size();
       std::string k = keys.substr(p, e - p);
       if (!k.empty()) {
-        for (char& c : k) if (c == '_') c = ' ';  // "Left_Shift" names "Left Shift"
+        for (char& c : k)
+          if (c == '_') c = ' ';  // "Left_Shift" names "Left Shift"
         text_ += std::to_string(t_) + " tap " + k + "\n";
         last = t_;
         t_ += kGap;

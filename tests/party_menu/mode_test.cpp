@@ -8,7 +8,7 @@ using namespace menu;
 using testsupport::instances_of;
 
 namespace {
-const char* const kSwitches[] = {"tarn_solo", "hard_mode",  "chaos_mode",   "speedrun_mode", "silly_mode",
+const char* const kSwitches[] = {"tarn_solo", "hard_mode",    "chaos_mode", "speedrun_mode", "silly_mode",
                                  "fast_mode", "triple_zorbo", "dodiz_mode", "zorbo_mod"};
 void open_mode(Script& s) { s.tap("Left Z"); }
 void to_row(Script& s, int row) {
@@ -63,7 +63,7 @@ TEST(ModePage, DogAndSkeletonExcludeEachOtherOnlyWhenOneIsSwitchedOn) {
   to_row(s, 7);
   const long dog = s.tap("Z");
   const long skeleton = s.tap("Down Up Z");  // row 8: up from row 0
-  const long dog_again = s.tap("Up Z");   // row 7
+  const long dog_again = s.tap("Up Z");      // row 7
   const long dog_off = s.tap("Z");
   auto r = play(g, s, {dog, skeleton, dog_again, dog_off});
   EXPECT_EQ(num(r[dog], "dodiz_mode"), 1);
@@ -125,7 +125,10 @@ TEST(ModePage, FunModeWritesExactlyFiveSpellSlotsAndClearsThem) {
   const auto& before = G(r[on - 1])["spell"];
   const auto& fun = G(r[on])["spell"];
   const auto& plain = G(r[off])["spell"];
-  struct Slot { size_t hero, slot; double id; };
+  struct Slot {
+    size_t hero, slot;
+    double id;
+  };
   const Slot written[] = {{3, 2, 99}, {2, 1, 98}, {3, 3, 97}, {2, 2, 96}, {2, 3, 95}};
   for (size_t h = 0; h < 4; ++h)
     for (size_t k = 0; k < 12; ++k) {

@@ -67,7 +67,7 @@ struct Volley {
   long j;
   std::multiset<double> xs;
 };
-const std::vector<Volley> kVolleys = {{40, {40, 580}}, {46, {130, 490}}, {52, {220, 400}}, {66, {310}},
+const std::vector<Volley> kVolleys = {{40, {40, 580}},  {46, {130, 490}}, {52, {220, 400}},    {66, {310}},
                                       {80, {220, 400}}, {86, {130, 490}}, {98, {40, 310, 580}}};
 constexpr long kSwept = kClone + 301 + 12;  // the phase clock runs out after turntimer 11
 
@@ -106,9 +106,7 @@ void rain_on_schedule(const Dumps& d) {
     EXPECT_EQ(field(now, "amount"), double(k + 1));
     EXPECT_EQ(field(now, "rank"), std::max(15.0 - k, 7.0));
     const double c = field(now, "prevmake");
-    if (k >= 3 && k % 3 == 0) {
-      EXPECT_EQ(c, soul_column) << "aimed at the soul";
-    }
+    if (k >= 3 && k % 3 == 0) { EXPECT_EQ(c, soul_column) << "aimed at the soul"; }
     std::multiset<double> want = {40 + 90 * c};
     if (c == 1) want.insert(490);
     if (c == 0) want.insert(580);

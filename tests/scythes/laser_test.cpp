@@ -51,7 +51,7 @@ TEST(LaserScythe, FallsThenBurstsIntoAColumnThatHurtsForSixFrames) {
     double width, active, explode;
   };
   const Col cols[] = {{10, 0, 1}, {18, 1, 1}, {26, 1, 1}, {30, 1, 2}, {26, 1, 2}, {22, 1, 2},
-                      {18, 1, 2}, {14, 0, 2}, {10, 0, 2}, {6, 0, 2}, {2, 0, 2}};
+                      {18, 1, 2}, {14, 0, 2}, {10, 0, 2}, {6, 0, 2},  {2, 0, 2}};
   for (long k = 0; k < 11; ++k) {
     SCOPED_TRACE("column frame " + std::to_string(k));
     std::vector<Json> v = all(d[kBurst + k], "LaserScythe");

@@ -107,7 +107,11 @@ std::set<std::tuple<double, double, double, double>> expected_specks(int scale) 
 }  // namespace
 
 TEST(Vaporiser, LeavesOneSpeckPerOpaquePixelOnItsLattice) {
-  struct Case { const char* room; int scale; size_t count; };
+  struct Case {
+    const char* room;
+    int scale;
+    size_t count;
+  };
   for (Case c : {Case{"fixture_vapour_scale2", 2, 28}, Case{"fixture_vapour_scale1", 1, 8}}) {
     Game g;
     auto d = run_room(g, c.room, "", {32});
@@ -134,7 +138,8 @@ TEST(Vaporiser, PairsOfRowsRiseTogetherAndEachSpeckLivesItsAnimation) {
     }
   std::map<double, double> start_y;
   for (const auto& v : instances_of(d[32], "VaporPixel")) start_y[v["id"].num()] = v["y"].num();
-  for (const auto& v : instances_of(d[40], "VaporPixel")) EXPECT_LT(v["y"].num(), start_y.at(v["id"].num())) << "they drift upward";
+  for (const auto& v : instances_of(d[40], "VaporPixel"))
+    EXPECT_LT(v["y"].num(), start_y.at(v["id"].num())) << "they drift upward";
   // A speck rises at frame 33 + delay and plays its 16 frames from there, one a step; it is
   // gone in the frame its animation passes the last one.
   for (long f : {48L, 49L, 50L, 51L, 52L}) {

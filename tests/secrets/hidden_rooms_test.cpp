@@ -20,7 +20,7 @@ struct Frames {
   Game g;
   testsupport::RunResult r;
   Frames(const std::string& fixture, const std::string& keys, long first, long last, long frames,
-      const std::vector<std::string>& extra = {}) {
+         const std::vector<std::string>& extra = {}) {
     g.fixture(fixture);
     if (!keys.empty()) g.keys(keys);
     std::vector<std::string> a = {"--seed", "1", "--frames", std::to_string(frames)};
@@ -58,8 +58,13 @@ std::string call_keys(const char* held) {
 
 TEST(PhoneCall, EachAnswerSetsItsCaptionThirtyFramesAfterTheCall) {
   // The call's room opens at frame 33; the box goes away near frame 345.
-  struct Case { const char* held; double answer; const char* caption; };
-  for (Case c : {Case{"Left", 0, "[制杖模式激活]"}, Case{"Right", 1, "[婴儿模式激活]"}, Case{"Up", 2, "[制杖婴儿模式激活]"}}) {
+  struct Case {
+    const char* held;
+    double answer;
+    const char* caption;
+  };
+  for (Case c :
+       {Case{"Left", 0, "[制杖模式激活]"}, Case{"Right", 1, "[婴儿模式激活]"}, Case{"Up", 2, "[制杖婴儿模式激活]"}}) {
     Frames run("fixture_to_heh_idiot_baby", call_keys(c.held), 33, 400, 400);
     ASSERT_EQ(run.r.status, 0) << run.r.err;
     const Json s33 = run.at(33);
@@ -120,14 +125,10 @@ TEST(Monologue, SixteenMessagesInTheirForm) {
     const std::string end = i == 15 ? "/%" : "/";
     ASSERT_GE(m.size(), end.size());
     EXPECT_EQ(m.substr(m.size() - end.size()), end) << i;
-    if (lone.count(i)) {
-      EXPECT_EQ(m, "…/") << i;
-    }
+    if (lone.count(i)) { EXPECT_EQ(m, "…/") << i; }
     const bool broken = m.find('&') != std::string::npos;
     EXPECT_EQ(broken, two_lines.count(i) > 0) << i;
-    if (broken) {
-      EXPECT_TRUE(m.find("^2") != std::string::npos || m.find("^3") != std::string::npos) << i;
-    }
+    if (broken) { EXPECT_TRUE(m.find("^2") != std::string::npos || m.find("^3") != std::string::npos) << i; }
   }
 }
 

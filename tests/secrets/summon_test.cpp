@@ -23,7 +23,10 @@ std::string taps(std::initializer_list<std::pair<long, const char*>> keys) {
 
 TEST(WyndogSummon, TheSequenceWithin60FramesOfEachKeySummonsOneDogEachTime) {
   // The closing room is quiet; it opens at frame 33.
-  struct Case { std::string keys; size_t dogs; };
+  struct Case {
+    std::string keys;
+    size_t dogs;
+  };
   const Case cases[] = {
       {taps({{40, "Q"}, {42, "U"}, {44, "A"}, {46, "V"}}), 1},
       {taps({{40, "Q"}, {99, "U"}, {158, "A"}, {217, "V"}}), 1},
@@ -89,7 +92,9 @@ TEST(WyndogPoof, EachPuffLivesItsDelayThenFadesOut) {
     EXPECT_GE(f["poof_fade"].num(), 0.02);
     EXPECT_LT(f["poof_fade"].num(), 0.075);
     EXPECT_GE(std::fabs(f["rotation_speed"].num()), 5);
-    const long lives = static_cast<long>(f["poof_timer"].num()) + static_cast<long>(std::ceil(1 / f["poof_fade"].num() - 1e-9));
-    EXPECT_EQ(last_seen[p["id"].num()], 46 + lives - 1) << "timer " << f["poof_timer"].num() << " fade " << f["poof_fade"].num();
+    const long lives =
+        static_cast<long>(f["poof_timer"].num()) + static_cast<long>(std::ceil(1 / f["poof_fade"].num() - 1e-9));
+    EXPECT_EQ(last_seen[p["id"].num()], 46 + lives - 1)
+        << "timer " << f["poof_timer"].num() << " fade " << f["poof_fade"].num();
   }
 }

@@ -304,8 +304,7 @@ TEST(SoulTalk, TheLineLastsNinetyFramesAndConfirmCutsItShortAfterSixteen) {
 
 TEST(SoulTalk, WithMinusOneTheTalkEndsWhenTheWriterIsGone) {
   Game g;
-  Dumps d = run_room(g, "fx_soul_talk_writer", std::to_string(F0 + 120) + " tap Z\n",
-                     {F0 + 119, F0 + 120, F0 + 121});
+  Dumps d = run_room(g, "fx_soul_talk_writer", std::to_string(F0 + 120) + " tap Z\n", {F0 + 119, F0 + 120, F0 + 121});
   EXPECT_EQ(global(d[F0 + 119], "mnfight"), 1);  // long past 90 frames: only the writer counts
   EXPECT_TRUE(all(d[F0 + 120], "Writer").empty());
   EXPECT_EQ(global(d[F0 + 121], "mnfight"), 2);

@@ -21,7 +21,8 @@ TEST(BulletInherit, CopiesTheRecordAndRearmsTheGrazeButNotActive) {
   auto* a = r.create<battle::CollideBullet>(0, 0);
   auto* b = r.create<battle::CollideBullet>(0, 0);
   auto* other = r.create<battle::BulletParent>(0, 0);
-  for (battle::BulletParent* x : {static_cast<battle::BulletParent*>(a), static_cast<battle::BulletParent*>(b), other}) {
+  for (battle::BulletParent* x :
+       {static_cast<battle::BulletParent*>(a), static_cast<battle::BulletParent*>(b), other}) {
     x->grazed = 1;
     x->grazetimer = 7;
     x->active = 1;
@@ -86,9 +87,9 @@ TEST(SoulSprites, TheShapesTheRulesRelyOn) {
     bool precise;
   };
   const Want wants[] = {
-      {"spr_soul", 16, 16, 2, true},       // its centre at + (8, 8); frame 1 the blink
-      {"spr_grazebox", 40, 40, 4, true},   // frames 0 and 3 glow
-      {"spr_growtangle", 76, 76, 2, true}, // frame 0 the border that collides, frame 1 the inside
+      {"spr_soul", 16, 16, 2, true},        // its centre at + (8, 8); frame 1 the blink
+      {"spr_grazebox", 40, 40, 4, true},    // frames 0 and 3 glow
+      {"spr_growtangle", 76, 76, 2, true},  // frame 0 the border that collides, frame 1 the inside
       {"spr_heartoutline", 19, 17, 1, false},
       {"spr_heartoutline2", 19, 17, 1, false},
       {"spr_battleblcon_long", 160, 88, 1, false},

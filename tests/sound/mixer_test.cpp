@@ -35,9 +35,10 @@ int frames_until_end(eng::Mixer& m, eng::VoiceId v, int limit) {
 }
 
 TEST(Mixer, LoudnessIsTheProductOfSoundVoiceGroupAndMasterGain) {
-  struct Case { double sound, voice, group, master; };
-  const Case cases[] = {{1, 1, 1, 1}, {0.5, 0.8, 0.5, 0.5}, {0.35, 0.5, 1, 1}, {1, 1, 0, 1},
-                        {0.2, 1, 1, 0.25}};
+  struct Case {
+    double sound, voice, group, master;
+  };
+  const Case cases[] = {{1, 1, 1, 1}, {0.5, 0.8, 0.5, 0.5}, {0.35, 0.5, 1, 1}, {1, 1, 0, 1}, {0.2, 1, 1, 0.25}};
   for (const Case& c : cases) {
     eng::Mixer m;
     eng::SoundId s = m.add_pcm(constant(0.5f, 4000), 1);
@@ -125,8 +126,12 @@ TEST(Mixer, LoopSeamIsContinuousAndTheLoopNeverEnds) {
 }
 
 TEST(Mixer, PitchChangesHowLongAPlayLasts) {
-  struct Case { double sound_pitch, voice_pitch; int rate; int frames; };
-  const Case cases[] = {{1, 1, 44100, 1000}, {2, 1, 44100, 500}, {1, 0.5, 44100, 2000},
+  struct Case {
+    double sound_pitch, voice_pitch;
+    int rate;
+    int frames;
+  };
+  const Case cases[] = {{1, 1, 44100, 1000}, {2, 1, 44100, 500},  {1, 0.5, 44100, 2000},
                         {2, 2, 44100, 250},  {1, 1, 22050, 2000}, {1.5, 1, 44100, 667}};
   for (const Case& c : cases) {
     eng::Mixer m;

@@ -32,7 +32,7 @@ TEST_F(Sound, TimedGainUsesTheMeasuredFrameRateAndTheRoomSpeedBeforeIt) {
   eng::rt().room_speed = 60;  // the measured rate wins over the nominal one
   snd_volume(inst, 1, 0);
   EXPECT_NEAR(eng::audio().voice_gain(voice(inst)), 1, 1e-9);  // 0 frames: at once
-  snd_volume(inst, 0, 20);  // 20 frames at a measured 30 per second: 667 ms
+  snd_volume(inst, 0, 20);                                     // 20 frames at a measured 30 per second: 667 ms
   pass_ms(1000.0 / 3);
   EXPECT_NEAR(eng::audio().voice_gain(voice(inst)), 0.5, 0.01);
   pass_ms(1000.0 / 3 - 10);
@@ -126,8 +126,18 @@ TEST_F(Sound, ValuesThatNameNothingDoNothing) {
   double finished = snd_play(48);
   pass_ms(500);
   ASSERT_EQ(snd_is_playing(finished), 0);
-  const double nothing[] = {kNothingLoaded, 999, -1, -4, 0.5, 7, 1e9 + 1e7, kStreamBase + 99999,
-                            kStreamBase + 1, finished, 1e300, std::numeric_limits<double>::quiet_NaN(),
+  const double nothing[] = {kNothingLoaded,
+                            999,
+                            -1,
+                            -4,
+                            0.5,
+                            7,
+                            1e9 + 1e7,
+                            kStreamBase + 99999,
+                            kStreamBase + 1,
+                            finished,
+                            1e300,
+                            std::numeric_limits<double>::quiet_NaN(),
                             std::numeric_limits<double>::infinity()};
   for (double x : nothing) {
     EXPECT_EQ(snd_is_playing(x), 0) << x;
@@ -182,8 +192,10 @@ TEST_F(Sound, TheSoundListHoldsEveryVoiceAndCueByNumberAndName) {
 }
 
 TEST_F(Sound, RowsWithATakenOrReservedNumberAreRefused) {
-  const SoundRow rows[] = {{3, "snd_again", "sine"}, {148, "snd_mark", "sine"},
-                           {90001, "snd_text", "sine"}, {-2, "snd_neg", "sine"},
+  const SoundRow rows[] = {{3, "snd_again", "sine"},
+                           {148, "snd_mark", "sine"},
+                           {90001, "snd_text", "sine"},
+                           {-2, "snd_neg", "sine"},
                            {90002, "snd_testrow", "sine f=300 len=0.05"}};
   testing::internal::CaptureStderr();
   sounds_add(rows);

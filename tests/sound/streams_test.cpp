@@ -26,7 +26,9 @@ std::vector<uint8_t> bytes_of(const std::string& path) {
 }
 
 // Every file named in assets/music/tracks.txt: (file, score, variant).
-struct Track { std::string file, score, variant; };
+struct Track {
+  std::string file, score, variant;
+};
 std::vector<Track> tracks() {
   std::ifstream in(std::string(ZORBO_SOURCE_DIR) + "/assets/music/tracks.txt");
   std::vector<Track> out;
@@ -65,10 +67,23 @@ double rms(const std::vector<float>& v, size_t from, size_t n) {
 }
 
 TEST(Music, EveryFileOfTheListIsALoopOfTwentyToSixtySecondsAtAHealthyLevel) {
-  const char* wanted[] = {"prejoker.ogg", "pregusk.ogg", "predog.ogg", "joker.ogg", "joker_reversed.ogg",
-                          "joker_upsidedown.ogg", "gusk.ogg", "gusk_reversed.ogg", "gusk_upsidedown.ogg",
-                          "dogbattle.ogg", "dogbattle_reversed.ogg", "dogbattle_upsidedown.ogg",
-                          "setup_room.ogg", "AUDIO_DRONE.ogg", "AUDIO_HOLLOWTWIN.ogg", "w.ogg", "unused.ogg"};
+  const char* wanted[] = {"prejoker.ogg",
+                          "pregusk.ogg",
+                          "predog.ogg",
+                          "joker.ogg",
+                          "joker_reversed.ogg",
+                          "joker_upsidedown.ogg",
+                          "gusk.ogg",
+                          "gusk_reversed.ogg",
+                          "gusk_upsidedown.ogg",
+                          "dogbattle.ogg",
+                          "dogbattle_reversed.ogg",
+                          "dogbattle_upsidedown.ogg",
+                          "setup_room.ogg",
+                          "AUDIO_DRONE.ogg",
+                          "AUDIO_HOLLOWTWIN.ogg",
+                          "w.ogg",
+                          "unused.ogg"};
   auto list = tracks();
   for (const char* name : wanted) {
     bool listed = false;
@@ -204,7 +219,7 @@ TEST_F(Streams, FreeDestroysOnlyTheHoldersOfThatStream) {
   EXPECT_EQ(snd_is_playing(ib), 0);
   EXPECT_EQ(snd_is_playing(ia), 1);
   EXPECT_EQ(eng::rt().first<AStream>()->bstream, b);  // marked with the wanted stream
-  snd_free(b);  // again: nothing
+  snd_free(b);                                        // again: nothing
   EXPECT_EQ(eng::rt().count<AStream>(), 1);
 }
 

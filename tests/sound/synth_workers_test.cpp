@@ -62,9 +62,7 @@ TEST(SynthWorkers, AssetIdsFollowTheOrderOfAddingAndPlayWhole) {
   double energy = 0;
   for (int block = 0; block < 40; ++block) {
     m.mix(out.data(), 1024);
-    if (block == 30) {
-      EXPECT_TRUE(m.voice_active(v)) << "0.7 s into a 0.9 s sound";
-    }
+    if (block == 30) { EXPECT_TRUE(m.voice_active(v)) << "0.7 s into a 0.9 s sound"; }
     for (float s : out) energy += std::fabs(s);
   }
   EXPECT_FALSE(m.voice_active(v));

@@ -82,7 +82,9 @@ class Spells : public ::testing::Test {
     return n;
   }
   template <class T>
-  static T* first() { return eng::rt().first<T>(); }
+  static T* first() {
+    return eng::rt().first<T>();
+  }
   static void frames(int n) {
     for (int i = 0; i < n; ++i) eng::rt().run_frame();
   }

@@ -8,8 +8,8 @@
 #include "battle/effects/oflash.h"
 #include "battle/spells/rude_buster.h"
 #include "battle/spells/spell_sounds.h"
-#include "core/sound.h"
 #include "core/effects/afterimage.h"
+#include "core/sound.h"
 #include "engine/mathx.h"
 #include "tests/spells/fixture.h"
 
@@ -18,7 +18,7 @@ namespace {
 using battle::RudeBusterBolt;
 
 struct Flight {
-  double dealt = 0;    // the damage the monster took
+  double dealt = 0;  // the damage the monster took
   double final_bolt = 0, chosen_bolt = 0;
   int arrival = 0;     // the frame of the arrival, counted from the throw
   int gone = 0;        // the frame the bolt ended

@@ -25,11 +25,18 @@ std::vector<DmgWriter*> numbers() {
 
 TEST_F(Spells, DamageSpellsDealTheirFormulaAndSetTheirWait) {
   // Tarn (slot 0): AT 10, MAG 1; Wenda (slot 1): AT 12, MAG 4. The monster's defence is 5.
-  struct Case { double id; int caster; double damage; double delay; bool at_once; double red; };
+  struct Case {
+    double id;
+    int caster;
+    double damage;
+    double delay;
+    bool at_once;
+    double red;
+  };
   const Case cases[] = {
-      {1, 0, 85, 30, true, 0},     // ceil(10 * 10 - 15)
-      {4, 1, 137, 70, false, 0},   // ceil(4 * 5 + 12 * 11 - 15), carried by the cast
-      {5, 1, 150, 70, false, 1},   // ceil(4 * 6 + 12 * 13 - 30)
+      {1, 0, 85, 30, true, 0},    // ceil(10 * 10 - 15)
+      {4, 1, 137, 70, false, 0},  // ceil(4 * 5 + 12 * 11 - 15), carried by the cast
+      {5, 1, 150, 70, false, 1},  // ceil(4 * 6 + 12 * 13 - 30)
   };
   for (const Case& c : cases) {
     SetUp();
@@ -58,8 +65,11 @@ TEST_F(Spells, DamageSpellsDealTheirFormulaAndSetTheirWait) {
 }
 
 TEST_F(Spells, FunPowersDealARandomBlowInTheirRangeAndWaitTheirOwnTime) {
-  struct Case { double id, low, high, delay; };
-  const Case cases[] = {{95, 175, 225, 190}, {96, 110, 160, 75}, {97, 90, 150, 75}, {98, 50, 200, 30}, {99, 200, 300, 40}};
+  struct Case {
+    double id, low, high, delay;
+  };
+  const Case cases[] = {
+      {95, 175, 225, 190}, {96, 110, 160, 75}, {97, 90, 150, 75}, {98, 50, 200, 30}, {99, 200, 300, 40}};
   for (const Case& c : cases) {
     for (int run = 0; run < 20; ++run) {
       SetUp();
@@ -122,29 +132,23 @@ TEST_F(Spells, HealsGiveTheirAmountShowItAndStackTheNumbers) {
     double id;
     int target;
     double hp_before;
-    double shown;   // the number: the amount given
+    double shown;  // the number: the amount given
     double hp_after;
-    bool full;      // the full-HP label
+    bool full;  // the full-HP label
   };
   const Case cases[] = {
-      {2, 0, 20, 55, 75, false},    // 11 * 5
-      {2, 0, 90, 55, 90, true},     // at full HP: still the amount, with the label
-      {201, 0, 20, 40, 60, false},
-      {202, 0, 20, 45, 65, false},  // half of 90
-      {202, 0, -45, 135, 90, true}, // a downed hero comes back at full HP
-      {202, 1, 0, 110, 110, true},  // at 0 HP a hero is down too
-      {205, 0, 20, 20, 40, false},
-      {208, 0, 10, 70, 80, false},
-      {209, 0, 10, 50, 60, false},
-      {210, 0, 10, 4, 14, false},
+      {2, 0, 20, 55, 75, false},                                  // 11 * 5
+      {2, 0, 90, 55, 90, true},                                   // at full HP: still the amount, with the label
+      {201, 0, 20, 40, 60, false},  {202, 0, 20, 45, 65, false},  // half of 90
+      {202, 0, -45, 135, 90, true},                               // a downed hero comes back at full HP
+      {202, 1, 0, 110, 110, true},                                // at 0 HP a hero is down too
+      {205, 0, 20, 20, 40, false},  {208, 0, 10, 70, 80, false},
+      {209, 0, 10, 50, 60, false},  {210, 0, 10, 4, 14, false},
       {212, 0, 10, 10, 20, false},  // by hero: Tarn 10, Wenda 90, Oberin 60
-      {212, 1, 10, 90, 100, false},
-      {212, 2, 5, 60, 65, false},
-      {213, 0, 5, 80, 85, false},   // by hero: Tarn 80, the others 30
-      {213, 1, 5, 30, 35, false},
-      {213, 2, 5, 30, 35, false},
-      {214, 1, 5, 500, 110, true},
-      {215, 2, 5, 60, 65, false},
+      {212, 1, 10, 90, 100, false}, {212, 2, 5, 60, 65, false},
+      {213, 0, 5, 80, 85, false},  // by hero: Tarn 80, the others 30
+      {213, 1, 5, 30, 35, false},   {213, 2, 5, 30, 35, false},
+      {214, 1, 5, 500, 110, true},  {215, 2, 5, 60, 65, false},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -169,7 +173,9 @@ TEST_F(Spells, HealsGiveTheirAmountShowItAndStackTheNumbers) {
 }
 
 TEST_F(Spells, PartyHealsReachEveryHero) {
-  struct Case { double id, amount, delay; };
+  struct Case {
+    double id, amount, delay;
+  };
   const Case cases[] = {{6, 44, 15}, {206, 160, 20}, {207, 80, 20}, {211, 30, 20}};  // 6: Oberin's MAG 11 * 4
   for (const Case& c : cases) {
     SetUp();
@@ -214,8 +220,8 @@ TEST_F(Spells, PacifyAndSpareTakeATiredOrMercifulMonsterAndTintTheOthers) {
     double id;
     double tired, mercy, sparepoint;
     bool leaves;
-    double mark;        // flag 51 + slot
-    double tint;        // colour of the failure tint; 0 none
+    double mark;  // flag 51 + slot
+    double tint;  // colour of the failure tint; 0 none
     double mercy_after;
     double delay;
   };

@@ -11,7 +11,11 @@ struct Scope {
 };
 
 TEST_F(Spells, EveryActionHasItsMessage) {
-  struct Case { double id; const char* first; const char* second; };
+  struct Case {
+    double id;
+    const char* first;
+    const char* second;
+  };
   const Case cases[] = {
       {1, "*奥贝林施展了粗暴碎击！/%", " "},
       {2, "*奥贝林施展了治疗祷言！/%", " "},

@@ -141,8 +141,10 @@ TEST(StatsStart, NamesAreSafeToDrawAndToType) {
       {"", ""},
       {"AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA", "AAAAAAAAAAAA"},
       {"佐博佐博佐博佐博佐博佐博佐博佐博", "佐博佐博佐博佐博佐博佐博"},
-      {"\xff\xfe" "AB\xe4\xbd", "??AB??"},  // malformed and truncated sequences: one "?" a byte
-      {"A&B/C%D^E|F\\G#H", "ABCDEFGH"},    // writer codes and the drawn line break
+      {"\xff\xfe"
+       "AB\xe4\xbd",
+       "??AB??"},                            // malformed and truncated sequences: one "?" a byte
+      {"A&B/C%D^E|F\\G#H", "ABCDEFGH"},      // writer codes and the drawn line break
       {"佐\x01\x1b\x7f博\xc2\x85", "佐博"},  // C0, DEL and C1 controls
   };
   for (const NameCase& c : cases) {

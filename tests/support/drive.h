@@ -31,8 +31,7 @@ namespace testsupport {
 
 class Drive {
  public:
-  Drive(const Game& g, const std::vector<std::string>& args = {}, const std::string& bin = ZORBO_BIN)
-      : game_(g) {
+  Drive(const Game& g, const std::vector<std::string>& args = {}, const std::string& bin = ZORBO_BIN) : game_(g) {
     std::signal(SIGPIPE, SIG_IGN);  // a game that died fails the test, not the test program
     std::vector<std::string> argv = g.command(bin, args);
     argv.push_back("--drive");
@@ -114,9 +113,9 @@ class Drive {
       step();
     }
   }
-  long frame() const { return frame_; }        // the last frame run
+  long frame() const { return frame_; }              // the last frame run
   const std::string& room() const { return room_; }  // the room its dump shows
-  bool ended() const { return ended_; }        // the game ended itself
+  bool ended() const { return ended_; }              // the game ended itself
 
   // Key events for the next frame: tap("Z"), down("Left"), up("Left"); pad and touch lines
   // go through send("pad tap a"), send("touch down 0 100 200").

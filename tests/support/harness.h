@@ -32,9 +32,9 @@ inline std::string read_file(const std::string& path) {
 }
 
 struct RunResult {
-  int status = -1;        // exit status of the game
-  std::string err;        // what it printed on stderr
-  Json state;             // --state at exit (null when none was written)
+  int status = -1;  // exit status of the game
+  std::string err;  // what it printed on stderr
+  Json state;       // --state at exit (null when none was written)
 };
 
 class Game {
@@ -43,8 +43,7 @@ class Game {
   explicit Game(bool with_music = false) {
     static std::atomic<int> counter{0};
     namespace fs = std::filesystem;
-    dir_ = (fs::temp_directory_path() / ("zorbo-test-" + std::to_string(::getpid()) + "-" +
-                                         std::to_string(counter++)))
+    dir_ = (fs::temp_directory_path() / ("zorbo-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++)))
                .string();
     fs::remove_all(dir_);
     fs::create_directories(dir_);
@@ -66,7 +65,10 @@ class Game {
   }
   std::string read(const std::string& rel) const { return read_file(path(rel)); }
   bool exists(const std::string& rel) const { return std::filesystem::exists(path(rel)); }
-  void keys(const std::string& script) { write("keys.txt", script); has_keys_ = true; }
+  void keys(const std::string& script) {
+    write("keys.txt", script);
+    has_keys_ = true;
+  }
   // Starts in a fixture room (see tests/fixtures/fixture_rooms.h) after the boot instead of the warning screen.
   void fixture(const std::string& room) { fixture_ = room; }
   const std::string& fixture_room() const { return fixture_; }
@@ -80,7 +82,10 @@ class Game {
   // The command line run_bin() starts.
   std::vector<std::string> command(const std::string& bin, const std::vector<std::string>& args) const {
     std::vector<std::string> argv = {bin, "--headless", "--dir", dir_, "--state", path("state.json")};
-    if (has_keys_) { argv.push_back("--keys"); argv.push_back(path("keys.txt")); }
+    if (has_keys_) {
+      argv.push_back("--keys");
+      argv.push_back(path("keys.txt"));
+    }
     argv.insert(argv.end(), args.begin(), args.end());
     return argv;
   }

@@ -63,8 +63,14 @@ struct Json {
           unsigned cp = std::stoul(t.substr(p + 1, 4), nullptr, 16);
           p += 4;
           if (cp < 0x80) out += char(cp);
-          else if (cp < 0x800) { out += char(0xC0 | (cp >> 6)); out += char(0x80 | (cp & 63)); }
-          else { out += char(0xE0 | (cp >> 12)); out += char(0x80 | ((cp >> 6) & 63)); out += char(0x80 | (cp & 63)); }
+          else if (cp < 0x800) {
+            out += char(0xC0 | (cp >> 6));
+            out += char(0x80 | (cp & 63));
+          } else {
+            out += char(0xE0 | (cp >> 12));
+            out += char(0x80 | ((cp >> 6) & 63));
+            out += char(0x80 | (cp & 63));
+          }
         } else out += c;
         ++p;
       } else {
@@ -84,7 +90,10 @@ struct Json {
       j.type = obj_t;
       ++p;
       ws(t, p);
-      if (t.at(p) == '}') { ++p; return j; }
+      if (t.at(p) == '}') {
+        ++p;
+        return j;
+      }
       for (;;) {
         ws(t, p);
         std::string k = string_lit(t, p);
@@ -93,8 +102,14 @@ struct Json {
         ++p;
         j.o[k] = value(t, p);
         ws(t, p);
-        if (t.at(p) == ',') { ++p; continue; }
-        if (t.at(p) == '}') { ++p; return j; }
+        if (t.at(p) == ',') {
+          ++p;
+          continue;
+        }
+        if (t.at(p) == '}') {
+          ++p;
+          return j;
+        }
         throw std::runtime_error("expected ',' or '}'");
       }
     }
@@ -102,19 +117,44 @@ struct Json {
       j.type = arr_t;
       ++p;
       ws(t, p);
-      if (t.at(p) == ']') { ++p; return j; }
+      if (t.at(p) == ']') {
+        ++p;
+        return j;
+      }
       for (;;) {
         j.a.push_back(value(t, p));
         ws(t, p);
-        if (t.at(p) == ',') { ++p; continue; }
-        if (t.at(p) == ']') { ++p; return j; }
+        if (t.at(p) == ',') {
+          ++p;
+          continue;
+        }
+        if (t.at(p) == ']') {
+          ++p;
+          return j;
+        }
         throw std::runtime_error("expected ',' or ']'");
       }
     }
-    if (c == '"') { j.type = str_t; j.s = string_lit(t, p); return j; }
-    if (t.compare(p, 4, "true") == 0) { j.type = bool_t; j.b = true; p += 4; return j; }
-    if (t.compare(p, 5, "false") == 0) { j.type = bool_t; p += 5; return j; }
-    if (t.compare(p, 4, "null") == 0) { p += 4; return j; }
+    if (c == '"') {
+      j.type = str_t;
+      j.s = string_lit(t, p);
+      return j;
+    }
+    if (t.compare(p, 4, "true") == 0) {
+      j.type = bool_t;
+      j.b = true;
+      p += 4;
+      return j;
+    }
+    if (t.compare(p, 5, "false") == 0) {
+      j.type = bool_t;
+      p += 5;
+      return j;
+    }
+    if (t.compare(p, 4, "null") == 0) {
+      p += 4;
+      return j;
+    }
     char* end = nullptr;
     j.n = std::strtod(t.c_str() + p, &end);
     if (end == t.c_str() + p) throw std::runtime_error("bad JSON value");

@@ -15,11 +15,14 @@ void buttons_game(Game& g) { g.fixture("fixture_touch_buttons"); }
 TEST(ArrowButtons, PressTheirKeysAndCPressesC) {
   // Arrows of 94.5 x 101.5: up at (59, 194), left (-22, 275), right (140, 275), down (59, 356).
   const std::vector<TouchCase> cases = {
-      {100, 240, {up}, "up"},          {20, 330, {left}, "left, partly off the picture"},
-      {190, 330, {right}, "right"},    {100, 420, {down}, "down"},
+      {100, 240, {up}, "up"},
+      {20, 330, {left}, "left, partly off the picture"},
+      {190, 330, {right}, "right"},
+      {100, 420, {down}, "down"},
       {100, 320, {}, "between the arrows nothing"},
       {65, 285, {up, left}, "where up and left overlap, both"},
-      {444, 380, {confirm}, "Z"},      {528, 336, {cancel}, "X"},
+      {444, 380, {confirm}, "Z"},
+      {528, 336, {cancel}, "X"},
       {610, 290, {menu}, "C is the key C, the menu slot"},
   };
   Game g;
@@ -38,9 +41,10 @@ TEST(ArrowButtons, EditorDragsAnArrowStepsThreeRowsAndSavesItsOwnFile) {
   Game g;
   buttons_game(g);
   const long t = kFixture + 4, d = t + 3, rows = d + 30;
-  g.keys(touch_screen() + tap(t, 0, -30, 30) + drag(d, 100, 240, 300, 100, 20) + tap(rows, 0, 546, 84) + tap(rows + 3, 0, 455, 130) +
-         tap(rows + 6, 0, 546, 176) + tap(rows + 9, 0, 546, 222) + tap(rows + 12, 0, 610, 290) +
-         tap(rows + 20, 0, -30, 30) + tap(rows + 23, 0, -30, 30) + tap(rows + 30, 0, 300, 100));
+  g.keys(touch_screen() + tap(t, 0, -30, 30) + drag(d, 100, 240, 300, 100, 20) + tap(rows, 0, 546, 84) +
+         tap(rows + 3, 0, 455, 130) + tap(rows + 6, 0, 546, 176) + tap(rows + 9, 0, 546, 222) +
+         tap(rows + 12, 0, 610, 290) + tap(rows + 20, 0, -30, 30) + tap(rows + 23, 0, -30, 30) +
+         tap(rows + 30, 0, 300, 100));
   auto r = run_dumps(g, {d, d + 22, rows + 9, rows + 12, rows + 23, rows + 30});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(buttons(g.state_at(d))["active_key"].num(), 97);
@@ -60,9 +64,28 @@ TEST(ArrowButtons, EditorDragsAnArrowStepsThreeRowsAndSavesItsOwnFile) {
   std::istringstream in(g.read("touchconfig_button.ini"));
   for (std::string line; std::getline(in, line);)
     if (line.find('=') != std::string::npos) keys.push_back(line.substr(0, line.find('=')));
-  EXPECT_EQ(keys, (std::vector<std::string>{"zx", "zy", "xx", "xy", "cx", "cy", "f2x", "f2y", "hx", "hy", "upx",
-                                            "upy", "downx", "downy", "leftx", "lefty", "rightx", "righty",
-                                            "button_scale", "analog_scale", "joystick_type", "controls_opacity"}));
+  EXPECT_EQ(keys, (std::vector<std::string>{"zx",
+                                            "zy",
+                                            "xx",
+                                            "xy",
+                                            "cx",
+                                            "cy",
+                                            "f2x",
+                                            "f2y",
+                                            "hx",
+                                            "hy",
+                                            "upx",
+                                            "upy",
+                                            "downx",
+                                            "downy",
+                                            "leftx",
+                                            "lefty",
+                                            "rightx",
+                                            "righty",
+                                            "button_scale",
+                                            "analog_scale",
+                                            "joystick_type",
+                                            "controls_opacity"}));
   EXPECT_EQ(held(g.state_at(rows + 30)), (std::vector<int>{up})) << "up presses at its new place";
 }
 

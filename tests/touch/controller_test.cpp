@@ -53,9 +53,9 @@ TEST(TouchController, FirstBackspaceSwitchesToTheJoystickAndSavesState3) {
 TEST(TouchController, ReadsTheStateAtStartAndRewritesItOnEveryBackspace) {
   struct Case {
     const char* file;
-    double start;     // ui_state after the boot's creation
-    bool layout;      // the joystick layout from the start
-    bool switches;    // Backspace creates the layout
+    double start;   // ui_state after the boot's creation
+    bool layout;    // the joystick layout from the start
+    bool switches;  // Backspace creates the layout
   };
   const Case cases[] = {
       {"[UI]\nstate=3\n", 3, true, false},

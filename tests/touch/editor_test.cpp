@@ -49,10 +49,10 @@ TEST(Editor, OpensStepsAndSavesWithTheSettingsKey) {
   EXPECT_EQ(saved["edit"].num(), 0);
   EXPECT_GE(saved["virtual_key_z"].num(), 0);
   EXPECT_NEAR(saved["black_fade"].num(), 0.36, 1e-9) << "the fade falls from the save on";
-  EXPECT_EQ(config_keys(g.read("touchconfig.ini")),
-            (std::vector<std::string>{"zx", "zy", "xx", "xy", "cx", "cy", "f2x", "f2y", "hx", "hy", "analog_posx",
-                                      "analog_posy", "button_scale", "analog_scale", "joystick_type",
-                                      "controls_opacity"}));
+  EXPECT_EQ(
+      config_keys(g.read("touchconfig.ini")),
+      (std::vector<std::string>{"zx", "zy", "xx", "xy", "cx", "cy", "f2x", "f2y", "hx", "hy", "analog_posx",
+                                "analog_posy", "button_scale", "analog_scale", "joystick_type", "controls_opacity"}));
   EXPECT_EQ(held(g.state_at(t + 50)), (std::vector<int>{confirm}));
   EXPECT_EQ(layout(g.state_at(t + 60))["black_fade"].num(), 0);
   EXPECT_EQ(layout(g.state_at(t + 60))["text_black_fade"].num(), 0);
@@ -117,14 +117,15 @@ TEST(Editor, RowsStepTheirValuesWithinTheirRulesAndResetRestoresTheDefaults) {
     double want;
   };
   const Step steps[] = {
-      {minus, 84, "button_scale", 1.0},      {minus, 84, "button_scale", 1.0},   {plus, 84, "button_scale", 1.1},
-      {minus, 130, "analog_scale", 1},       {plus, 130, "analog_scale", 1.1},   {minus, 176, "joystick_type", 0},
-      {plus, 176, "joystick_type", 1},       {plus, 176, "joystick_type", 1},    {minus, 176, "joystick_type", 0},
-      {minus, 222, "controls_opacity", 0.1}, {minus, 222, "controls_opacity", 0.1},
-      {plus, 222, "controls_opacity", 0.15}, {469.5, 213, "controls_opacity", 0.1},
-      {531.5, 231, "controls_opacity", 0.15}, {500, 222, "controls_opacity", 0.15},
-      {561.6, 222, "controls_opacity", 0.15}, {455, 231.5, "controls_opacity", 0.15},
-      {320, 424, "zx", 404},
+      {minus, 84, "button_scale", 1.0},       {minus, 84, "button_scale", 1.0},
+      {plus, 84, "button_scale", 1.1},        {minus, 130, "analog_scale", 1},
+      {plus, 130, "analog_scale", 1.1},       {minus, 176, "joystick_type", 0},
+      {plus, 176, "joystick_type", 1},        {plus, 176, "joystick_type", 1},
+      {minus, 176, "joystick_type", 0},       {minus, 222, "controls_opacity", 0.1},
+      {minus, 222, "controls_opacity", 0.1},  {plus, 222, "controls_opacity", 0.15},
+      {469.5, 213, "controls_opacity", 0.1},  {531.5, 231, "controls_opacity", 0.15},
+      {500, 222, "controls_opacity", 0.15},   {561.6, 222, "controls_opacity", 0.15},
+      {455, 231.5, "controls_opacity", 0.15}, {320, 424, "zx", 404},
   };
   const long t = kFixture + 4;
   std::string script = tap(t, 0, kSetX, kSetY);

@@ -18,20 +18,38 @@ TEST(Joystick, StartsWithItsDefaultsAndRegistersItsKeys) {
     const Json l = layout(s);
     ASSERT_FALSE(l.is_null()) << f;
     const std::pair<const char*, double> want[] = {
-        {"zx", 404}, {"zy", 338}, {"xx", 488}, {"xy", 294}, {"cx", 573}, {"cy", 253}, {"f2x", 5}, {"f2y", 5},
-        {"hx", 556}, {"hy", 5}, {"analog_posx", -42}, {"analog_posy", 232.5}, {"button_scale", 3},
-        {"analog_scale", 3.5}, {"joystick_type", 0}, {"controls_opacity", 0.5}, {"settx", -50}, {"setty", 5},
-        {"edit", 0}, {"active_key", -1}, {"black_fade", 0}, {"text_black_fade", 0},
-        {"analog_center_x", -42 + 9 * 3.5}, {"analog_center_y", 232.5 + 9 * 3.5},
+        {"zx", 404},
+        {"zy", 338},
+        {"xx", 488},
+        {"xy", 294},
+        {"cx", 573},
+        {"cy", 253},
+        {"f2x", 5},
+        {"f2y", 5},
+        {"hx", 556},
+        {"hy", 5},
+        {"analog_posx", -42},
+        {"analog_posy", 232.5},
+        {"button_scale", 3},
+        {"analog_scale", 3.5},
+        {"joystick_type", 0},
+        {"controls_opacity", 0.5},
+        {"settx", -50},
+        {"setty", 5},
+        {"edit", 0},
+        {"active_key", -1},
+        {"black_fade", 0},
+        {"text_black_fade", 0},
+        {"analog_center_x", -42 + 9 * 3.5},
+        {"analog_center_y", 232.5 + 9 * 3.5},
     };
     for (const auto& [name, v] : want) EXPECT_EQ(l[name].num(), v) << name << " at " << f;
     for (const char* live : {"virtual_key_zp", "virtual_key_xp", "virtual_key_cp", "virtual_key_analogp",
-                             "virtual_key_z", "virtual_key_x", "virtual_key_c", "virtual_key_up",
-                             "virtual_key_right", "virtual_key_left", "virtual_key_down", "virtual_key_analog",
-                             "virtual_key_settings"})
+                             "virtual_key_z", "virtual_key_x", "virtual_key_c", "virtual_key_up", "virtual_key_right",
+                             "virtual_key_left", "virtual_key_down", "virtual_key_analog", "virtual_key_settings"})
       EXPECT_GE(l[live].num(), 0) << live;
-    for (const char* off : {"virtual_key_hp", "virtual_key_restartp", "virtual_key_h", "virtual_key_restart",
-                            "virtual_key_keyboard"})
+    for (const char* off :
+         {"virtual_key_hp", "virtual_key_restartp", "virtual_key_h", "virtual_key_restart", "virtual_key_keyboard"})
       EXPECT_EQ(l[off].num(), -1) << off << ": its switch is off";
     EXPECT_EQ(first(s, "MobileControls")["depth"].num(), 0);
   }
@@ -45,8 +63,8 @@ TEST(Joystick, WithoutATouchScreenHoldsNoKeysUntilAFingerShowsOne) {
   g.keys(std::to_string(kFixture + 4) + " tap Backspace\n" + touch_screen(t));
   auto r = run_dumps(g, {kFixture + 4, t - 1, t});
   ASSERT_EQ(r.status, 0) << r.err;
-  const char* keys[] = {"virtual_key_zp", "virtual_key_z", "virtual_key_c", "virtual_key_up", "virtual_key_analog",
-                        "virtual_key_settings"};
+  const char* keys[] = {"virtual_key_zp", "virtual_key_z",      "virtual_key_c",
+                        "virtual_key_up", "virtual_key_analog", "virtual_key_settings"};
   // The layer's state stays as saved, and Backspace still writes it; the layout only waits.
   for (long f : {kFixture + 4, t - 1}) {
     const Json l = layout(g.state_at(f));
@@ -87,8 +105,8 @@ TEST(Joystick, TheKnobFollowsTouch0WithinTheBaseOnly) {
   joystick_game(g);
   const long t = kFixture + 4;
   const double rest_x = -42 + 9 * 3.5, rest_y = 232.5 + 9 * 3.5;
-  g.keys(touch_screen() + touch(t, "down", 0, 100, 300) + touch(t + 2, "move", 0, 100, 130) + touch(t + 4, "move", 0, 250, 300) +
-         touch(t + 6, "up", 0, 250, 300) +
+  g.keys(touch_screen() + touch(t, "down", 0, 100, 300) + touch(t + 2, "move", 0, 100, 130) +
+         touch(t + 4, "move", 0, 250, 300) + touch(t + 6, "up", 0, 250, 300) +
          // Touch 0 rests on Z while touch 1 steers: the arrows follow touch 1, the knob does not.
          touch(t + 10, "down", 0, 444, 380) + touch(t + 10, "down", 1, 61, 250) + touch(t + 12, "up", 1, 61, 250) +
          touch(t + 12, "up", 0, 444, 380));
@@ -124,7 +142,8 @@ TEST(Joystick, AfterTheSwitchTheButtonsWorkAtOnceAndTheSettingsButtonFromTheNext
   Game g;
   g.fixture("fixture_touch");
   // Backspace in the boot room switches the layer on; the fixture room starts at frame 32.
-  g.keys(touch_screen() + "10 tap Backspace\n" + tap(14, 0, 444, 380) + tap(18, 0, -30, 30) + tap(kFixture + 4, 0, -30, 30));
+  g.keys(touch_screen() + "10 tap Backspace\n" + tap(14, 0, 444, 380) + tap(18, 0, -30, 30) +
+         tap(kFixture + 4, 0, -30, 30));
   auto r = run_dumps(g, {10, 14, 19, kFixture + 4});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(layout(g.state_at(10))["virtual_key_settings"].num(), -1);

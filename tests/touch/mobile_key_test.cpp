@@ -43,8 +43,7 @@ TEST(MobileKey, MarksHeldKeysAndLetsOnlyTheFirstPadTouchSteer) {
   g.fixture("fixture_touch_mobilekey");
   const long t = kFixture + 4;
   // Touch 1 on the pad's up side, touch 2 on its down side, touch 3 on Z.
-  g.keys(touch(t, "down", 1, px(90), py(90)) + touch(t, "down", 2, px(270), py(270)) +
-         touch(t, "down", 3, 620, 400));
+  g.keys(touch(t, "down", 1, px(90), py(90)) + touch(t, "down", 2, px(270), py(270)) + touch(t, "down", 3, 620, 400));
   auto r = g.run(args(t + 1, {t, t + 1}, g));
   ASSERT_EQ(r.status, 0) << r.err;
   const Json at = g.state_at(t);

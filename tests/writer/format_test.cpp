@@ -6,8 +6,8 @@
 #include "core/text/format.h"
 #include "core/text/utf8.h"
 
-using text::FormatState;
 using text::format_message;
+using text::FormatState;
 using text::utf8_decode;
 using text::utf8_encode;
 
@@ -36,17 +36,15 @@ TEST(FormatPass, BreaksLinesAtTheCountedCells) {
       {"exactly 33 cells need no break", rep("a", 33), 33, rep("a", 33), 33},
       {"Chinese characters are one cell each", rep("你", 34), 33, rep("你", 33) + "&" + "你", 33},
       {"codes, pauses, waits and closes take no cell",
-       "\\cR" + rep("a", 10) + "^3" + rep("a", 10) + "\\E1" + rep("a", 13) + "b/%",
-       33, "\\cR" + rep("a", 10) + "^3" + rep("a", 10) + "\\E1" + rep("a", 13) + "&b/%", 33},
+       "\\cR" + rep("a", 10) + "^3" + rep("a", 10) + "\\E1" + rep("a", 13) + "b/%", 33,
+       "\\cR" + rep("a", 10) + "^3" + rep("a", 10) + "\\E1" + rep("a", 13) + "&b/%", 33},
       {"a bar is a cell", rep("|", 2) + rep("a", 32), 33, "||" + rep("a", 31) + "&a", 33},
-      {"the last space of the line becomes the break",
-       rep("a", 30) + " " + rep("b", 8) + "/", 33, rep("a", 30) + "&" + rep("b", 8) + "/", 30},
-      {"the later of two spaces wins",
-       "aa bb " + rep("c", 24) + " dddd", 33, "aa bb " + rep("c", 24) + "&dddd", 30},
-      {"an explicit break restarts the count and forgets the space",
-       "ab cd&" + rep("e", 34), 33, "ab cd&" + rep("e", 33) + "&e", 33},
-      {"a space at index 2 is no break point",
-       "a " + rep("b", 40), 33, "a " + rep("b", 31) + "&" + rep("b", 9), 33},
+      {"the last space of the line becomes the break", rep("a", 30) + " " + rep("b", 8) + "/", 33,
+       rep("a", 30) + "&" + rep("b", 8) + "/", 30},
+      {"the later of two spaces wins", "aa bb " + rep("c", 24) + " dddd", 33, "aa bb " + rep("c", 24) + "&dddd", 30},
+      {"an explicit break restarts the count and forgets the space", "ab cd&" + rep("e", 34), 33,
+       "ab cd&" + rep("e", 33) + "&e", 33},
+      {"a space at index 2 is no break point", "a " + rep("b", 40), 33, "a " + rep("b", 31) + "&" + rep("b", 9), 33},
   };
   for (const FormatCase& c : cases) {
     FormatState st;
@@ -59,12 +57,11 @@ TEST(FormatPass, BreaksLinesAtTheCountedCells) {
 
 TEST(FormatPass, HangingIndentOfStarMessages) {
   const FormatCase cases[] = {
-      {"a wrapped line of a * message is indented two cells",
-       "* " + rep("a", 28) + " " + rep("b", 8), 33, "* " + rep("a", 28) + "&||" + rep("b", 8), 30},
-      {"\"* \" and one long word break inside the word",
-       "* " + rep("a", 40), 33, "* " + rep("a", 31) + "&||" + rep("a", 9), 33},
-      {"the indent counts: the second line holds 31 more",
-       rep("*", 1) + rep("a", 32) + rep("b", 40), 33,
+      {"a wrapped line of a * message is indented two cells", "* " + rep("a", 28) + " " + rep("b", 8), 33,
+       "* " + rep("a", 28) + "&||" + rep("b", 8), 30},
+      {"\"* \" and one long word break inside the word", "* " + rep("a", 40), 33,
+       "* " + rep("a", 31) + "&||" + rep("a", 9), 33},
+      {"the indent counts: the second line holds 31 more", rep("*", 1) + rep("a", 32) + rep("b", 40), 33,
        rep("*", 1) + rep("a", 32) + "&||" + rep("b", 31) + "&||" + rep("b", 9), 33},
       {"an explicit break in a * message gets the indent", "*hi&there/", 33, "*hi&||there/", 7},
       {"unless the next line starts with its own *", "*hi&*there/", 33, "*hi&*there/", 6},

@@ -7,8 +7,8 @@
 #include "core/text/reveal.h"
 #include "core/text/utf8.h"
 
-using text::RevealState;
 using text::reveal_step;
+using text::RevealState;
 using text::utf8_decode;
 
 namespace {
@@ -139,10 +139,10 @@ TEST(RevealStep, BlipJudgesTheRightCharacter) {
     double pos, rate;
     bool blip;
   } cases[] = {
-      {"ab", 1, 1, true},     {"a b", 2, 1, false},   {"a&b", 2, 1, true},  {"a& ", 2, 1, false},
-      {"a&b", 3, 3, false},   {"ab", 3, 3, true},     {"a%", 2, 2, true},   {"a你", 2, 1, true},
-      {"a，", 2, 1, true},    {"a*", 2, 1, false},    {"a|", 2, 1, false},  {"a\\", 2, 1, false},
-      {"ab", 3, 1, false},    {"ab", 1, 3, false},    {"a!", 2, 2, false},  {"a^", 2, 1, false},
+      {"ab", 1, 1, true},   {"a b", 2, 1, false}, {"a&b", 2, 1, true}, {"a& ", 2, 1, false},
+      {"a&b", 3, 3, false}, {"ab", 3, 3, true},   {"a%", 2, 2, true},  {"a你", 2, 1, true},
+      {"a，", 2, 1, true},  {"a*", 2, 1, false},  {"a|", 2, 1, false}, {"a\\", 2, 1, false},
+      {"ab", 3, 1, false},  {"ab", 1, 3, false},  {"a!", 2, 2, false}, {"a^", 2, 1, false},
   };
   for (const Case& c : cases)
     EXPECT_EQ(text::blip_due(utf8_decode(c.text), c.pos, c.rate), c.blip) << c.text << " at " << c.pos;

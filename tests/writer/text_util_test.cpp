@@ -32,12 +32,12 @@ TEST(StyleTable, RowsAndCellScaling) {
     long colour;
     int yoff;
   } cases[] = {
-      {5, 0, 1, 3, 12, 18, 0, 16777215, 0},   {4, 1, 1, 3, 26, 28, 1, 16777215, 0},
-      {6, 1, 1, 3, 26, 36, 1, 16777215, 0},   {14, 5, 1, 72, 13, 18, 0, 16777215, 0},
+      {5, 0, 1, 3, 12, 18, 0, 16777215, 0},     {4, 1, 1, 3, 26, 28, 1, 16777215, 0},
+      {6, 1, 1, 3, 26, 36, 1, 16777215, 0},     {14, 5, 1, 72, 13, 18, 0, 16777215, 0},
       {22, 3, 1, 11, 9.75, 18, 0, 16777215, 7}, {37, 1, 3, 4, 29.25, 36, 1, 16777215, 0},
-      {50, 2, 1, 3, 14.4, 20, 0, 0, 0},       {54, 2, 2, 4, 14.4, 20, 0, 0, 0},
-      {666, 0, 4, 48, 18, 20, 2, 16777215, 0}, {999, 0, 4, 145, 12, 18, 3, 16777215, 0},
-      {51, 1, 10, 3, 26, 36, 1, 16777215, 0}, {40, 0, 2, 48, 12, 18, 0, 16777215, 0},
+      {50, 2, 1, 3, 14.4, 20, 0, 0, 0},         {54, 2, 2, 4, 14.4, 20, 0, 0, 0},
+      {666, 0, 4, 48, 18, 20, 2, 16777215, 0},  {999, 0, 4, 145, 12, 18, 3, 16777215, 0},
+      {51, 1, 10, 3, 26, 36, 1, 16777215, 0},   {40, 0, 2, 48, 12, 18, 0, 16777215, 0},
   };
   for (const Case& c : cases) {
     auto s = text::style_of(c.typer, {});
@@ -58,9 +58,8 @@ TEST(StyleTable, RowsAndCellScaling) {
 }
 
 TEST(StyleTable, StyleSwitches) {
-  text::SwitchWorld light{false, false, false, 165}, dark{true, false, false, 165},
-      battle{true, true, false, 165}, late{true, false, false, 240}, f30{true, false, true, 165},
-      f30b{true, true, true, 165};
+  text::SwitchWorld light{false, false, false, 165}, dark{true, false, false, 165}, battle{true, true, false, 165},
+      late{true, false, false, 240}, f30{true, false, true, 165}, f30b{true, true, true, 165};
   struct Case {
     char32_t letter;
     int light, dark, battle;

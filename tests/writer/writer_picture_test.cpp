@@ -37,9 +37,7 @@ TEST(WriterPicture, ModeZeroChineseLine) {
   EXPECT_EQ(p.lit(0, 0, 640, 39), 0) << "nothing above the line";
   for (int y = 40; y < 58; ++y)
     for (int x = 30; x < 150; ++x)
-      if (p.lit(x, y)) {
-        ASSERT_TRUE(p.r(x, y) == 255 && p.g(x, y) == 255 && p.b(x, y) == 255) << x << "," << y;
-      }
+      if (p.lit(x, y)) { ASSERT_TRUE(p.r(x, y) == 255 && p.g(x, y) == 255 && p.b(x, y) == 255) << x << "," << y; }
 }
 
 TEST(WriterPicture, ModeOneShadowAndGradient) {

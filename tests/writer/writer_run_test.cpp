@@ -75,7 +75,7 @@ TEST(WriterRun, TwoMessagesTypeWaitForConfirmAndClose) {
     long rel;
     double msgno, pos, halt;
   } rows[] = {
-      {0, 0, 3, 0},  {1, 0, 4, 0},  {2, 0, 7, 0},  {7, 0, 7, 0},  {8, 0, 8, 0},
+      {0, 0, 3, 0},   {1, 0, 4, 0},   {2, 0, 7, 0},  {7, 0, 7, 0},  {8, 0, 8, 0},
       {10, 0, 10, 1}, {19, 0, 10, 1}, {20, 1, 1, 0}, {24, 1, 5, 2}, {29, 1, 5, 2},
   };
   for (const Expect& e : rows) {
@@ -155,8 +155,9 @@ TEST(WriterRun, CancelHeldSkipsSilently) {
 TEST(WriterRun, FaceHeaderShowsNothingAndMovesOnAfterSixSteps) {
   // The header a dialogue writes before a speaker's lines (neutral style, no face,
   // expression, face, voice, "%"), then a line beside the face.
-  WriterRun w("typer=5\ndarkzone=1\ndialoguer=1\nx=58\ny=30\n"
-              "msg0=\"\\TX \\F0 \\E1 \\FR \\TR %\"\nmsg1=\"*嗯/%\"\n");
+  WriterRun w(
+      "typer=5\ndarkzone=1\ndialoguer=1\nx=58\ny=30\n"
+      "msg0=\"\\TX \\F0 \\E1 \\FR \\TR %\"\nmsg1=\"*嗯/%\"\n");
   Json end = w.run(14, {}, {8, 9, 10});
   EXPECT_EQ(WriterRun::writer(w.at(8))["msgno"].num(), 0);
   Json moved = WriterRun::writer(w.at(9));

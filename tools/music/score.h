@@ -35,15 +35,15 @@ namespace music {
 struct Instrument {
   std::string name;
   bool drum = false;
-  double pan = 0;   // -1 left to 1 right
+  double pan = 0;  // -1 left to 1 right
   double gain = 1;
   std::vector<eng::SynthLayer> layers;
 };
 
 struct Note {
   int inst = 0;
-  long step = 0;    // start, in steps from the song's start
-  long steps = 1;   // length
+  long step = 0;          // start, in steps from the song's start
+  long steps = 1;         // length
   std::vector<int> keys;  // MIDI note numbers; empty for a drum hit
   double vel = 1;
 };
