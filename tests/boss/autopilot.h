@@ -31,13 +31,19 @@ struct Played {
   }
 };
 
-// `ini` adds lines to the fixture's [boss] section; `stats` is the stats file.
+// `ini` adds lines to the fixture's [boss] section; `stats` is the stats file. The state is
+// also dumped after each frame of `dumps` (read back with g.state_at).
 inline Played play(Game& g, const std::string& plan, long frames, const std::string& stats = sturdy_party(),
-                   const std::string& ini = "") {
+                   const std::string& ini = "", const std::vector<long>& dumps = {}) {
   g.fixture("fixture_boss_fight");
   g.write("fx_boss.ini", "[boss]\nflag8=1\nplan=" + plan + "\n" + ini);
   g.write("config/zorbo_config.ini", stats);
-  auto r = g.run({"--seed", "4", "--frames", std::to_string(frames)});
+  std::vector<std::string> args = {"--seed", "4", "--frames", std::to_string(frames)};
+  for (long f : dumps) {
+    args.push_back("--state-at");
+    args.push_back(std::to_string(f) + ":" + g.path("state-" + std::to_string(f) + ".json"));
+  }
+  auto r = g.run(args);
   EXPECT_EQ(r.status, 0) << r.err;
   Played p;
   p.state = r.state;

@@ -7,9 +7,26 @@ namespace {
 
 TEST(Modes, SoloCutsThePartnersDownThenRevivesThemAfterTheReward) {
   Game g;
-  const Played p = play(g, "f", 1300, "[Zorbo_Stats]\nzorbo_hp_=\"1\"\n", "tarn_solo=1\n");
+  std::vector<long> dumps;
+  for (long f = 300; f < 1200; f += 5) dumps.push_back(f);
+  const Played p = play(g, "f", 1300, "[Zorbo_Stats]\nzorbo_hp_=\"1\"\n", "tarn_solo=1\n", dumps);
   EXPECT_EQ(p.state["room"].str(), "room_DARKempty");
   EXPECT_EQ(p.state["global"]["flag"]["241"].num(), 6);
+  // The revived partners each get the full-HP label (never the miss label, which a popup of
+  // no amount would show).
+  int revived = 0;
+  for (long f : dumps) {
+    const Json s = g.state_at(f);
+    const auto ev = all(s, "JokerBattleEvent");
+    if (ev.empty() || field(ev[0], "con") != 203) continue;
+    for (const Json& w : all(s, "DmgWriter")) {
+      ++revived;
+      EXPECT_EQ(field(w, "type"), 3);
+      EXPECT_EQ(field(w, "specialmessage"), 3);
+      EXPECT_NE(field(w, "damage"), 0) << "frame " << f;
+    }
+  }
+  EXPECT_GE(revived, 2);
 }
 
 TEST(Modes, SkeletonAndDogSpeakTheirOwnLines) {
