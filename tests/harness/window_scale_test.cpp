@@ -25,9 +25,10 @@ TEST(WindowScale, ViewportKeepsTheAspectCentred) {
     int w, h;
     app::Viewport want;
   } const cases[] = {
-      {640, 480, {0, 0, 640, 480}},        {1280, 960, {0, 0, 1280, 960}},    {1920, 1080, {240, 0, 1440, 1080}},
-      {1280, 1024, {0, 32, 1280, 960}},    {1366, 768, {171, 0, 1024, 768}}, {800, 1200, {0, 300, 800, 600}},
-      {641, 480, {0, 0, 640, 480}},        {1, 1, {0, 0, 1, 0}},
+      {640, 480, {0, 0, 640, 480}},       {1280, 960, {0, 0, 1280, 960}},
+      {1920, 1080, {240, 0, 1440, 1080}}, {1280, 1024, {0, 32, 1280, 960}},
+      {1366, 768, {171, 0, 1024, 768}},   {800, 1200, {0, 300, 800, 600}},
+      {641, 480, {0, 0, 640, 480}},       {1, 1, {0, 0, 1, 0}},
   };
   for (const Case& c : cases) {
     app::Viewport v = app::fit_viewport(c.w, c.h, 640, 480);
@@ -44,7 +45,7 @@ TEST(WindowScale, EveryWindowPixelIsThePicturePixelUnderItsCentre) {
     int w, h, pad;  // pad: spare pixels at the end of each window row, left as they were
     bool swap;
   } const cases[] = {
-      {1280, 960, 0, true}, {1280, 960, 3, false}, {640, 480, 0, false},  {1920, 1080, 0, true},
+      {1280, 960, 0, true}, {1280, 960, 3, false}, {640, 480, 0, false}, {1920, 1080, 0, true},
       {1366, 768, 5, true}, {1280, 1024, 0, true}, {333, 250, 1, false}, {1283, 962, 0, true},
   };
   for (const Case& c : cases) {
