@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <thread>
 
 #include "app/audio_sdl.h"
 #include "app/drive.h"
@@ -97,19 +98,31 @@ int run(const Options& given, void (*extra_setup)()) {
     if (driver) driver->frame_hook(ending);
     else if (!o.state.empty() && ending) exit_state = state_json();
   });
-  // The game's tables before the window: nothing in them needs it. Sound effects are made
-  // only when reached until the first frame is shown (engine/audio_assets.h).
-  setup_game();
-  if (extra_setup) extra_setup();
+  // The game's tables are built beside the opening of the window: they need nothing of it,
+  // and it touches nothing of the engine until window_attach(). Sound effects are made only
+  // when reached until the first frame is shown (engine/audio_assets.h).
+  auto setup = [extra_setup] {
+    setup_game();
+    if (extra_setup) extra_setup();
+  };
+  if (o.headless) {
+    setup();
+  } else {
+    std::thread beside(setup);
+    bool opened = window_open();
+    beside.join();
+    if (!opened) return 1;
+    window_attach();
+  }
   if (!o.room.empty()) {
     int target = r.room_find(o.room);
     if (target < 0) {
       std::fprintf(stderr, "no room named %s\n", o.room.c_str());
+      if (!o.headless) window_close();
       return 2;
     }
     open_room_after_boot(target);
   }
-  if (!o.headless && !window_open()) return 1;
   audio_open(o.headless);
   r.start();
   if (o.drive) driver = std::make_unique<Driver>(STDIN_FILENO, take_stdout_for_answers(), start_dir, !o.headless);

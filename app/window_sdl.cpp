@@ -147,13 +147,6 @@ bool window_open() {
     std::fprintf(stderr, "cannot start the display: %s\n", SDL_GetError());
     return false;
   }
-  SDL_DisplayMode dm;
-  if (SDL_GetDesktopDisplayMode(0, &dm) == 0) {
-    eng::window_state().display_w = dm.w;
-    eng::window_state().display_h = dm.h;
-  }
-  for (int i = 0; i < SDL_GetNumTouchDevices(); ++i)
-    if (SDL_GetTouchDeviceType(SDL_GetTouchDevice(i)) == SDL_TOUCH_DEVICE_DIRECT) eng::input_set_touch_screen();
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
   w.window = create_window();
   if (!w.window) return false;
@@ -174,12 +167,24 @@ bool window_open() {
     if (!w.renderer) return false;
   }
   if (w.renderer && !create_texture(w)) return false;
+  return true;
+}
+
+void window_attach() {
+  Win& w = win();
+  SDL_DisplayMode dm;
+  if (SDL_GetDesktopDisplayMode(0, &dm) == 0) {
+    eng::window_state().display_w = dm.w;
+    eng::window_state().display_h = dm.h;
+  }
+  for (int i = 0; i < SDL_GetNumTouchDevices(); ++i)
+    if (SDL_GetTouchDeviceType(SDL_GetTouchDevice(i)) == SDL_TOUCH_DEVICE_DIRECT) eng::input_set_touch_screen();
   eng::window_set_backend({apply_state});
   eng::set_message_backend([](const std::string& text) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "", text.c_str(), win().window);
   });
+  apply_state();
   w.last = std::chrono::steady_clock::now();
-  return true;
 }
 
 void window_close() {

@@ -4,7 +4,12 @@
 
 namespace app {
 
+// Opens the display and the window. It touches nothing of the engine, so the game's setup
+// may run beside it; window_attach() then connects the two.
 bool window_open();
+// The display's size and touch screen into the engine, and the engine's window requests and
+// message boxes to the window.
+void window_attach();
 void window_close();
 // Polls SDL events; returns false when the window was closed.
 bool window_poll();

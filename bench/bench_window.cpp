@@ -183,7 +183,7 @@ BENCH(window) {
     auto share = [](const Usage& x) { return x.ok && x.wall > 0 ? 100 * x.cpu / x.wall : 0; };
     report("share of a core at 30 frames/s, " + s.name, share(u[0]), share(u[1]), "%", kShareGoal);
     if (s.fixture.empty() && s.frames > 1000)
-      report("peak memory, " + s.name, u[0].ok ? u[0].peak_kb / 1024.0 : 0, u[1].ok ? u[1].peak_kb / 1024.0 : 0,
-             "MiB", kMemGoalMb);
+      report("peak memory, " + s.name, u[0].ok ? u[0].peak_kb / 1024.0 : 0, u[1].ok ? u[1].peak_kb / 1024.0 : 0, "MiB",
+             kMemGoalMb);
   }
 }
