@@ -450,16 +450,14 @@ void JokerBattleEvent::solo_revive() {
     wait(201, 45);
   } else if (con == 202) {
     core::snd_play(boss::kSndChime);
-    const core::Global& gl = core::g();
-    const std::pair<eng::Instance*, double> partners[] = {{s, 2}, {rr, 3}};  // hero ids
-    for (const auto& [p, hero] : partners)
+    for (eng::Instance* p : {s, rr})
       if (p) {
         battle::oflash_spawn(*p);
         auto* w = r.create<battle::DmgWriter>(p->x, p->y + 75);
         w->type = battle::DmgWriter::kHeal;
+        // Any number but zero: a zero would turn the full-HP label into a miss.
+        w->damage = 1;
         w->specialmessage = battle::DmgWriter::kFullHp;
-        // A popup of no amount would show the miss label: the heal is a full one.
-        w->damage = std::max(1.0, core::at_or(gl.maxhp, hero, 1.0));
       }
     if (k) {
       minishakeobj(*k);
