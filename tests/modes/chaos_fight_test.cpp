@@ -49,7 +49,7 @@ constexpr PictureMode kModes[] = {{false, false, 0, 0}, {true, false, 0, 1},    
 struct ChaosFrame {
   long step = 0;  // steps since its creation
   double timer = 0, choice = 0, wobble = 0, shake = 0;
-  double angle = 0;                  // the view's
+  double angle = 0;                   // the view's
   double wobble_x = 0, wobble_y = 0;  // the offset the picture is presented at
 };
 
@@ -58,7 +58,8 @@ struct ChaosFrame {
 // angle about the centre, mirrored or flipped, and presented at the wobble's offset. Meant for
 // what is drawn at a place in the view, which a shake does not move. Pixels sent outside the
 // picture are not counted.
-double matching(const Picture& before, const Picture& after, const PictureMode& m, const ChaosFrame& f, int y0, int y1) {
+double matching(const Picture& before, const Picture& after, const PictureMode& m, const ChaosFrame& f, int y0,
+                int y1) {
   const double rad = f.angle * M_PI / 180, c = std::cos(rad), s = std::sin(rad);
   int same = 0, all = 0;
   for (int y = y0; y < y1; ++y)
@@ -166,15 +167,15 @@ void expect_the_first_change_presented(const Game& g, const std::vector<ChaosFra
   const ChaosFrame& c = f[static_cast<size_t>(period + 24)];
   const PictureMode& m = kModes[static_cast<int>(c.choice)];
   SCOPED_TRACE("mode " + std::to_string(c.choice) + " wobble " + std::to_string(c.wobble_x) + "," +
-               std::to_string(c.wobble_y) + 
-               " angle " + std::to_string(c.angle));
+               std::to_string(c.wobble_y) + " angle " + std::to_string(c.angle));
   Picture before, after;
   ASSERT_TRUE(before.load(g.path("step" + std::to_string(period - 1) + ".png")));
   ASSERT_TRUE(after.load(g.path("step" + std::to_string(period + 24) + ".png")));
   // The party panel's band holds still between the two frames.
   // The party panel's band holds still between the two frames (a turned picture's pixels are
   // sampled anew, and some come out otherwise).
-  const double moved = matching(before, after, m, c, 330, 360), still = matching(before, after, kModes[0], {}, 330, 360);
+  const double moved = matching(before, after, m, c, 330, 360),
+               still = matching(before, after, kModes[0], {}, 330, 360);
   EXPECT_GT(moved, m.turn != 0 ? 0.8 : 0.95);
   EXPECT_LT(still, 0.6) << "and not as rendered";
 }
@@ -239,12 +240,17 @@ TEST(ChaosFight, ChangesEvery301StepsTurningOrMirroringThePictureAndCuttingTheMu
         std::set<int> others = log.at(frame).play;
         others.erase(55);
         if (others.empty())
-          quiet.emplace_back(static_cast<size_t>(frame - 1) * kFramesPerTick, static_cast<size_t>(frame) * kFramesPerTick);
+          quiet.emplace_back(static_cast<size_t>(frame - 1) * kFramesPerTick,
+                             static_cast<size_t>(frame) * kFramesPerTick);
       }
       ASSERT_GE(quiet.size(), 5u) << "too few frames without sound effects from step " << first;
       const auto gains = testsupport::fit_gains(wav, offset, refs, quiet);
       for (int t = 0; t < 3; ++t)
-        EXPECT_NEAR(gains[static_cast<size_t>(t)], t != track(first) ? 0 : t == 0 ? vol : vol + 0.025, 0.02)
+        EXPECT_NEAR(gains[static_cast<size_t>(t)],
+                    t != track(first) ? 0
+                    : t == 0          ? vol
+                                      : vol + 0.025,
+                    0.02)
             << "track " << t << " from step " << first;
     }
   }

@@ -26,8 +26,8 @@ class ModeMenu {
 
   // The switch each row flips.
   static const char* switch_of(Row r) {
-    static const char* const kSwitches[] = {"tarn_solo",   "hard_mode", "chaos_mode",   "speedrun_mode", "silly_mode",
-                                            "fast_mode",   "triple_zorbo", "dodiz_mode", "zorbo_mod"};
+    static const char* const kSwitches[] = {"tarn_solo", "hard_mode",    "chaos_mode", "speedrun_mode", "silly_mode",
+                                            "fast_mode", "triple_zorbo", "dodiz_mode", "zorbo_mod"};
     return kSwitches[r];
   }
 

@@ -7,12 +7,12 @@
 //   rec.done_starting();                       // the variables are off again for later runs
 //   auto log = rec.log();                      // by frame: log.at(f).heard[0], .playing(55) ...
 //   auto pcm = rec.wav();                      // interleaved stereo floats
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <algorithm>
 #include <map>
 #include <set>
 #include <sstream>
@@ -28,8 +28,8 @@ namespace testsupport {
 struct SoundFrame {
   long frame = 0;
   double speed = 0;
-  double heard[3] = {0, 0, 0};  // the battle music's main, reversed and upside-down loops
-  double pitch[3] = {0, 0, 0};  // their rates; -1 while not playing
+  double heard[3] = {0, 0, 0};             // the battle music's main, reversed and upside-down loops
+  double pitch[3] = {0, 0, 0};             // their rates; -1 while not playing
   double voice_pitch = 0, clip_pitch = 0;  // later plays of the boss's first voice, its skeleton clip
   std::set<int> play;                      // sound effects playing
   bool playing(int n) const { return play.count(n) > 0; }
