@@ -78,6 +78,7 @@ class ModeMenu {
     return false;
   }
   bool open() {
+    if (d_.global("menuno").num() == 6) return true;
     if (!top_bar()) return false;
     constexpr double kModeIcon = 5;
     for (int i = 0; i < 6 && d_.global("menucoord")[0].num() != kModeIcon; ++i) press("Left");
