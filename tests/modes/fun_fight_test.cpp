@@ -49,9 +49,9 @@ struct AnimFrame {
 struct Power {
   double spell;
   const char* cls;
-  double low, high;                 // the damage range
-  bool hides_wenda, hides_oberin;   // at its start
-  bool hidden_at_blow;              // the hidden heroes are still away when it lands
+  double low, high;                // the damage range
+  bool hides_wenda, hides_oberin;  // at its start
+  bool hidden_at_blow;             // the hidden heroes are still away when it lands
   // The blow's frame, from this frame and the one before.
   bool (*blow)(const AnimFrame& now, const AnimFrame& before);
 };
@@ -67,12 +67,14 @@ const Power kPowers[] = {
     // The step after it ran past the anchor.
     {97, "DogSpellAnim", 90, 150, false, false, false,
      [](const AnimFrame& f, const AnimFrame& b) {
-       return b.anim["x"].num() > f.anchor_x && b.anim["fields"]["hit"].num() == 0 && f.anim["fields"]["hit"].num() == 1;
+       return b.anim["x"].num() > f.anchor_x && b.anim["fields"]["hit"].num() == 0 &&
+              f.anim["fields"]["hit"].num() == 1;
      }},
     // The step after its flight reached the anchor.
     {96, "OberinYeetAnim", 110, 160, true, true, true,
      [](const AnimFrame& f, const AnimFrame& b) {
-       return b.anim["x"].num() >= f.anchor_x && b.anim["fields"]["hit"].num() == 0 && f.anim["fields"]["hit"].num() == 2;
+       return b.anim["x"].num() >= f.anchor_x && b.anim["fields"]["hit"].num() == 0 &&
+              f.anim["fields"]["hit"].num() == 2;
      }},
     // The step after its block burst.
     {95, "TntAnim", 175, 225, true, false, false,
@@ -112,8 +114,8 @@ TEST(FunFight, EachPowerFromTheMagicMenuLandsOnItsBlowAndHidesItsHeroesMeanwhile
   std::map<std::string, AnimFrame> after;              // the frame after it ended
   std::set<std::string> live;
   auto record = [&] {
-    const std::vector<Json> all = d.instances(
-        "OberinGunAnim WendaHammerAnim DogSpellAnim OberinYeetAnim TntAnim Tnt HeroWenda HeroOberin");
+    const std::vector<Json> all =
+        d.instances("OberinGunAnim WendaHammerAnim DogSpellAnim OberinYeetAnim TntAnim Tnt HeroWenda HeroOberin");
     AnimFrame base;
     base.hp = d.global("monsterhp")[0].num();
     base.anchor_x = d.global("monsterx")[0].num();
@@ -204,7 +206,7 @@ TEST(FunFight, TurnYellowGivesAYellowSoulWhoseShotsBurstTheBulletsTheyMeet) {
 
   // Through the bullet phase: confirm tapped every other frame, then held, then tapped again.
   std::map<double, std::vector<Json>> shots;  // by id, every frame it flew
-  std::map<double, long> fired;                // by id, the frame it appeared
+  std::map<double, long> fired;               // by id, the frame it appeared
   std::set<double> bullets_before;
   int burst = 0, presses = 0;
   long k = 0;

@@ -26,9 +26,9 @@ using testsupport::Picture;
 
 // The clocks of one frame.
 struct Clocks {
-  double mili = 0, seconds = 0, minutes = 0;   // real time
+  double mili = 0, seconds = 0, minutes = 0;      // real time
   double frames = 0, fseconds = 0, fminutes = 0;  // frames
-  double best = 0, active = -1;                // bestreached; the overlay's `active` (-1: none)
+  double best = 0, active = -1;                   // bestreached; the overlay's `active` (-1: none)
   bool operator==(const Clocks& o) const {
     return mili == o.mili && seconds == o.seconds && minutes == o.minutes && frames == o.frames &&
            fseconds == o.fseconds && fminutes == o.fminutes;
@@ -55,8 +55,9 @@ TEST(SpeedFight, DoubleSpeedRampsPitchesAndTheClocksStopYellowAtTheKill) {
   std::map<long, Clocks> clocks;
   long killed = 0;
   auto record = [&] {
-    Json gl = d.ask("global f_timer_frames f_timer_seconds f_timer_minutes timer_mili timer_seconds timer_minutes "
-                    "bestreached monsterhp");
+    Json gl = d.ask(
+        "global f_timer_frames f_timer_seconds f_timer_minutes timer_mili timer_seconds timer_minutes "
+        "bestreached monsterhp");
     Clocks c{gl["timer_mili"].num(),     gl["timer_seconds"].num(),   gl["timer_minutes"].num(),
              gl["f_timer_frames"].num(), gl["f_timer_seconds"].num(), gl["f_timer_minutes"].num(),
              gl["bestreached"].num()};
@@ -114,9 +115,8 @@ TEST(SpeedFight, DoubleSpeedRampsPitchesAndTheClocksStopYellowAtTheKill) {
   Picture kill;
   ASSERT_TRUE(kill.load(g.path("kill.png")));
   // The real-time clock's digits in the box: red and green lit, no blue.
-  const int yellow = kill.count(262, 10, 380, 40, [&](int x, int y) {
-    return kill.r(x, y) > 200 && kill.g(x, y) > 200 && kill.b(x, y) < 60;
-  });
+  const int yellow = kill.count(
+      262, 10, 380, 40, [&](int x, int y) { return kill.r(x, y) > 200 && kill.g(x, y) > 200 && kill.b(x, y) < 60; });
   EXPECT_GT(yellow, 30);
 
   // Past the farewell: 30 frames a second and the voices at pitch 1 again.
