@@ -42,11 +42,10 @@ void add_rooms() {
     r.height = s.height;
     r.speed = 30;
     r.background = 0x000000;
-    if (s.width != 640 || s.height != 480) {
-      r.view.enabled = true;
-      r.view.w = s.width;
-      r.view.h = s.height;
-    }
+    // Every room has its view, the room's size: shakes move it and chaos mode turns it.
+    r.view.enabled = true;
+    r.view.w = s.width;
+    r.view.h = s.height;
     r.instances = s.holds;
     eng::rt().add_room(std::move(r));
   }
