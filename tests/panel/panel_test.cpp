@@ -1,6 +1,7 @@
 // The party panel: where each box stands, how the current hero's box rises and falls, and
 // what the boxes show.
 #include <cstdlib>
+#include <vector>
 
 #include "battle/panel/charbox.h"
 #include "tests/panel/fixture.h"
@@ -143,3 +144,23 @@ TEST_F(PanelDraw, TheMenuFormDrawsNoButtonsAndRaisesNoBox) {
 }
 
 }  // namespace
+
+// A party of three: the first head stands at (13, 336). The hurt head and the head chosen in the
+// menu are pictures of their own.
+TEST_F(PanelDraw, HurtAndChosenHeadsAreTheirOwnPictures) {
+  core::Global& gl = core::g();
+  host({1, 2, 3});
+  auto head = [&](double pose) {
+    gl.faceaction[0] = pose;
+    frames(1);
+    std::vector<uint32_t> px;
+    for (int y = 336; y < 336 + 24; ++y)
+      for (int x = 13; x < 13 + 24; ++x) px.push_back(pixel(x, y));
+    return px;
+  };
+  const std::vector<uint32_t> normal = head(0), hurt = head(5), chosen = head(7);
+  EXPECT_NE(hurt, normal);
+  EXPECT_NE(chosen, normal);
+  EXPECT_NE(chosen, hurt);
+  EXPECT_EQ(head(0), normal);
+}
