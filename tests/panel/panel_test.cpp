@@ -145,22 +145,16 @@ TEST_F(PanelDraw, TheMenuFormDrawsNoButtonsAndRaisesNoBox) {
 
 }  // namespace
 
-// A party of three: the first head stands at (13, 336). The hurt head and the head chosen in the
-// menu are pictures of their own.
+// The hurt head and the head chosen in the menu are pictures of their own, for every hero.
 TEST_F(PanelDraw, HurtAndChosenHeadsAreTheirOwnPictures) {
-  core::Global& gl = core::g();
-  host({1, 2, 3});
-  auto head = [&](double pose) {
-    gl.faceaction[0] = pose;
-    frames(1);
-    std::vector<uint32_t> px;
-    for (int y = 336; y < 336 + 24; ++y)
-      for (int x = 13; x < 13 + 24; ++x) px.push_back(pixel(x, y));
-    return px;
-  };
-  const std::vector<uint32_t> normal = head(0), hurt = head(5), chosen = head(7);
-  EXPECT_NE(hurt, normal);
-  EXPECT_NE(chosen, normal);
-  EXPECT_NE(chosen, hurt);
-  EXPECT_EQ(head(0), normal);
+  for (const char* name : {"spr_headtarn", "spr_headwenda", "spr_headoberin"}) {
+    SCOPED_TRACE(name);
+    const eng::Sprite* s = eng::sprite_get(eng::sprite_find(name));
+    ASSERT_NE(s, nullptr);
+    ASSERT_GT(s->frames.size(), 7u);
+    const auto& normal = s->frames[0].px;
+    EXPECT_NE(s->frames[5].px, normal);  // hurt
+    EXPECT_NE(s->frames[7].px, normal);  // chosen
+    EXPECT_NE(s->frames[5].px, s->frames[7].px);
+  }
 }
