@@ -166,38 +166,28 @@ inline void clip_span(int64_t base, int64_t step, int64_t limit, int64_t& lo, in
 }
 
 // clip_span for one row after another, the row's base growing by `dbase` each time: the
-// same bounds, kept as running quotients.
+// same bounds, kept as running quotients. `step` is not 0.
 class SpanStep {
  public:
-  SpanStep(int64_t base, int64_t dbase, int64_t step, int64_t limit)
-      : base_(base), dbase_(dbase), limit_(limit), step_(step) {
+  SpanStep(int64_t base, int64_t dbase, int64_t step, int64_t limit) {
     if (step > 0) {
       lo_ = FloorStep(base, dbase, step);  // lo = -floor(base / step)
       hi_ = FloorStep(limit - 1 - base, -dbase, step);
-    } else if (step < 0) {
+    } else {
       lo_ = FloorStep(base - (limit - 1), dbase, step);
       hi_ = FloorStep(-base, -dbase, step);
     }
   }
   void clip(int64_t& lo, int64_t& hi) const {
-    if (step_ == 0) {
-      if (base_ < 0 || base_ >= limit_) hi = lo - 1;
-      return;
-    }
     lo = std::max(lo, -lo_.q());
     hi = std::min(hi, hi_.q());
   }
   void next() {
-    if (step_ == 0) {
-      base_ += dbase_;
-      return;
-    }
     lo_.next();
     hi_.next();
   }
 
  private:
-  int64_t base_, dbase_, limit_, step_;
   FloorStep lo_, hi_;
 };
 
@@ -225,10 +215,10 @@ inline uint32_t shade(uint32_t t, const Shade& s) {
 }
 
 #ifdef __SSE2__
-// round(x / 255) in each 16-bit lane, x in 0..65025 (the same sums as div255).
+// round(x / 255) in each 16-bit lane, x in 0..65025: the same value as div255, whose
+// (t + (t >> 8)) >> 8 with t = x + 128 is floor(t * 257 / 65536).
 inline __m128i div255_16(__m128i x) {
-  __m128i t = _mm_add_epi16(x, _mm_set1_epi16(128));
-  return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+  return _mm_mulhi_epu16(_mm_add_epi16(x, _mm_set1_epi16(128)), _mm_set1_epi16(257));
 }
 // shade() of four texels; `mul16` holds red, green, blue and the paint's alpha twice.
 template <Shading S>
@@ -271,6 +261,26 @@ void over_row(uint32_t* row, const Texels& src, int64_t u, int64_t v, int64_t du
     if constexpr (!FlatV) v += dv;
     return t;
   };
+  if constexpr (FlatV && S == Shading::as_is) {
+    // A row that reads each of its texels at least once and finds them all opaque is a copy.
+    int64_t t0 = u >> kTexFrac, t1 = (u + (b - a) * du) >> kTexFrac;
+    if (t0 > t1) std::swap(t0, t1);
+    if (t1 - t0 <= b - a) {
+      uint32_t all = 0xFFFFFFFFu;
+      for (int64_t t = t0; t <= t1; ++t) all &= srow[t];
+      if (all >> 24 == 255) {
+        int64_t px = a;
+        for (; px + 3 <= b; px += 4, u += 4 * du) {
+          row[px] = srow[u >> kTexFrac];
+          row[px + 1] = srow[(u + du) >> kTexFrac];
+          row[px + 2] = srow[(u + 2 * du) >> kTexFrac];
+          row[px + 3] = srow[(u + 3 * du) >> kTexFrac];
+        }
+        for (; px <= b; ++px, u += du) row[px] = srow[u >> kTexFrac];
+        return;
+      }
+    }
+  }
   int64_t px = a;
 #ifdef __SSE2__
   const __m128i mul16 = _mm_setr_epi16(red(s.colour), green(s.colour), blue(s.colour), int16_t(s.alpha), red(s.colour),
@@ -336,19 +346,38 @@ void solid_row(uint32_t* row, int64_t a, int64_t b, const SolidJob& s) {
   const __m128i zero = _mm_setzero_si128();
   const __m128i sa = _mm_set1_epi16(int16_t(s.sa)), keep = _mm_set1_epi16(int16_t(255 - s.sa));
   const __m128i rgb = _mm_unpacklo_epi8(_mm_set1_epi32(int(s.rgb)), zero);
-  const __m128i part = _mm_mullo_epi16(rgb, sa);
+  // rgb * sa plus div255's rounding, the same for every pixel.
+  const __m128i part = _mm_add_epi16(_mm_mullo_epi16(rgb, sa), _mm_set1_epi16(128));
+  const __m128i k257 = _mm_set1_epi16(257), alpha = _mm_set1_epi32(int(0xFF000000u));
+  auto over4 = [&](uint32_t* d, __m128i dst) {
+    __m128i lo = _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(dst, zero), keep), part), k257);
+    __m128i hi = _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(dst, zero), keep), part), k257);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_or_si128(_mm_packus_epi16(lo, hi), alpha));
+  };
+  auto opaque = [&](__m128i dst) {
+    return _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(dst, 24), _mm_set1_epi32(255))) == 0xFFFF;
+  };
+  // Sixteen pixels at a time while all of them are opaque, as the picture's pixels are.
+  for (; px + 15 <= b; px += 16) {
+    uint32_t* d = row + px;
+    __m128i d0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d)),
+            d1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + 4)),
+            d2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + 8)),
+            d3 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + 12));
+    if (!opaque(_mm_and_si128(_mm_and_si128(d0, d1), _mm_and_si128(d2, d3)))) break;
+    over4(d, d0);
+    over4(d + 4, d1);
+    over4(d + 8, d2);
+    over4(d + 12, d3);
+  }
   for (; px + 3 <= b; px += 4) {
     uint32_t* d = row + px;
     __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
-    __m128i opaque = _mm_cmpeq_epi32(_mm_srli_epi32(dst, 24), _mm_set1_epi32(255));
-    if (_mm_movemask_epi8(opaque) != 0xFFFF) {
+    if (!opaque(dst)) {
       for (int k = 0; k < 4; ++k) blend(d[k], s.rgb, s.sa);
       continue;
     }
-    __m128i lo = div255_16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(dst, zero), keep), part));
-    __m128i hi = div255_16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(dst, zero), keep), part));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(d),
-                     _mm_or_si128(_mm_packus_epi16(lo, hi), _mm_set1_epi32(int(0xFF000000u))));
+    over4(d, dst);
   }
 #endif
   for (; px <= b; ++px) blend(row[px], s.rgb, s.sa);
@@ -421,13 +450,36 @@ void each_row(const Rows& r, RowFn&& row) {
   const bool exact_only =
       !tiny(inv.a) && !tiny(inv.c) && std::fabs(inv.e) < kLimit / 2 && std::fabs(inv.f) < kLimit / 2;
   if (exact_only) {
-    SpanStep su(r.U.at(0, r.py0), r.U.dy, r.U.dx, r.uw), sv(r.V.at(0, r.py0), r.V.dy, r.V.dx, r.vh);
-    for (int py = r.py0; py <= r.py1; ++py, su.next(), sv.next()) {
-      int64_t a = r.px0, b = r.px1;
-      su.clip(a, b);
-      sv.clip(a, b);
-      if (b < a) continue;
-      row(py, a, b, r.U.at(a, py), r.V.at(a, py));
+    // A coordinate that does not change along a row keeps or drops whole rows; one that does
+    // not change from row to row gives every row the same span. Only the others are stepped.
+    int64_t a = r.px0, b = r.px1, lo = r.py0, hi = r.py1;
+    auto fixed_part = [&](const TexLinear& L, int64_t limit) {
+      if (L.dx == 0) clip_span(L.at0, L.dy, limit, lo, hi);
+      else if (L.dy == 0) clip_span(L.at0, L.dx, limit, a, b);
+      else return true;
+      return false;
+    };
+    const bool step_u = fixed_part(r.U, r.uw), step_v = fixed_part(r.V, r.vh);
+    if (b < a || hi < lo) return;
+    if (!step_u && !step_v) {
+      for (int64_t py = lo; py <= hi; ++py) row(int(py), a, b, r.U.at(a, py), r.V.at(a, py));
+      return;
+    }
+    auto stepper = [&](const TexLinear& L, int64_t limit, bool steps) {
+      return steps ? SpanStep(L.at(0, lo), L.dy, L.dx, limit) : SpanStep(0, 0, 1, 1);
+    };
+    SpanStep su = stepper(r.U, r.uw, step_u), sv = stepper(r.V, r.vh, step_v);
+    for (int64_t py = lo; py <= hi; ++py) {
+      int64_t pa = a, pb = b;
+      if (step_u) {
+        su.clip(pa, pb);
+        su.next();
+      }
+      if (step_v) {
+        sv.clip(pa, pb);
+        sv.next();
+      }
+      if (pb >= pa) row(int(py), pa, pb, r.U.at(pa, py), r.V.at(pa, py));
     }
     return;
   }
@@ -623,7 +675,13 @@ void fill(Image& dst, const std::vector<Contour>& shape, const Paint& p, const A
     const __int128 step = h >= kOne ? __int128(kOne) * m : 0;
     e.qd = int64_t(step / h);
     e.rd = int64_t(step % h);
-    e.x = e.x1 >= e.x0 ? e.x0 + e.q : e.x0 - e.q;
+    // Taken back one row: every row steps each of its edges once, the edge's first row too.
+    e.q -= e.qd;
+    e.r -= e.rd;
+    if (e.r < 0) {
+      e.r += int64_t(h);
+      --e.q;
+    }
   };
   auto step = [](Edge& e) {
     e.q += e.qd;
@@ -638,24 +696,15 @@ void fill(Image& dst, const std::vector<Contour>& shape, const Paint& p, const A
   const bool grad = p.gradient();
   const Linear S(local.a, local.b, local.e), T(local.c, local.d, local.f);
   const SolidJob solid{p.c[0], p.alpha};
-  struct Cross {
-    int64_t x;
-    int dir;
-  };
-  std::vector<Cross> xs;
-  std::vector<Edge*> active;
+  std::vector<Edge*> active;  // the edges crossing the current row, by crossing
   size_t next_edge = 0;
-  for (int64_t py = r0; py < r1; ++py) {
+  int64_t py = r0;
+  while (py < r1) {
     // Edges that end above this row leave, those that start here join.
-    for (size_t i = 0; i < active.size();) {
-      if (active[i]->last <= py) {
-        active[i] = active.back();
-        active.pop_back();
-      } else {
-        step(*active[i]);
-        ++i;
-      }
-    }
+    size_t kept = 0;
+    for (Edge* e : active)
+      if (e->last > py) active[kept++] = e;
+    active.resize(kept);
     for (; next_edge < edges.size() && edges[next_edge].first <= py; ++next_edge) {
       Edge& e = edges[next_edge];
       if (e.last <= py) continue;
@@ -664,50 +713,57 @@ void fill(Image& dst, const std::vector<Contour>& shape, const Paint& p, const A
     }
     if (active.empty()) {
       if (next_edge == edges.size()) break;
+      py = edges[next_edge].first;
       continue;
     }
-    xs.clear();
-    for (const Edge* e : active) xs.push_back({e->x, e->dir});
-    // Few crossings per row: an insertion sort, by position, then direction.
-    for (size_t i = 1; i < xs.size(); ++i) {
-      Cross c = xs[i];
-      size_t j = i;
-      for (; j > 0 && (c.x < xs[j - 1].x || (c.x == xs[j - 1].x && c.dir < xs[j - 1].dir)); --j) xs[j] = xs[j - 1];
-      xs[j] = c;
-    }
-    uint32_t* row = &dst.px[size_t(py) * size_t(dst.w)];
-    int wind = 0;
-    for (size_t i = 0; i + 1 < xs.size(); ++i) {
-      wind += xs[i].dir;
-      if (wind == 0) continue;
-      int64_t a = std::max<int64_t>(0, ceil_div(xs[i].x - kHalf, kOne));
-      int64_t b = std::min<int64_t>(dst.w, ceil_div(xs[i + 1].x - kHalf, kOne));
-      if (a >= b) continue;
-      if (!grad) {
-        solid_row(row, a, b - 1, solid);
-        continue;
+    // Until an edge joins or leaves, the same edges cross every row.
+    int64_t until = next_edge < edges.size() ? std::min(r1, edges[next_edge].first) : r1;
+    for (const Edge* e : active) until = std::min(until, e->last);
+    for (; py < until; ++py) {
+      for (Edge* e : active) step(*e);
+      // By crossing, then direction; the order changes little from row to row, so an
+      // insertion sort does little work.
+      for (size_t i = 1; i < active.size(); ++i) {
+        Edge* c = active[i];
+        size_t j = i;
+        for (; j > 0 && (c->x < active[j - 1]->x || (c->x == active[j - 1]->x && c->dir < active[j - 1]->dir)); --j)
+          active[j] = active[j - 1];
+        active[j] = c;
       }
-      int64_t s = S.at(a, py), t = T.at(a, py);
-      if (T.dx != 0) {
-        for (int64_t px = a; px < b; ++px, s += S.dx, t += T.dx) blend(row[px], mix_colour(p.c, s, t), p.alpha);
-        continue;
-      }
-      // t is fixed along the row: mix the left and right edge once (the same sums, regrouped).
-      t = std::clamp<int64_t>(t, 0, kOne);
-      int64_t left[3], span[3];
-      for (int k = 0; k < 3; ++k) {
-        int sh = 8 * k;
-        int64_t tl = (p.c[0] >> sh) & 255, tr = (p.c[1] >> sh) & 255, br = (p.c[2] >> sh) & 255,
-                bl = (p.c[3] >> sh) & 255;
-        left[k] = tl * kOne + (bl - tl) * t;
-        span[k] = tr * kOne + (br - tr) * t - left[k];
-      }
-      for (int64_t px = a; px < b; ++px, s += S.dx) {
-        int64_t sc = std::clamp<int64_t>(s, 0, kOne);
-        uint32_t colour = 0;
-        for (int k = 0; k < 3; ++k)
-          colour |= uint32_t((left[k] * kOne + span[k] * sc + (kOne * kOne) / 2) >> (2 * kFrac)) << (8 * k);
-        blend(row[px], colour, p.alpha);
+      uint32_t* row = &dst.px[size_t(py) * size_t(dst.w)];
+      int wind = 0;
+      for (size_t i = 0; i + 1 < active.size(); ++i) {
+        wind += active[i]->dir;
+        if (wind == 0) continue;
+        int64_t a = std::max<int64_t>(0, ceil_div(active[i]->x - kHalf, kOne));
+        int64_t b = std::min<int64_t>(dst.w, ceil_div(active[i + 1]->x - kHalf, kOne));
+        if (a >= b) continue;
+        if (!grad) {
+          solid_row(row, a, b - 1, solid);
+          continue;
+        }
+        int64_t s = S.at(a, py), t = T.at(a, py);
+        if (T.dx != 0) {
+          for (int64_t px = a; px < b; ++px, s += S.dx, t += T.dx) blend(row[px], mix_colour(p.c, s, t), p.alpha);
+          continue;
+        }
+        // t is fixed along the row: mix the left and right edge once (the same sums, regrouped).
+        t = std::clamp<int64_t>(t, 0, kOne);
+        int64_t left[3], span[3];
+        for (int k = 0; k < 3; ++k) {
+          int sh = 8 * k;
+          int64_t tl = (p.c[0] >> sh) & 255, tr = (p.c[1] >> sh) & 255, br = (p.c[2] >> sh) & 255,
+                  bl = (p.c[3] >> sh) & 255;
+          left[k] = tl * kOne + (bl - tl) * t;
+          span[k] = tr * kOne + (br - tr) * t - left[k];
+        }
+        for (int64_t px = a; px < b; ++px, s += S.dx) {
+          int64_t sc = std::clamp<int64_t>(s, 0, kOne);
+          uint32_t colour = 0;
+          for (int k = 0; k < 3; ++k)
+            colour |= uint32_t((left[k] * kOne + span[k] * sc + (kOne * kOne) / 2) >> (2 * kFrac)) << (8 * k);
+          blend(row[px], colour, p.alpha);
+        }
       }
     }
   }

@@ -114,6 +114,9 @@ TEST(Raster, BlitMatchesThePixelRuleForEveryPaintAndPlacement) {
       {"turned, mirrored", Affine::translate(40, 33) * Affine::rotate(200) * Affine::scale(-1.3, 2.6)},
       {"clipped at every edge", Affine::translate(-10.5, -7.25) * Affine::scale(9.1, 8.3)},
       {"sheared", Affine{2.1, 0.7, -0.4, 1.8, 30.3, 12.6}},
+      // Steps of whole binary fractions: span bounds land exactly on whole pixels, row after row.
+      {"sheared by halves", Affine{2, 1, 0, 2, 10.25, 5}},
+      {"sheared by halves, turned", Affine{0, -2, 2, 1, 40.75, 30}},
   };
   struct Part {
     int sx, sy, sw, sh;
@@ -179,6 +182,8 @@ TEST(Raster, FillMatchesThePixelRuleForEveryShape) {
       {"edges through pixel centres", {{{10.5, 4.5}, {50.5, 4.5}, {30.5, 44.5}, {10.5, 44.5}}}},
       {"long, nearly flat edges", {{{-5, 20.01}, {101, 23.99}, {101, 24.2}, {-5, 21.3}}}},
       {"steep sliver", {{{40.1, -3}, {40.9, 70}, {41.2, 70}}}},
+      // Crossings that land exactly on whole fixed-point values every third row.
+      {"corners on whole pixels", {{{20, 10}, {21, 13}, {5, 13}}, {{30, 5}, {33, 6}, {31, 12}}}},
       {"self-crossing star", {{{48, 2}, {60, 58}, {14, 22}, {82, 22}, {36, 58}}}},
       {"ring", {{{10, 10}, {70, 10}, {70, 50}, {10, 50}}, {{20.5, 20.5}, {20.5, 40.2}, {60.3, 40.2}, {60.3, 20.5}}}},
       {"overlapping, same turn", {{{5, 5}, {40, 5}, {40, 40}, {5, 40}}, {{20, 20}, {60, 20}, {60, 60}, {20, 60}}}},
