@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <thread>
 
 #include "app/audio_sdl.h"
 #include "app/drive.h"
@@ -14,7 +15,7 @@
 #include "app/keyscript.h"
 #include "app/statedump.h"
 #include "app/window_sdl.h"
-#include "engine/audio_synth.h"
+#include "engine/audio_assets.h"
 #include "engine/files.h"
 #include "engine/gfx.h"
 #include "engine/input.h"
@@ -97,26 +98,38 @@ int run(const Options& given, void (*extra_setup)()) {
     if (driver) driver->frame_hook(ending);
     else if (!o.state.empty() && ending) exit_state = state_json();
   });
-  if (!o.headless && !window_open()) return 1;
-  audio_open(o.headless);
-  setup_game();
-  if (extra_setup) extra_setup();
+  // The game's tables are built beside the opening of the window: they need nothing of it,
+  // and it touches nothing of the engine until window_attach(). Sound effects are made only
+  // when reached until the first frame is shown (engine/audio_assets.h).
+  auto setup = [extra_setup] {
+    setup_game();
+    if (extra_setup) extra_setup();
+  };
+  if (o.headless) {
+    setup();
+  } else {
+    std::thread beside(setup);
+    bool opened = window_open();
+    beside.join();
+    if (!opened) return 1;
+    window_attach();
+  }
   if (!o.room.empty()) {
     int target = r.room_find(o.room);
     if (target < 0) {
       std::fprintf(stderr, "no room named %s\n", o.room.c_str());
-      audio_close();
       if (!o.headless) window_close();
       return 2;
     }
     open_room_after_boot(target);
   }
-  eng::synth_wait();  // the sound effects made on worker threads during the setup
+  audio_open(o.headless);
   r.start();
   if (o.drive) driver = std::make_unique<Driver>(STDIN_FILENO, take_stdout_for_answers(), start_dir, !o.headless);
 
   size_t cursor = 0;
   int status = 0;
+  bool sounds_started = false;
   for (;;) {
     if (driver && !driver->busy() && !driver->serve(events)) break;
     long next = static_cast<long>(r.frame()) + 1;
@@ -125,6 +138,9 @@ int run(const Options& given, void (*extra_setup)()) {
     eng::input_begin_frame();
     r.run_frame();
     if (!o.headless) window_present(eng::presented_picture());
+    // The sounds nobody has reached yet are made on workers from here on, beside the game.
+    if (!sounds_started) eng::sound_assets_make_in_background();
+    sounds_started = true;
     double sec = o.headless ? 1.0 / (r.room_speed > 0 ? r.room_speed : 30) : window_pace(r.room_speed);
     eng::clock_frame(sec);
     audio_frame(r.room_speed);

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "app/window_scale.h"
 #include "engine/input.h"
 #include "engine/system.h"
 
@@ -16,9 +17,11 @@ namespace app {
 namespace {
 struct Win {
   SDL_Window* window = nullptr;
+  // With a real GPU SDL's renderer scales the picture; without one (renderer null) we scale
+  // it ourselves into the window's own pixels, which SDL's generic stretch does far slower.
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* texture = nullptr;
-  bool swap_rb = false;  // the texture holds ARGB: red and blue trade places when uploading
+  bool swap_rb = false;  // the texture or the window holds ARGB: red and blue trade places
   SDL_GameController* pad = nullptr;
   int pad_instance = -1;
   std::chrono::steady_clock::time_point last;
@@ -60,19 +63,54 @@ void open_pad(int device) {
     eng::input_set_pad_connected(0, true);
   }
 }
-bool create_window_and_renderer(Win& w, bool software) {
-  w.window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640, 480, SDL_WINDOW_RESIZABLE);
-  if (!w.window) {
-    std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
-    return false;
+SDL_Window* create_window() {
+  SDL_Window* window =
+      SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640, 480, SDL_WINDOW_RESIZABLE);
+  if (!window) std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
+  return window;
+}
+
+// How a window's pixel format orders the channels when it is one we fill directly: 1 as the
+// picture does, 2 with red and blue swapped, 0 not one of ours.
+int fill_order(Uint32 format) {
+  switch (format) {
+    case SDL_PIXELFORMAT_ABGR8888:
+    case SDL_PIXELFORMAT_BGR888: return 1;
+    case SDL_PIXELFORMAT_ARGB8888:
+    case SDL_PIXELFORMAT_RGB888: return 2;
+    default: return 0;
   }
-  if (!software) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_PRESENTVSYNC);
-  if (!w.renderer) {
-    // The window's own framebuffer: without this SDL may stand a GL texture in for it.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+// The window's own pixels, which present() fills and shows without a renderer.
+bool use_window_pixels(Win& w) {
+  // Without this SDL may stand a GL texture in for the window's framebuffer.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_Surface* s = SDL_GetWindowSurface(w.window);
+  int order = s ? fill_order(s->format->format) : 0;
+  w.swap_rb = order == 2;
+  return order != 0;
+}
+
+// The streaming texture of a renderer, in the format the pixels end up in when that is one
+// of the byte orders we fill directly, so SDL copies and scales without converting.
+bool create_texture(Win& w) {
+  SDL_RenderSetLogicalSize(w.renderer, 640, 480);
+  Uint32 format = SDL_PIXELFORMAT_RGBA32;
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(w.renderer, &info) == 0) {
+    Uint32 want = info.num_texture_formats > 0 ? info.texture_formats[0] : 0;
+    if (info.flags & SDL_RENDERER_SOFTWARE) {
+      SDL_Surface* fb = SDL_GetWindowSurface(w.window);
+      if (fb) want = fb->format->format;
+    }
+    if (want == SDL_PIXELFORMAT_ARGB8888 || want == SDL_PIXELFORMAT_RGB888) format = want;
   }
-  return w.renderer != nullptr;
+  w.swap_rb = format != SDL_PIXELFORMAT_RGBA32;
+  w.texture = SDL_CreateTexture(w.renderer, format, SDL_TEXTUREACCESS_STREAMING, 640, 480);
+  // The picture is opaque: no blending.
+  if (w.texture) SDL_SetTextureBlendMode(w.texture, SDL_BLENDMODE_NONE);
+  return w.texture != nullptr;
 }
 
 // A graphics device the kernel offers for rendering; without one every GL is drawn by the
@@ -109,6 +147,31 @@ bool window_open() {
     std::fprintf(stderr, "cannot start the display: %s\n", SDL_GetError());
     return false;
   }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+  w.window = create_window();
+  if (!w.window) return false;
+  if (gpu_present()) {
+    w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (w.renderer && renderer_is_software_gl(w.renderer)) {
+      // A GL drawn by the processor costs far more than filling the window's own pixels.
+      SDL_DestroyRenderer(w.renderer);
+      SDL_DestroyWindow(w.window);
+      w.renderer = nullptr;
+      w.window = create_window();
+      if (!w.window) return false;
+    }
+  }
+  // A window whose pixels are in no order we fill gets SDL's software renderer instead.
+  if (!w.renderer && !use_window_pixels(w)) {
+    w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
+    if (!w.renderer) return false;
+  }
+  if (w.renderer && !create_texture(w)) return false;
+  return true;
+}
+
+void window_attach() {
+  Win& w = win();
   SDL_DisplayMode dm;
   if (SDL_GetDesktopDisplayMode(0, &dm) == 0) {
     eng::window_state().display_w = dm.w;
@@ -116,40 +179,12 @@ bool window_open() {
   }
   for (int i = 0; i < SDL_GetNumTouchDevices(); ++i)
     if (SDL_GetTouchDeviceType(SDL_GetTouchDevice(i)) == SDL_TOUCH_DEVICE_DIRECT) eng::input_set_touch_screen();
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-  if (!create_window_and_renderer(w, !gpu_present())) return false;
-  if (renderer_is_software_gl(w.renderer)) {
-    // A GL drawn by the processor costs far more than SDL's own software renderer on the
-    // window's framebuffer, for the same picture.
-    SDL_DestroyRenderer(w.renderer);
-    SDL_DestroyWindow(w.window);
-    w.renderer = nullptr;
-    w.window = nullptr;
-    if (!create_window_and_renderer(w, true)) return false;
-  }
-  SDL_RenderSetLogicalSize(w.renderer, 640, 480);
-  // The texture in the format the pixels end up in (the framebuffer's for the software
-  // renderer, the renderer's first otherwise) when that is one of the byte orders we fill
-  // directly, so SDL copies and scales without converting. The picture is opaque: no blending.
-  Uint32 format = SDL_PIXELFORMAT_RGBA32;
-  SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(w.renderer, &info) == 0) {
-    Uint32 want = info.num_texture_formats > 0 ? info.texture_formats[0] : 0;
-    if (info.flags & SDL_RENDERER_SOFTWARE) {
-      SDL_Surface* fb = SDL_GetWindowSurface(w.window);
-      if (fb) want = fb->format->format;
-    }
-    if (want == SDL_PIXELFORMAT_ARGB8888 || want == SDL_PIXELFORMAT_RGB888) format = want;
-  }
-  w.swap_rb = format != SDL_PIXELFORMAT_RGBA32;
-  w.texture = SDL_CreateTexture(w.renderer, format, SDL_TEXTUREACCESS_STREAMING, 640, 480);
-  if (w.texture) SDL_SetTextureBlendMode(w.texture, SDL_BLENDMODE_NONE);
   eng::window_set_backend({apply_state});
   eng::set_message_backend([](const std::string& text) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "", text.c_str(), win().window);
   });
+  apply_state();
   w.last = std::chrono::steady_clock::now();
-  return w.texture != nullptr;
 }
 
 void window_close() {
@@ -257,12 +292,20 @@ bool window_poll() {
   return open;
 }
 
-void window_present(const eng::Image& pic, const PresentOptions& o) {
+void window_present(const eng::Image& pic) {
   Win& w = win();
-  if (!w.texture) return;
+  if (pic.w != 640 || pic.h != 480) return;
+  if (!w.renderer) {
+    SDL_Surface* s = SDL_GetWindowSurface(w.window);  // a new one after each resize
+    if (!s || fill_order(s->format->format) == 0 || (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0)) return;
+    scale_into(pic, {static_cast<uint32_t*>(s->pixels), s->pitch, s->w, s->h, fill_order(s->format->format) == 2});
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    SDL_UpdateWindowSurface(w.window);
+    return;
+  }
   void* pixels = nullptr;
   int pitch = 0;
-  if (pic.w != 640 || pic.h != 480 || SDL_LockTexture(w.texture, nullptr, &pixels, &pitch) != 0) return;
+  if (!w.texture || SDL_LockTexture(w.texture, nullptr, &pixels, &pitch) != 0) return;
   for (int y = 0; y < 480; ++y) {
     const uint32_t* from = &pic.px[size_t(y) * 640];
     uint32_t* to = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + size_t(y) * size_t(pitch));
@@ -278,9 +321,7 @@ void window_present(const eng::Image& pic, const PresentOptions& o) {
   SDL_UnlockTexture(w.texture);
   SDL_SetRenderDrawColor(w.renderer, 0, 0, 0, 255);
   SDL_RenderClear(w.renderer);
-  SDL_Rect dst{o.offset_x, o.offset_y, 640, 480};
-  int flip = (o.mirror ? SDL_FLIP_HORIZONTAL : 0) | (o.flip ? SDL_FLIP_VERTICAL : 0);
-  SDL_RenderCopyEx(w.renderer, w.texture, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  SDL_RenderCopy(w.renderer, w.texture, nullptr, nullptr);
   SDL_RenderPresent(w.renderer);
 }
 

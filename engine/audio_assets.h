@@ -1,6 +1,7 @@
 #pragma once
 // Sound assets by number and by name: synthesizer recipes (engine/audio_synth.h) rendered
-// into the mixer when added.
+// into the mixer. Each takes its id when added, in order; its samples are made once, before
+// anyone can reach the sound.
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,9 @@ bool sound_asset_add(int number, std::string_view name, std::string_view recipe,
 SoundId sound_asset_id(int number);             // -1 when unknown
 int sound_asset_find(std::string_view name);    // -1 when unknown
 std::string_view sound_asset_name(int number);  // empty when unknown
+// Sounds are made on reaching them (sound_asset_id) until this is called; from then on worker
+// threads make the rest meanwhile. The run loop calls it once the first frame is shown.
+void sound_assets_make_in_background();
 // Loads every asset into the mixer again whose sound is gone (after Mixer::reset()).
 void sound_assets_reload();
 

@@ -449,6 +449,8 @@ void JokerBattleEvent::solo_revive() {
         battle::oflash_spawn(*p);
         auto* w = r.create<battle::DmgWriter>(p->x, p->y + 75);
         w->type = battle::DmgWriter::kHeal;
+        // Any number but zero: a zero would turn the full-HP label into a miss.
+        w->damage = 1;
         w->specialmessage = battle::DmgWriter::kFullHp;
       }
     if (k) {

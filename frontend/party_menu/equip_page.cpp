@@ -251,7 +251,8 @@ void DarkController::draw_equip() {
 
   // The list.
   const double first = pagemax[weapons ? 0 : 1];
-  const double list_cursor = gl.submenucoord[weapons ? 12 : 13];
+  // Each list step moves its own cursor; the two armor cursors only meet on leaving a list.
+  const double list_cursor = in_list ? gl.submenucoord[static_cast<size_t>(step)] : 0;
   const core::List& list = weapons ? gl.weapon : gl.armor;
   for (int r = 0; r < kRows; ++r) {
     const double e = first + r;

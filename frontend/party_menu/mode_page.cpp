@@ -74,7 +74,8 @@ void flip(int row) {
   }
 }
 
-constexpr double kTop = 96, kBottom = 404, kRowY = 136, kRowStep = 26, kLabelX = 110, kValueX = 470;
+// The box reaches from under the top bar to the party panel, so the note and the hidden row fit inside its frame.
+constexpr double kTop = 86, kBottom = 414, kRowY = 136, kRowStep = 26, kLabelX = 110, kValueX = 470, kNoteY = 374;
 
 }  // namespace
 
@@ -116,12 +117,12 @@ void DarkController::draw_mode() {
   eng::draw_set_halign(eng::fa_center);
   pen.text(322, 108, "模式选择", static_cast<uint32_t>(equip_col2));
   pen.text(320, 106, "模式选择", static_cast<uint32_t>(equip_col));
-  pen.shadowed(320, 366, mode_info, kWhite, shadow);
+  pen.shadowed(320, kNoteY, mode_info, kWhite, shadow);
   pen.font("fnt_main");
   const char* aside = cursor == kDouble   ? "(五月撞车比赛。我不知道如何修复它)"
                       : cursor == kTriple ? "(三重模式的点子来自 @Tindervale 的旧版改编)"
                                           : nullptr;
-  if (aside) pen.shadowed(320, 352, aside, kGrey, shadow, 1);
+  if (aside) pen.shadowed(320, kNoteY - 14, aside, kGrey, shadow, 1);
   eng::draw_set_halign(eng::fa_left);
 
   pen.font("fnt_mainbig");

@@ -11,8 +11,8 @@ namespace boss_test {
 
 // Heroes that no attack brings down in a test's turns.
 inline std::string sturdy_party() {
-  return "[Tarn_Stats]\ntarn_hp_=\"9999\"\ntarn_maxhp_=\"9999\"\n[Wenda_Stats]\nwenda_hp_=\"9999\"\nwenda_maxhp_="
-         "\"9999\"\n"
+  return "[Tarn_Stats]\ntarn_hp_=\"9999\"\ntarn_maxhp_=\"9999\"\n"
+         "[Wenda_Stats]\nwenda_hp_=\"9999\"\nwenda_maxhp_=\"9999\"\n"
          "[Oberin_Stats]\noberin_hp_=\"9999\"\noberin_maxhp_=\"9999\"\n";
 }
 
@@ -33,11 +33,13 @@ struct Played {
 
 // `ini` adds lines to the fixture's [boss] section; `stats` is the stats file.
 inline Played play(Game& g, const std::string& plan, long frames, const std::string& stats = sturdy_party(),
-                   const std::string& ini = "") {
+                   const std::string& ini = "", std::initializer_list<long> states_at = {}) {
   g.fixture("fixture_boss_fight");
   g.write("fx_boss.ini", "[boss]\nflag8=1\nplan=" + plan + "\n" + ini);
   g.write("config/zorbo_config.ini", stats);
-  auto r = g.run({"--seed", "4", "--frames", std::to_string(frames)});
+  std::vector<std::string> args = {"--seed", "4", "--frames", std::to_string(frames)};
+  Game::add_state_at(args, states_at, g);
+  auto r = g.run(args);
   EXPECT_EQ(r.status, 0) << r.err;
   Played p;
   p.state = r.state;

@@ -1,5 +1,6 @@
 // The fight in the other modes: the solo intro and the partners' revive, the skeleton's and
 // the dog's lines and texts, and three bosses that end together.
+#include "battle/base/dmg_writer.h"
 #include "tests/boss/autopilot.h"
 
 namespace boss_test {
@@ -7,9 +8,17 @@ namespace {
 
 TEST(Modes, SoloCutsThePartnersDownThenRevivesThemAfterTheReward) {
   Game g;
-  const Played p = play(g, "f", 1300, "[Zorbo_Stats]\nzorbo_hp_=\"1\"\n", "tarn_solo=1\n");
+  const Played p = play(g, "f", 1300, "[Zorbo_Stats]\nzorbo_hp_=\"1\"\n", "tarn_solo=1\n", {720});
   EXPECT_EQ(p.state["room"].str(), "room_DARKempty");
   EXPECT_EQ(p.state["global"]["flag"]["241"].num(), 6);
+  // Both partners get up showing the full-HP label, not a miss.
+  const std::vector<Json> labels = all(g.state_at(720), "DmgWriter");
+  ASSERT_EQ(labels.size(), 2u);
+  for (const Json& w : labels) {
+    const Json& f = w["fields"];
+    EXPECT_EQ(battle::DmgWriter::shown(f["damage"].num(), f["type"].num(), f["specialmessage"].num()),
+              battle::DmgWriter::kFullHp);
+  }
 }
 
 TEST(Modes, SkeletonAndDogSpeakTheirOwnLines) {

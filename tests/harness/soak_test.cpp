@@ -62,12 +62,14 @@ struct SoakCase {
 
 }  // namespace
 
-TEST(Soak, RandomInputThroughTheBootAndTheSetupRoom) {
+TEST(Soak, RandomInputThroughTheBootTheSetupRoomAndTheFight) {
   const SoakCase cases[] = {
       // Random from the first frame: the warning and logo screens take any key.
       {"boot onward", {}, "", 1500, 11},
       // Straight to the setup room, then random input there and wherever it leads (the fight).
       {"setup room", {}, flow::fast_keys(), 3000, 12},
+      // The fight from its first frame.
+      {"fight", {"--room", "room_cc_joker"}, "", 2000, 13},
   };
   for (const SoakCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -113,3 +113,26 @@ TEST(EquipPage, PreviewShowsTheNewAttackAndItsChangeInYellow) {
   EXPECT_EQ(p.count(170, 256, 280, 300, yellow), 0);
   EXPECT_GT(p.count(170, 256, 280, 300, white), 40);
 }
+
+TEST(EquipPage, TheSecondArmorListShowsItsOwnCursor) {
+  Game g;
+  Script s;
+  open_list(s, 0, 2);
+  s.tap("Down Down");
+  const long shown = s.now() + 2;
+  g.keys(flow::fast_keys() + s.text());
+  auto run = g.run({"--frames", std::to_string(shown + 1), "--seed", "7", "--shot",
+                    std::to_string(shown) + ":" + g.path("armor2.png")});
+  ASSERT_EQ(run.status, 0);
+  testsupport::Picture p;
+  ASSERT_TRUE(p.load(g.path("armor2.png")));
+  auto red = [&](int x, int y) { return p.r(x, y) > 200 && p.g(x, y) < 60 && p.b(x, y) < 60; };
+  auto heart_in_row = [&](int row) { return p.count(310, 233 + 27 * row, 338, 253 + 27 * row, red); };
+  EXPECT_EQ(heart_in_row(0), 0);
+  EXPECT_GT(heart_in_row(2), 20) << "the heart stands before entry 2";
+  // The scroll bar's square of the cursor's entry is the large one.
+  auto lit = [&](int i) {
+    return p.count(574, 236 + 10 * i, 587, 245 + 10 * i, [&](int x, int y) { return p.white(x, y); });
+  };
+  EXPECT_GT(lit(2), lit(0));
+}

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "engine/audio.h"
 #include "engine/audio_assets.h"
@@ -67,4 +68,37 @@ TEST(SynthWorkers, AssetIdsFollowTheOrderOfAddingAndPlayWhole) {
   }
   EXPECT_FALSE(m.voice_active(v));
   EXPECT_GT(energy, 100);
+}
+
+// A sound reached while the workers are still busy with the ones before it is made at once,
+// whole, and keeps the id of its place in the order of adding.
+TEST(SynthWorkers, ASoundReachedBeforeItsTurnIsWholeAndKeepsItsId) {
+  std::string err;
+  const int first = 92000, count = 40;
+  const char* const slow = "noise len=1 lp=900 vol=0.2 | saw f=110 to=55 len=1 vib=5:0.5 detune=7";
+  const char* const last = kRecipes[3];
+  for (int i = 0; i < count - 1; ++i)
+    ASSERT_TRUE(eng::sound_asset_add(first + i, "snd_queue_" + std::to_string(i), slow, 1, err)) << err;
+  ASSERT_TRUE(eng::sound_asset_add(first + count - 1, "snd_queue_last", last, 1, err)) << err;
+  eng::sound_assets_make_in_background();
+
+  eng::SoundId reached = eng::sound_asset_id(first + count - 1);
+  auto mixed = [](eng::Mixer& m, eng::SoundId s) {
+    eng::VoiceId v = m.play(s, 1, false);
+    std::vector<float> out(2 * 1024 * 30);
+    for (int block = 0; block < 30; ++block) m.mix(out.data() + 2 * 1024 * block, 1024);
+    EXPECT_FALSE(m.voice_active(v)) << "played to its end";
+    return out;
+  };
+  std::vector<float> got = mixed(eng::audio(), reached);
+  auto pcm = std::make_shared<eng::Pcm>();
+  pcm->data = eng::synth_render(last, eng::kAudioRate, err);
+  EXPECT_EQ(got, mixed(eng::audio(), eng::audio().add_pcm(pcm, 1)));
+
+  eng::SoundId prev = -1;
+  for (int i = 0; i < count; ++i) {
+    eng::SoundId id = eng::sound_asset_id(first + i);
+    EXPECT_GT(id, prev) << i;
+    prev = id;
+  }
 }

@@ -47,15 +47,7 @@ class Drive {
       ::dup2(in[0], STDIN_FILENO);
       ::dup2(out[1], STDOUT_FILENO);
       for (int fd : {in[0], in[1], out[0], out[1]}) ::close(fd);
-      if (!g.fixture_room().empty()) ::setenv("ZORBO_FIXTURE", g.fixture_room().c_str(), 1);
-      else ::unsetenv("ZORBO_FIXTURE");
-      FILE* e = std::freopen(errfile.c_str(), "w", stderr);
-      (void)e;
-      std::vector<char*> cargv;
-      for (const auto& a : argv) cargv.push_back(const_cast<char*>(a.c_str()));
-      cargv.push_back(nullptr);
-      ::execv(cargv[0], cargv.data());
-      std::_Exit(127);
+      exec_game(g.fixture_room(), errfile, argv);
     }
     ::close(in[0]);
     ::close(out[1]);

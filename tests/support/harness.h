@@ -31,6 +31,21 @@ inline std::string read_file(const std::string& path) {
   return ss.str();
 }
 
+// In a forked child: runs argv with ZORBO_FIXTURE naming `fixture` (or unset) and stderr into
+// `errfile`; never returns.
+[[noreturn]] inline void exec_game(const std::string& fixture, const std::string& errfile,
+                                   const std::vector<std::string>& argv) {
+  if (!fixture.empty()) ::setenv("ZORBO_FIXTURE", fixture.c_str(), 1);
+  else ::unsetenv("ZORBO_FIXTURE");
+  FILE* e = std::freopen(errfile.c_str(), "w", stderr);
+  (void)e;
+  std::vector<char*> cargv;
+  for (const auto& a : argv) cargv.push_back(const_cast<char*>(a.c_str()));
+  cargv.push_back(nullptr);
+  ::execv(cargv[0], cargv.data());
+  std::_Exit(127);
+}
+
 struct RunResult {
   int status = -1;  // exit status of the game
   std::string err;  // what it printed on stderr
@@ -111,17 +126,7 @@ class Game {
     std::string errfile = path("stderr.txt");
     std::remove(path("state.json").c_str());
     pid_t pid = ::fork();
-    if (pid == 0) {
-      if (!fixture_.empty()) ::setenv("ZORBO_FIXTURE", fixture_.c_str(), 1);
-      else ::unsetenv("ZORBO_FIXTURE");
-      FILE* e = std::freopen(errfile.c_str(), "w", stderr);
-      (void)e;
-      std::vector<char*> cargv;
-      for (const auto& a : argv) cargv.push_back(const_cast<char*>(a.c_str()));
-      cargv.push_back(nullptr);
-      ::execv(cargv[0], cargv.data());
-      std::_Exit(127);
-    }
+    if (pid == 0) { exec_game(fixture_, errfile, argv); }
     int st = 0;
     ::waitpid(pid, &st, 0);
     r.status = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
