@@ -29,7 +29,10 @@ void Vaporiser::on_draw() {
   if (surf >= 0) {
     eng::surface_set_target(surf);
     eng::draw_clear_alpha(0, 0);
-    eng::draw_sprite(sprite_index, image_index, ox, oy);
+    // At scale 1 from the surface's corner, so that with the specks spaced by the scale the cloud
+    // stands where the scaled picture stood (drawn by the scaled origin it would land a whole
+    // origin's width off to the right and below).
+    eng::draw_sprite(sprite_index, image_index, s->xorigin, s->yorigin);
     eng::surface_reset_target();
     eng::surface_read_bgra(surf, px);
     eng::surface_free(surf);

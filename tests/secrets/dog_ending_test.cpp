@@ -96,7 +96,7 @@ std::set<std::tuple<double, double, double, double>> expected_specks(int scale) 
   int d = 0;
   for (int j = 0; j < h; j += step, ++d)
     for (int i = 0; i < w; i += step) {
-      const int c = i - (ox - 1), r = j - (oy - 2);  // the picture drawn at scale 1 by its origin
+      const int c = i, r = j;  // the picture drawn at scale 1 from the surface's corner
       if (c < 0 || r < 0 || c >= 6 || r >= 5) continue;
       if ((c == 2 && r == 0) || (c == 5 && r == 4)) continue;  // half transparent, clear
       out.insert({x0 + i * scale, y0 + j * scale, std::floor(d / 2.0), c == 0 && r == 0 ? corner : red});
@@ -126,7 +126,7 @@ TEST(Vaporiser, LeavesOneSpeckPerOpaquePixelOnItsLattice) {
 }
 
 TEST(Vaporiser, PairsOfRowsRiseTogetherAndEachSpeckLivesItsAnimation) {
-  // At scale 2 the picture's rows lie on lattice rows 2 to 6: delays 1, 1, 2, 2, 3.
+  // At scale 2 the picture's rows lie on lattice rows 0 to 4: delays 0, 0, 1, 1, 2.
   Game g;
   auto d = run_room(g, "fixture_vapour_scale2", "", {32, 33, 34, 35, 36, 40, 48, 49, 50, 51, 52});
   std::map<double, double> delay_of;  // id -> delay at creation
@@ -145,6 +145,6 @@ TEST(Vaporiser, PairsOfRowsRiseTogetherAndEachSpeckLivesItsAnimation) {
   for (long f : {48L, 49L, 50L, 51L, 52L}) {
     std::multiset<double> left;
     for (const auto& v : instances_of(d[f], "VaporPixel")) left.insert(delay_of.at(v["id"].num()));
-    for (double k : {1.0, 2.0, 3.0}) EXPECT_EQ(left.count(k) > 0, f < 33 + k + 15) << "delay " << k << " frame " << f;
+    for (double k : {0.0, 1.0, 2.0}) EXPECT_EQ(left.count(k) > 0, f < 33 + k + 15) << "delay " << k << " frame " << f;
   }
 }
