@@ -96,9 +96,11 @@ struct PowerSprites {
   static constexpr const char* kHammer = "spr_wenda_hammer";
   static constexpr const char* kDog = "spr_power_dog";
   static constexpr const char* kThrown = "spr_oberin_thrown";
-  static constexpr const char* kThrowing = "spr_wendab_throw";     // 131
-  static constexpr const char* kComingBack = "spr_oberin_return";  // 54
-  static constexpr const char* kDashing = "spr_wendab_dash";       // 279
+  // Poses the heroes already have: Wenda's throw is her item throw, her dash her levelled
+  // weapon, and Oberin comes back at his walk.
+  static constexpr const char* kThrowing = "spr_wendab_item";
+  static constexpr const char* kComingBack = "spr_oberinr";
+  static constexpr const char* kDashing = "spr_wendab_attackready";
 };
 
 }  // namespace boss

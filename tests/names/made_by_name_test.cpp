@@ -11,6 +11,7 @@
 
 #include "app/game.h"
 #include "engine/runtime.h"
+#include "engine/sprite.h"
 
 namespace {
 
@@ -87,3 +88,31 @@ TEST_F(MadeByName, TheListOfClassesToComeHoldsOnlyMissingOnesTheGameNames) {
 }
 
 }  // namespace
+
+// Every sprite the game's code names in a literal ("spr_...") is one of the game's sprites: a
+// missing one would draw nothing, without a word. A literal ending in "_" is a prefix the code
+// completes.
+TEST_F(MadeByName, EverySpriteNamedInTheCodeExists) {
+  auto is_name = [](const std::string& n) {
+    return !n.empty() && n.back() != '_' &&
+           n.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_") == std::string::npos;
+  };
+  std::map<std::string, std::string> named;  // sprite -> a file that names it
+  const std::filesystem::path root = ZORBO_SOURCE_DIR;
+  for (const char* dir : {"app", "battle", "boss", "core", "frontend", "touch"})
+    for (const auto& e : std::filesystem::recursive_directory_iterator(root / dir)) {
+      const std::string ext = e.path().extension().string();
+      if (!e.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+      std::ifstream in(e.path());
+      std::stringstream ss;
+      ss << in.rdbuf();
+      const std::string text = ss.str();
+      for (size_t at = text.find("\"spr_"); at != std::string::npos; at = text.find("\"spr_", at + 1)) {
+        const size_t close = text.find('"', at + 1);
+        const std::string name = close == std::string::npos ? "" : text.substr(at + 1, close - at - 1);
+        if (is_name(name)) named[name] = std::filesystem::relative(e.path(), root).string();
+      }
+    }
+  EXPECT_GT(named.size(), 50u) << "the scan finds the names";
+  for (const auto& [name, file] : named) EXPECT_GE(eng::sprite_find(name), 0) << file << " names " << name;
+}
