@@ -504,6 +504,7 @@ void Mixer::mix_silent(int frames) {
   while (frames > 0) {
     int n = std::min(frames, kAudioBlock);
     mix(buf, n);
+    if (tap_) tap_(buf, n);
     frames -= n;
   }
 }

@@ -14,6 +14,7 @@
 // names nothing and every operation on it does nothing.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -101,6 +102,9 @@ class Mixer {
   void mix(float* out, int frames);
   // Mixes into nothing: time passes, voices advance and end, as if a device had played them.
   void mix_silent(int frames);
+  // Tests: hears every block mix_silent() mixes, as a device would have played it.
+  using Tap = std::function<void(const float* stereo, int frames)>;
+  void set_silent_tap(Tap tap) { tap_ = std::move(tap); }
   int active_voices() const;
   int voice_count() const { return static_cast<int>(voices_.size()); }
   void set_voice_count(int n);  // stops everything playing
@@ -124,6 +128,7 @@ class Mixer {
   SoundId next_sound_ = 1;
   VoiceId next_voice_ = 1;
   std::vector<float> scratch_;
+  Tap tap_;
 };
 
 // The mixer of the process (never destroyed, so holders freed at exit may still use it).
