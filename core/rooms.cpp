@@ -9,7 +9,7 @@ namespace {
 
 struct RoomRow {
   const char* name;
-  std::vector<eng::Placement> holds;  // by class name; a class not in the game yet is skipped
+  std::vector<eng::Placement> holds;  // by class name
   int width = 640, height = 480;
 };
 
@@ -19,11 +19,10 @@ const RoomRow kRooms[] = {
     {"room_warning", {{"PROCESS_MESSAGE"}}},             // the photosensitivity warning
     {"heh_idiot_baby", {{"IdiotBabyEvent"}}, 320, 240},  // the phone call, in a normal-scale box
     {"PLACE_LOGO", {{"PROCESS_LOGO"}, {"Credits"}}},
-    // The leader stands in the setup room and the battle room; the party menu and the encounter
-    // make and place the followers.
+    // The leader stands in the setup room (this one) and the battle room; the party menu and the
+    // encounter make and place the followers.
     {"room_DARKempty",
-     {{"SetupRoom"}, {"MainChara", 40, 290}, {"DarkController"}, {"PickMode", 540, 84}, {"Credits2"}}},  // the setup
-                                                                                                         // room
+     {{"SetupRoom"}, {"MainChara", 40, 290}, {"DarkController"}, {"PickMode", 540, 84}, {"Credits2"}}},
     {"room_cc_joker", {{"MainChara", 80, 220}, {"JokerBattleEvent"}, {"JokerBgTriangleReal"}}},  // the battle room
     {"room_gameover", {{"GameOverInit"}}},
     {"room_unused", {{"PROCESS_UNUSED"}}},             // the monologue; ends the program
@@ -42,7 +41,8 @@ void add_rooms() {
     r.height = s.height;
     r.speed = 30;
     r.background = 0x000000;
-    // Every room has its view, the room's size: shakes move it and chaos mode turns it.
+    // Every room draws through its view, so a shake, a pan or a turn of the view moves the world
+    // while what is drawn at the view's own place stays put on the screen.
     r.view.enabled = true;
     r.view.w = s.width;
     r.view.h = s.height;

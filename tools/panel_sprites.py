@@ -157,8 +157,9 @@ def text_sprite(s, colour, sx=2, sy=2, pad=1):
 HEAD_W, HEAD_H = 34, 24
 
 
-def head(hero):
-    """A hero's head and shoulders, 3/4 to the right, in a 24 px square at the left."""
+def head(hero, mood=""):
+    """A hero's head and shoulders, 3/4 to the right, in a 24 px square at the left.
+    mood "hurt" squeezes the eyes shut over a frown; "chosen" gives smiling eyes and mouth."""
     c = Canvas(HEAD_W, HEAD_H)
     p = {"t": "t", "w": "w", "o": "o"}[hero]
     skin = RAMP[p + "_skin"]
@@ -199,9 +200,17 @@ def head(hero):
     # eyes and mouth
     ey = 13
     for ex in (10, 15):
-        c.set(ex, ey, EYE)
-        c.set(ex, ey + 1, EYE)
-    if hero == "w":
+        if mood == "hurt":  # shut tight: a slant towards the nose
+            c.set(ex - 1 if ex < 12 else ex + 1, ey, EYE)
+            c.set(ex, ey + 1, EYE)
+        elif mood == "chosen":  # a happy arch
+            c.set(ex, ey, EYE)
+            c.set(ex - 1, ey + 1, EYE)
+            c.set(ex + 1, ey + 1, EYE)
+        else:
+            c.set(ex, ey, EYE)
+            c.set(ex, ey + 1, EYE)
+    if hero == "w" and not mood:
         c.set(9, ey - 1, EYE)
         c.set(16, ey - 1, EYE)
     if hero == "o":
@@ -209,8 +218,23 @@ def head(hero):
             c.rect(ex, ey - 1, ex + 2, ey + 1, LENS)
             c.set(ex + 1, ey, EYE)
         c.rect(12, ey - 1, 13, ey - 1, RIM)
-    c.set(13, 17, MOUTH)
-    c.set(14, 17, MOUTH)
+    if mood == "hurt":  # a frown and a drop of sweat
+        c.rect(12, 17, 15, 17, MOUTH)
+        c.set(11, 18, MOUTH)
+        c.set(16, 18, MOUTH)
+        c.rect(19, 11, 19, 13, SWEAT)
+        c.set(18, 12, SWEAT)
+        c.set(20, 12, SWEAT)
+        c.rect(19, 13, 19, 13, "ffffff")
+    elif mood == "chosen":  # a smile and flushed cheeks
+        c.set(11, 16, MOUTH)
+        c.rect(12, 17, 15, 17, MOUTH)
+        c.set(16, 16, MOUTH)
+        for bx in (8, 17):
+            c.rect(bx, 15, bx + 1, 15, BLUSH)
+    else:
+        c.set(13, 17, MOUTH)
+        c.set(14, 17, MOUTH)
     # shading per material, then the outline
     for name, ramp in RAMP.items():
         if name.startswith(p + "_"):
@@ -219,15 +243,20 @@ def head(hero):
     return c
 
 
-# Head frames by the hero's choice: 0 normal, 1 FIGHT, 2 spell, 3 item, 4 DEFEND, 6 ACT, 10 SPARE.
+# Head frames by the hero's choice: 0 normal, 1 FIGHT, 2 spell, 3 item, 4 DEFEND, 5 hurt, 6 ACT,
+# 7 chosen in the party menu, 10 SPARE.
 BADGES = {1: ("fight", "ffffff"), 2: ("magic", "f2d462"), 3: ("item", "7ad6ff"), 4: ("defend", "58bcb0"),
           6: ("act", "ffffff"), 10: ("spare", "ffe14a")}
+
+
+MOODS = {5: "hurt", 7: "chosen"}
+SWEAT, BLUSH = "7ad6ff", "f07a7a"
 
 
 def head_frames(hero):
     frames = []
     for f in range(11):
-        c = head(hero)
+        c = head(hero, MOODS.get(f, ""))
         if f in BADGES:
             icon, colour = BADGES[f]
             b = Canvas(11, 11)

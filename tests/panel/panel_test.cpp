@@ -1,6 +1,7 @@
 // The party panel: where each box stands, how the current hero's box rises and falls, and
 // what the boxes show.
 #include <cstdlib>
+#include <vector>
 
 #include "battle/panel/charbox.h"
 #include "tests/panel/fixture.h"
@@ -143,3 +144,17 @@ TEST_F(PanelDraw, TheMenuFormDrawsNoButtonsAndRaisesNoBox) {
 }
 
 }  // namespace
+
+// The hurt head and the head chosen in the menu are pictures of their own, for every hero.
+TEST_F(PanelDraw, HurtAndChosenHeadsAreTheirOwnPictures) {
+  for (const char* name : {"spr_headtarn", "spr_headwenda", "spr_headoberin"}) {
+    SCOPED_TRACE(name);
+    const eng::Sprite* s = eng::sprite_get(eng::sprite_find(name));
+    ASSERT_NE(s, nullptr);
+    ASSERT_GT(s->frames.size(), 7u);
+    const auto& normal = s->frames[0].px;
+    EXPECT_NE(s->frames[5].px, normal);  // hurt
+    EXPECT_NE(s->frames[7].px, normal);  // chosen
+    EXPECT_NE(s->frames[5].px, s->frames[7].px);
+  }
+}
