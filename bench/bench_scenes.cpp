@@ -1,9 +1,9 @@
 // Real scenes of the game, run as the player would meet them, each figure set against its
 // goal: headless frames per second of the route, the setup room with and without the touch
-// overlay, the battle room, the boss-body room, the densest attack and the finale; start-up
-// to the first frame; and, under a display (a virtual one when Xvfb is installed), the share
-// of a core and the peak memory of a window at 30 frames per second, and the time to its
-// first presented frame.
+// overlay, the battle room, the boss-body room, the densest attack, a whole fight and the
+// finale; start-up to the first frame; and, under a display (a virtual one when Xvfb is
+// installed), the share of a core and the peak memory of a window at 30 frames per second,
+// and the time to its first presented frame.
 //
 // Frames per second are of one core: frames over the processor time the run took beyond a
 // one-frame run of the same scene, so a busy machine does not move them much.
@@ -36,7 +36,8 @@ struct Scene {
   std::string fixture;            // ZORBO_FIXTURE, run in the fixtures build
   std::vector<std::string> args;  // --room ... or nothing
   std::string keys;
-  bool overlay = false;  // the touch overlay shown: its state file says so, and a touch
+  bool overlay = false;     // the touch overlay shown: its state file says so, and a touch
+  std::string config = "";  // config/zorbo_config.ini, when the scene needs one of its own
 };
 
 fs::path build_dir() { return fs::read_symlink("/proc/self/exe").parent_path(); }
@@ -49,6 +50,10 @@ Run run_game(const Scene& s, long frames, bool windowed) {
   fs::path play = build_dir() / "playdir";
   if (fs::exists(play)) fs::copy(play, dir, fs::copy_options::recursive);
   if (s.overlay) std::ofstream(dir / "mobile_config.ini") << "[UI]\nstate=3\n";
+  if (!s.config.empty()) {
+    fs::create_directories(dir / "config");
+    std::ofstream(dir / "config" / "zorbo_config.ini") << s.config;
+  }
   // A touch in a corner no key covers makes the screen a touch screen.
   std::ofstream(dir / "keys.txt") << s.keys << (s.overlay ? "2 touch down 0 636 4\n3 touch up 0 636 4\n" : "");
   std::string bin = (build_dir() / (s.fixture.empty() ? "zorbo" : "zorbo_fixtures")).string();
@@ -113,6 +118,20 @@ const char* const kRoute =
     "40 tap Z\n70 tap Z\n100 tap C\n130 tap Right\n150 tap Z\n200 tap X\n230 tap X\n"
     "420 down Backspace\n422 up Backspace\n";
 
+// A whole fight from the setup room: FIGHT for every hero every turn and every text confirmed
+// (Z every sixth frame), the soul left where it starts. The heroes are made unbreakable, so the
+// fight runs through the boss's whole script, the finale included, to the kill and back to
+// the setup room (frame 16,700 or so on seed 1).
+constexpr long kFightFrames = 16800;
+std::string fight_keys() {
+  std::string k = "60 down Backspace\n62 up Backspace\n";
+  for (long f = 120; f < kFightFrames; f += 6) k += std::to_string(f) + " tap Z\n";
+  return k;
+}
+const char* const kUnbreakableHeroes =
+    "[Tarn_Stats]\ntarn_hp_=99999\ntarn_maxhp_=99999\n[Wenda_Stats]\nwenda_hp_=99999\nwenda_maxhp_=99999\n"
+    "[Oberin_Stats]\noberin_hp_=99999\noberin_maxhp_=99999\n";
+
 // A display for the windowed figures: the one we have, or a virtual one we start.
 struct Display {
   pid_t xvfb = -1;
@@ -171,6 +190,9 @@ BENCH(scenes) {
     }
   }
   report("densest attack (" + worst_name + ")", worst, "frames/s", kFpsGoal, true);
+  report("a whole fight (setup room to the kill and back)",
+         scene_fps({"", {"--room", "room_DARKempty"}, fight_keys(), false, kUnbreakableHeroes}, kFightFrames),
+         "frames/s", kFpsGoal, true);
   // From its first step to the end of the phase, the soul hit as in a real fight.
   report("the finale", scene_fps({"fixture_finale_open", {}, ""}, 640), "frames/s", kFpsGoal, true);
 

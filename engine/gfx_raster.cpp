@@ -36,6 +36,37 @@ inline int64_t floor_div(int64_t a, int64_t b) {
 }
 inline int64_t ceil_div(int64_t a, int64_t b) { return -floor_div(-a, b); }
 
+// floor((n0 + k * d) / s) for k = 0, 1, 2 ..., one addition per step: the quotient and the
+// remainder (in [0, |s|)) are carried along instead of dividing again.
+class FloorStep {
+ public:
+  FloorStep() = default;
+  FloorStep(int64_t n0, int64_t d, int64_t s) {
+    if (s < 0) {
+      n0 = -n0;
+      d = -d;
+      s = -s;
+    }
+    s_ = s;
+    q_ = floor_div(n0, s);
+    r_ = n0 - q_ * s;
+    qd_ = floor_div(d, s);
+    rd_ = d - qd_ * s;
+  }
+  int64_t q() const { return q_; }
+  void next() {
+    q_ += qd_;
+    r_ += rd_;
+    if (r_ >= s_) {
+      r_ -= s_;
+      ++q_;
+    }
+  }
+
+ private:
+  int64_t s_ = 1, q_ = 0, r_ = 0, qd_ = 0, rd_ = 0;
+};
+
 // Channel of a bilinear mix of four corner colours; s, t in 0..kOne.
 inline int mix_channel(uint32_t c0, uint32_t c1, uint32_t c2, uint32_t c3, int sh, int64_t s, int64_t t) {
   int64_t tl = (c0 >> sh) & 255, tr = (c1 >> sh) & 255, br = (c2 >> sh) & 255, bl = (c3 >> sh) & 255;
@@ -114,6 +145,12 @@ inline void blend(uint32_t& dst, uint32_t rgb, int sa) {
   int oa = (oa255 + 127) / 255;
   dst = ch(0) | ch(8) | ch(16) | (uint32_t(oa) << 24);
 }
+// A shaded texel (its colour and its final opacity in the alpha byte) over a pixel.
+inline void over(uint32_t& d, uint32_t texel) {
+  int sa = alpha_of(texel);
+  if (sa == 255) d = texel;
+  else if (sa != 0) blend(d, texel, sa);
+}
 
 // The pixels px of a row with 0 <= base + px * step < limit, narrowed into [lo, hi].
 inline void clip_span(int64_t base, int64_t step, int64_t limit, int64_t& lo, int64_t& hi) {
@@ -128,46 +165,83 @@ inline void clip_span(int64_t base, int64_t step, int64_t limit, int64_t& lo, in
   }
 }
 
-// One row of a blit over pixels [a, b], every one of them inside the source part. The flags
-// pick the common cases at compile time: a white tint (the texel as it is), the paint's full
-// alpha, a source row that stays the same along the row (no rotation).
-struct RowJob {
-  uint32_t* row;
-  const Image* src;
-  int sx, sy, sw, sh;
-  int64_t u, v, du, dv;  // texture coordinates at pixel a and their steps
-  const Paint* p;
+// clip_span for one row after another, the row's base growing by `dbase` each time: the
+// same bounds, kept as running quotients. `step` is not 0.
+class SpanStep {
+ public:
+  SpanStep(int64_t base, int64_t dbase, int64_t step, int64_t limit) {
+    if (step > 0) {
+      lo_ = FloorStep(base, dbase, step);  // lo = -floor(base / step)
+      hi_ = FloorStep(limit - 1 - base, -dbase, step);
+    } else {
+      lo_ = FloorStep(base - (limit - 1), dbase, step);
+      hi_ = FloorStep(-base, -dbase, step);
+    }
+  }
+  void clip(int64_t& lo, int64_t& hi) const {
+    lo = std::max(lo, -lo_.q());
+    hi = std::min(hi, hi_.q());
+  }
+  void next() {
+    lo_.next();
+    hi_.next();
+  }
+
+ private:
+  FloorStep lo_, hi_;
 };
 
-template <bool Grad, bool Sil, bool White, bool Full>
-inline void blit_pixel(const RowJob& j, uint32_t& d, uint32_t texel, int64_t u, int64_t v) {
-  int ta = alpha_of(texel);
-  if (!ta) return;
-  uint32_t colour =
-      Grad ? mix_colour(j.p->c, (u >> (kTexFrac - kFrac)) / j.sw, (v >> (kTexFrac - kFrac)) / j.sh) : j.p->c[0];
-  uint32_t rgb = Sil ? colour : White ? texel : modulate(texel, colour);
-  int sa = Full ? ta : mul255(ta, j.p->alpha);
-  if (sa >= 255) d = (rgb & 0xFFFFFF) | 0xFF000000u;
-  else if (alpha_of(d) == 255) d = over_opaque(d, rgb, sa);
-  else blend(d, rgb, sa);
+// Where the texels of a blit come from: the origin of the source part and the row pitch.
+struct Texels {
+  const uint32_t* px;
+  size_t pitch;
+};
+
+// How a texel becomes a shaded texel: as it is (a white, fully opaque paint, or texels shaded
+// in advance), tinted (colour and alpha multiplied in), or a silhouette (the paint's colour,
+// texel alpha times the paint's alpha).
+enum class Shading { as_is, tint, silhouette };
+struct Shade {
+  uint32_t colour;
+  int alpha;
+};
+
+template <Shading S>
+inline uint32_t shade(uint32_t t, const Shade& s) {
+  if constexpr (S == Shading::as_is) return t;
+  const uint32_t a = uint32_t(mul255(alpha_of(t), s.alpha)) << 24;
+  if constexpr (S == Shading::silhouette) return (s.colour & 0xFFFFFF) | a;
+  return modulate(t, s.colour) | a;
 }
 
 #ifdef __SSE2__
-// round(x / 255) in each 16-bit lane, x in 0..65025 (the same sums as div255).
+// round(x / 255) in each 16-bit lane, x in 0..65025: the same value as div255, whose
+// (t + (t >> 8)) >> 8 with t = x + 128 is floor(t * 257 / 65536).
 inline __m128i div255_16(__m128i x) {
-  __m128i t = _mm_add_epi16(x, _mm_set1_epi16(128));
-  return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+  return _mm_mulhi_epu16(_mm_add_epi16(x, _mm_set1_epi16(128)), _mm_set1_epi16(257));
 }
-// Four pixels over four opaque ones, each channel exactly as blit_pixel computes it.
-template <bool Sil, bool White, bool Full>
-inline __m128i blit4_opaque(__m128i dst, __m128i tex, __m128i colour16, __m128i alpha16) {
+// shade() of four texels; `mul16` holds red, green, blue and the paint's alpha twice.
+template <Shading S>
+inline __m128i shade4(__m128i t, __m128i mul16, const Shade& s) {
+  const __m128i zero = _mm_setzero_si128();
+  if constexpr (S == Shading::as_is) {
+    return t;
+  } else if constexpr (S == Shading::silhouette) {
+    __m128i a = div255_16(_mm_mullo_epi16(_mm_srli_epi32(t, 24), _mm_set1_epi32(s.alpha)));
+    return _mm_or_si128(_mm_slli_epi32(a, 24), _mm_set1_epi32(int(s.colour & 0xFFFFFF)));
+  } else {
+    __m128i lo = div255_16(_mm_mullo_epi16(_mm_unpacklo_epi8(t, zero), mul16));
+    __m128i hi = div255_16(_mm_mullo_epi16(_mm_unpackhi_epi8(t, zero), mul16));
+    return _mm_packus_epi16(lo, hi);
+  }
+}
+// Four shaded texels over four opaque pixels: each channel div255(d * (255 - sa) + s * sa).
+inline __m128i over4_opaque(__m128i dst, __m128i tex) {
   const __m128i zero = _mm_setzero_si128();
   auto half = [&](__m128i t, __m128i d) {
-    __m128i rgb = Sil ? colour16 : White ? t : div255_16(_mm_mullo_epi16(t, colour16));
-    __m128i ta = _mm_shufflehi_epi16(_mm_shufflelo_epi16(t, 0xFF), 0xFF);
-    __m128i sa = Full ? ta : div255_16(_mm_mullo_epi16(ta, alpha16));
+    __m128i sa = _mm_shufflehi_epi16(_mm_shufflelo_epi16(t, 0xFF), 0xFF);
     __m128i keep = _mm_sub_epi16(_mm_set1_epi16(255), sa);
-    return div255_16(_mm_add_epi16(_mm_mullo_epi16(d, keep), _mm_mullo_epi16(rgb, sa)));
+    return div255_16(_mm_add_epi16(_mm_mullo_epi16(d, keep), _mm_mullo_epi16(t, sa)));
   };
   __m128i lo = half(_mm_unpacklo_epi8(tex, zero), _mm_unpacklo_epi8(dst, zero));
   __m128i hi = half(_mm_unpackhi_epi8(tex, zero), _mm_unpackhi_epi8(dst, zero));
@@ -175,58 +249,88 @@ inline __m128i blit4_opaque(__m128i dst, __m128i tex, __m128i colour16, __m128i 
 }
 #endif
 
-template <bool Grad, bool Sil, bool White, bool Full, bool FlatV>
-void blit_row(const RowJob& j, int64_t a, int64_t b) {
-  const size_t pitch = size_t(j.src->w);
-  int64_t u = j.u, v = j.v;
-  const uint32_t* srow = FlatV ? &j.src->px[size_t(j.sy + int(v >> kTexFrac)) * pitch + size_t(j.sx)] : nullptr;
-  auto texel_at = [&](int64_t uu, int64_t vv) {
-    int tu = int(uu >> kTexFrac);
-    return FlatV ? srow[tu] : j.src->px[size_t(j.sy + int(vv >> kTexFrac)) * pitch + size_t(j.sx + tu)];
+// One row of a blit over pixels [a, b], every one of them inside the source part; u, v are
+// the texture coordinates at pixel a. FlatV: the row reads one source row (no rotation).
+template <bool FlatV, Shading S>
+void over_row(uint32_t* row, const Texels& src, int64_t u, int64_t v, int64_t du, int64_t dv, int64_t a, int64_t b,
+              const Shade& s) {
+  const uint32_t* srow = FlatV ? src.px + size_t(v >> kTexFrac) * src.pitch : nullptr;
+  auto texel = [&]() {
+    uint32_t t = FlatV ? srow[u >> kTexFrac] : src.px[size_t(v >> kTexFrac) * src.pitch + size_t(u >> kTexFrac)];
+    u += du;
+    if constexpr (!FlatV) v += dv;
+    return t;
   };
-  int64_t px = a;
-#ifdef __SSE2__
-  if constexpr (!Grad) {
-    const uint32_t c = j.p->c[0];
-    const __m128i colour16 = _mm_setr_epi16(red(c), green(c), blue(c), 255, red(c), green(c), blue(c), 255);
-    const __m128i alpha16 = _mm_set1_epi16(int16_t(j.p->alpha));
-    for (; px + 3 <= b; px += 4) {
-      uint32_t t[4];
-      for (int k = 0; k < 4; ++k, u += j.du, v += j.dv) t[k] = texel_at(u, v);
-      if (((t[0] | t[1] | t[2] | t[3]) >> 24) == 0) continue;  // nothing to draw here
-      uint32_t* d = j.row + px;
-      if (White && Full && (t[0] & t[1] & t[2] & t[3]) >> 24 == 255) {
-        for (int k = 0; k < 4; ++k) d[k] = t[k];
-        continue;
+  if constexpr (FlatV && S == Shading::as_is) {
+    // A row that reads each of its texels at least once and finds them all opaque is a copy.
+    int64_t t0 = u >> kTexFrac, t1 = (u + (b - a) * du) >> kTexFrac;
+    if (t0 > t1) std::swap(t0, t1);
+    if (t1 - t0 <= b - a) {
+      uint32_t all = 0xFFFFFFFFu;
+      for (int64_t t = t0; t <= t1; ++t) all &= srow[t];
+      if (all >> 24 == 255) {
+        int64_t px = a;
+        for (; px + 3 <= b; px += 4, u += 4 * du) {
+          row[px] = srow[u >> kTexFrac];
+          row[px + 1] = srow[(u + du) >> kTexFrac];
+          row[px + 2] = srow[(u + 2 * du) >> kTexFrac];
+          row[px + 3] = srow[(u + 3 * du) >> kTexFrac];
+        }
+        for (; px <= b; ++px, u += du) row[px] = srow[u >> kTexFrac];
+        return;
       }
-      __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
-      __m128i opaque = _mm_cmpeq_epi32(_mm_srli_epi32(dst, 24), _mm_set1_epi32(255));
-      if (_mm_movemask_epi8(opaque) != 0xFFFF) {
-        // A translucent destination (a render surface): the exact straight-alpha rule.
-        int64_t uu = u - 4 * j.du, vv = v - 4 * j.dv;
-        for (int k = 0; k < 4; ++k, uu += j.du, vv += j.dv) blit_pixel<false, Sil, White, Full>(j, d[k], t[k], uu, vv);
-        continue;
-      }
-      __m128i tex = _mm_setr_epi32(int(t[0]), int(t[1]), int(t[2]), int(t[3]));
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(d), blit4_opaque<Sil, White, Full>(dst, tex, colour16, alpha16));
     }
   }
+  int64_t px = a;
+#ifdef __SSE2__
+  const __m128i mul16 = _mm_setr_epi16(red(s.colour), green(s.colour), blue(s.colour), int16_t(s.alpha), red(s.colour),
+                                       green(s.colour), blue(s.colour), int16_t(s.alpha));
+  for (; px + 3 <= b; px += 4) {
+    uint32_t t0 = texel(), t1 = texel(), t2 = texel(), t3 = texel();
+    if (((t0 | t1 | t2 | t3) >> 24) == 0) continue;  // nothing to draw here
+    uint32_t* d = row + px;
+    __m128i tex = shade4<S>(_mm_setr_epi32(int(t0), int(t1), int(t2), int(t3)), mul16, s);
+    __m128i opaque_tex = _mm_cmpeq_epi32(_mm_srli_epi32(tex, 24), _mm_set1_epi32(255));
+    if (_mm_movemask_epi8(opaque_tex) == 0xFFFF) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d), tex);
+      continue;
+    }
+    __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
+    __m128i opaque_dst = _mm_cmpeq_epi32(_mm_srli_epi32(dst, 24), _mm_set1_epi32(255));
+    if (_mm_movemask_epi8(opaque_dst) != 0xFFFF) {
+      // A translucent destination (a render surface): the exact straight-alpha rule.
+      alignas(16) uint32_t st[4];
+      _mm_store_si128(reinterpret_cast<__m128i*>(st), tex);
+      for (int k = 0; k < 4; ++k) over(d[k], st[k]);
+      continue;
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d), over4_opaque(dst, tex));
+  }
 #endif
-  for (; px <= b; ++px, u += j.du, v += j.dv) blit_pixel<Grad, Sil, White, Full>(j, j.row[px], texel_at(u, v), u, v);
+  for (; px <= b; ++px) over(row[px], shade<S>(texel(), s));
 }
-using RowFn = void (*)(const RowJob&, int64_t, int64_t);
-template <bool FlatV>
-RowFn pick_row(const Paint& p) {
-  const bool sil = p.mode == Paint::silhouette, full = p.alpha >= 255;
-  if (p.gradient()) return sil ? blit_row<true, true, false, false, FlatV> : blit_row<true, false, false, false, FlatV>;
-  if (sil) return full ? blit_row<false, true, false, true, FlatV> : blit_row<false, true, false, false, FlatV>;
-  if ((p.c[0] & 0xFFFFFF) == 0xFFFFFF)
-    return full ? blit_row<false, false, true, true, FlatV> : blit_row<false, false, true, false, FlatV>;
-  return full ? blit_row<false, false, false, true, FlatV> : blit_row<false, false, false, false, FlatV>;
+
+// A row with a gradient paint: the colour follows the texture coordinates.
+struct GradientJob {
+  const Texels* src;
+  int sw, sh;
+  const Paint* p;
+};
+template <bool Sil>
+void gradient_row(uint32_t* row, const GradientJob& j, int64_t u, int64_t v, int64_t du, int64_t dv, int64_t a,
+                  int64_t b) {
+  for (int64_t px = a; px <= b; ++px, u += du, v += dv) {
+    uint32_t texel = j.src->px[size_t(v >> kTexFrac) * j.src->pitch + size_t(u >> kTexFrac)];
+    int ta = alpha_of(texel);
+    if (!ta) continue;
+    uint32_t colour = mix_colour(j.p->c, (u >> (kTexFrac - kFrac)) / j.sw, (v >> (kTexFrac - kFrac)) / j.sh);
+    blend(row[px], Sil ? colour : modulate(texel, colour), mul255(ta, j.p->alpha));
+  }
 }
 
 // A row of one colour: a source part whose texels are all the same opaque one (a block
-// scaled over the screen for a fade) gives every covered pixel the same colour and alpha.
+// scaled over the screen for a fade) gives every covered pixel the same colour and alpha;
+// fill() draws its spans of one colour here too. Pixels [a, b].
 struct SolidJob {
   uint32_t rgb;
   int sa;
@@ -236,24 +340,44 @@ void solid_row(uint32_t* row, int64_t a, int64_t b, const SolidJob& s) {
     std::fill(row + a, row + b + 1, (s.rgb & 0xFFFFFF) | 0xFF000000u);
     return;
   }
+  if (s.sa <= 0) return;
   int64_t px = a;
 #ifdef __SSE2__
   const __m128i zero = _mm_setzero_si128();
   const __m128i sa = _mm_set1_epi16(int16_t(s.sa)), keep = _mm_set1_epi16(int16_t(255 - s.sa));
   const __m128i rgb = _mm_unpacklo_epi8(_mm_set1_epi32(int(s.rgb)), zero);
-  const __m128i part = _mm_mullo_epi16(rgb, sa);
+  // rgb * sa plus div255's rounding, the same for every pixel.
+  const __m128i part = _mm_add_epi16(_mm_mullo_epi16(rgb, sa), _mm_set1_epi16(128));
+  const __m128i k257 = _mm_set1_epi16(257), alpha = _mm_set1_epi32(int(0xFF000000u));
+  auto over4 = [&](uint32_t* d, __m128i dst) {
+    __m128i lo = _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(dst, zero), keep), part), k257);
+    __m128i hi = _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(dst, zero), keep), part), k257);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_or_si128(_mm_packus_epi16(lo, hi), alpha));
+  };
+  auto opaque = [&](__m128i dst) {
+    return _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(dst, 24), _mm_set1_epi32(255))) == 0xFFFF;
+  };
+  // Sixteen pixels at a time while all of them are opaque, as the picture's pixels are.
+  for (; px + 15 <= b; px += 16) {
+    uint32_t* d = row + px;
+    __m128i d0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d)),
+            d1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + 4)),
+            d2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + 8)),
+            d3 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + 12));
+    if (!opaque(_mm_and_si128(_mm_and_si128(d0, d1), _mm_and_si128(d2, d3)))) break;
+    over4(d, d0);
+    over4(d + 4, d1);
+    over4(d + 8, d2);
+    over4(d + 12, d3);
+  }
   for (; px + 3 <= b; px += 4) {
     uint32_t* d = row + px;
     __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
-    __m128i opaque = _mm_cmpeq_epi32(_mm_srli_epi32(dst, 24), _mm_set1_epi32(255));
-    if (_mm_movemask_epi8(opaque) != 0xFFFF) {
+    if (!opaque(dst)) {
       for (int k = 0; k < 4; ++k) blend(d[k], s.rgb, s.sa);
       continue;
     }
-    __m128i lo = div255_16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(dst, zero), keep), part));
-    __m128i hi = div255_16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(dst, zero), keep), part));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(d),
-                     _mm_or_si128(_mm_packus_epi16(lo, hi), _mm_set1_epi32(int(0xFF000000u))));
+    over4(d, dst);
   }
 #endif
   for (; px <= b; ++px) blend(row[px], s.rgb, s.sa);
@@ -267,6 +391,122 @@ bool single_texel(const Image& src, int sx, int sy, int sw, int sh, uint32_t& te
     for (int x = sx; x < sx + sw; ++x)
       if (src.px[size_t(y) * size_t(src.w) + size_t(x)] != texel) return false;
   return true;
+}
+
+// The source part with the paint applied to every texel, for a part that is drawn larger
+// than it is: each texel is shaded once instead of once per pixel.
+template <Shading S>
+void shade_part(const Image& src, int sx, int sy, int sw, int sh, const Shade& s, std::vector<uint32_t>& out) {
+  out.resize(size_t(sw) * size_t(sh));
+  for (int y = 0; y < sh; ++y) {
+    const uint32_t* in = &src.px[size_t(sy + y) * size_t(src.w) + size_t(sx)];
+    uint32_t* o = &out[size_t(y) * size_t(sw)];
+    int x = 0;
+#ifdef __SSE2__
+    const __m128i mul16 = _mm_setr_epi16(red(s.colour), green(s.colour), blue(s.colour), int16_t(s.alpha),
+                                         red(s.colour), green(s.colour), blue(s.colour), int16_t(s.alpha));
+    for (; x + 4 <= sw; x += 4)
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(o + x),
+                       shade4<S>(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x)), mul16, s));
+#endif
+    for (; x < sw; ++x) o[x] = shade<S>(in[x], s);
+  }
+}
+
+// The rows of a blit, each with its exact span of pixels and its texture coordinates at the
+// span's first pixel.
+struct Rows {
+  int py0, py1;
+  int64_t px0, px1;
+  const TexLinear& U;
+  const TexLinear& V;
+  int64_t uw, vh;
+  const Affine& inv;
+  int sw, sh;
+};
+
+// A conservative span of each row inside the quad, in floating point with a pixel of margin:
+// for texture steps of a tiny fraction of a texel per pixel the fixed-point coordinates can
+// drift from the real ones by more than that margin, and there the margin is part of the
+// picture.
+inline void narrow(double base, double step, double limit, double& lo, double& hi) {
+  if (step == 0) {
+    if (base < -1 || base > limit + 1) hi = lo - 1;
+    return;
+  }
+  double a = (0 - base) / step, b = (limit - base) / step;
+  if (a > b) std::swap(a, b);
+  lo = std::max(lo, std::floor(a) - 1);
+  hi = std::min(hi, std::ceil(b) + 1);
+}
+
+// Calls row(py, a, b, u, v) for every row with pixels.
+template <class RowFn>
+void each_row(const Rows& r, RowFn&& row) {
+  const Affine& inv = r.inv;
+  // Steps of a texel over more than 1024 pixels keep the floating-point span: only there can
+  // it cut pixels the exact test keeps (fixed-point error below 2e-6 texels per row).
+  auto tiny = [](double k) { return k != 0 && std::fabs(k) < 1.0 / 1024; };
+  const bool exact_only =
+      !tiny(inv.a) && !tiny(inv.c) && std::fabs(inv.e) < kLimit / 2 && std::fabs(inv.f) < kLimit / 2;
+  if (exact_only) {
+    // A coordinate that does not change along a row keeps or drops whole rows; one that does
+    // not change from row to row gives every row the same span. Only the others are stepped.
+    int64_t a = r.px0, b = r.px1, lo = r.py0, hi = r.py1;
+    auto fixed_part = [&](const TexLinear& L, int64_t limit) {
+      if (L.dx == 0) clip_span(L.at0, L.dy, limit, lo, hi);
+      else if (L.dy == 0) clip_span(L.at0, L.dx, limit, a, b);
+      else return true;
+      return false;
+    };
+    const bool step_u = fixed_part(r.U, r.uw), step_v = fixed_part(r.V, r.vh);
+    if (b < a || hi < lo) return;
+    if (!step_u && !step_v) {
+      for (int64_t py = lo; py <= hi; ++py) row(int(py), a, b, r.U.at(a, py), r.V.at(a, py));
+      return;
+    }
+    auto stepper = [&](const TexLinear& L, int64_t limit, bool steps) {
+      return steps ? SpanStep(L.at(0, lo), L.dy, L.dx, limit) : SpanStep(0, 0, 1, 1);
+    };
+    SpanStep su = stepper(r.U, r.uw, step_u), sv = stepper(r.V, r.vh, step_v);
+    for (int64_t py = lo; py <= hi; ++py) {
+      int64_t pa = a, pb = b;
+      if (step_u) {
+        su.clip(pa, pb);
+        su.next();
+      }
+      if (step_v) {
+        sv.clip(pa, pb);
+        sv.next();
+      }
+      if (pb >= pa) row(int(py), pa, pb, r.U.at(pa, py), r.V.at(pa, py));
+    }
+    return;
+  }
+  for (int py = r.py0; py <= r.py1; ++py) {
+    double lo = double(r.px0), hi = double(r.px1);
+    double cy = py + 0.5;
+    narrow(inv.b * cy + inv.e + inv.a * 0.5, inv.a, r.sw, lo, hi);
+    narrow(inv.d * cy + inv.f + inv.c * 0.5, inv.c, r.sh, lo, hi);
+    if (hi < lo) continue;
+    int64_t a = int64_t(lo), b = int64_t(hi);
+    clip_span(r.U.at(0, py), r.U.dx, r.uw, a, b);
+    clip_span(r.V.at(0, py), r.V.dx, r.vh, a, b);
+    if (b < a) continue;
+    row(py, a, b, r.U.at(a, py), r.V.at(a, py));
+  }
+}
+
+template <bool FlatV, Shading S>
+void over_rows(Image& dst, const Rows& r, const Texels& t, const Shade& s) {
+  each_row(r, [&](int py, int64_t a, int64_t b, int64_t u, int64_t v) {
+    over_row<FlatV, S>(&dst.px[size_t(py) * size_t(dst.w)], t, u, v, r.U.dx, r.V.dx, a, b, s);
+  });
+}
+template <Shading S>
+void over_rows(Image& dst, const Rows& r, const Texels& t, const Shade& s) {
+  if (r.V.dx == 0) over_rows<true, S>(dst, r, t, s);
+  else over_rows<false, S>(dst, r, t, s);
 }
 
 }  // namespace
@@ -335,70 +575,50 @@ void blit(Image& dst, const Image& src_in, int sx, int sy, int sw, int sh, const
   for (double k : {inv.a, inv.b, inv.c, inv.d})
     if (std::fabs(k) > kMaxTexStep) return;
   const TexLinear U(inv.a, inv.b, inv.e), V(inv.c, inv.d, inv.f);
-  const int64_t uw = int64_t(sw) << kTexFrac, vh = int64_t(sh) << kTexFrac;
-  const RowFn row_fn = V.dx == 0 ? pick_row<true>(p) : pick_row<false>(p);
-  RowJob job{nullptr, src, sx, sy, sw, sh, 0, 0, U.dx, V.dx, &p};
-  uint32_t texel = 0;
-  const bool solid = !p.gradient() && single_texel(*src, sx, sy, sw, sh, texel);
-  if (solid && alpha_of(texel) == 0) return;
-  // A single opaque texel: every covered pixel gets the same colour; a translucent one keeps
-  // the general row, which is exact for it too.
-  const bool solid_opaque = solid && alpha_of(texel) == 255;
-  const SolidJob sj{p.mode == Paint::silhouette ? p.c[0] : modulate(texel, p.c[0]), mul255(255, p.alpha)};
+  const Rows rows{py0, py1, px0, px1, U, V, int64_t(sw) << kTexFrac, int64_t(sh) << kTexFrac, inv, sw, sh};
+  const Texels texels{&src->px[size_t(sy) * size_t(src->w) + size_t(sx)], size_t(src->w)};
+  const bool sil = p.mode == Paint::silhouette;
 
-  // A conservative span of each row inside the quad (in floating point, a pixel of margin),
-  // then the exact one from the fixed-point coordinates: the pixels a per-pixel test of them
-  // would keep. Both are intersections of intervals, so the part that does not depend on the
-  // row (no rotation) is worked out once.
-  auto narrow = [](double base, double step, double limit, double& lo, double& hi) {
-    if (step == 0) {
-      if (base < -1 || base > limit + 1) hi = lo - 1;
+  if (p.gradient()) {
+    const GradientJob j{&texels, sw, sh, &p};
+    each_row(rows, [&](int py, int64_t a, int64_t b, int64_t u, int64_t v) {
+      uint32_t* row = &dst.px[size_t(py) * size_t(dst.w)];
+      if (sil) gradient_row<true>(row, j, u, v, U.dx, V.dx, a, b);
+      else gradient_row<false>(row, j, u, v, U.dx, V.dx, a, b);
+    });
+    return;
+  }
+
+  uint32_t texel = 0;
+  if (single_texel(*src, sx, sy, sw, sh, texel)) {
+    if (alpha_of(texel) == 0) return;
+    // A single opaque texel: every covered pixel gets the same colour; a translucent one keeps
+    // the general rows, which are exact for it too.
+    if (alpha_of(texel) == 255) {
+      const SolidJob sj{sil ? p.c[0] : modulate(texel, p.c[0]), mul255(255, p.alpha)};
+      each_row(rows, [&](int py, int64_t a, int64_t b, int64_t, int64_t) {
+        solid_row(&dst.px[size_t(py) * size_t(dst.w)], a, b, sj);
+      });
       return;
     }
-    double a = (0 - base) / step, b = (limit - base) / step;
-    if (a > b) std::swap(a, b);
-    lo = std::max(lo, std::floor(a) - 1);
-    hi = std::min(hi, std::ceil(b) + 1);
-  };
-  const bool u_fixed = inv.b == 0 && U.dy == 0;
-  double ulo = px0, uhi = px1;
-  int64_t ua = INT64_MIN / 4, ub_ = INT64_MAX / 4;
-  if (u_fixed) {
-    narrow(inv.e + inv.a * 0.5, inv.a, sw, ulo, uhi);
-    clip_span(U.at(0, 0), U.dx, uw, ua, ub_);
   }
 
-  for (int py = py0; py <= py1; ++py) {
-    double lo = px0, hi = px1;
-    double cy = py + 0.5;
-    if (u_fixed) {
-      lo = ulo;
-      hi = uhi;
-    } else {
-      narrow(inv.b * cy + inv.e + inv.a * 0.5, inv.a, sw, lo, hi);
-    }
-    narrow(inv.d * cy + inv.f + inv.c * 0.5, inv.c, sh, lo, hi);
-    if (hi < lo) continue;
-    int64_t a = int64_t(lo), b = int64_t(hi);
-    const int64_t ub = U.at(0, py), vb = V.at(0, py);
-    if (u_fixed) {
-      a = std::max(a, ua);
-      b = std::min(b, ub_);
-    } else {
-      clip_span(ub, U.dx, uw, a, b);
-    }
-    clip_span(vb, V.dx, vh, a, b);
-    if (b < a) continue;
-    uint32_t* row = &dst.px[size_t(py) * size_t(dst.w)];
-    if (solid_opaque) {
-      solid_row(row, a, b, sj);
-      continue;
-    }
-    job.row = row;
-    job.u = ub + a * U.dx;
-    job.v = vb + a * V.dx;
-    row_fn(job, a, b);
+  const Shade shade{p.c[0], p.alpha};
+  if (!sil && (p.c[0] & 0xFFFFFF) == 0xFFFFFF && p.alpha >= 255) {
+    over_rows<Shading::as_is>(dst, rows, texels, shade);
+    return;
   }
+  // A part drawn over more pixels than it has texels is shaded once, up front.
+  const int64_t area = int64_t(px1 - px0 + 1) * int64_t(py1 - py0 + 1);
+  if (int64_t(sw) * sh * 2 <= area) {
+    std::vector<uint32_t> shaded;
+    if (sil) shade_part<Shading::silhouette>(*src, sx, sy, sw, sh, shade, shaded);
+    else shade_part<Shading::tint>(*src, sx, sy, sw, sh, shade, shaded);
+    over_rows<Shading::as_is>(dst, rows, Texels{shaded.data(), size_t(sw)}, shade);
+    return;
+  }
+  if (sil) over_rows<Shading::silhouette>(dst, rows, texels, shade);
+  else over_rows<Shading::tint>(dst, rows, texels, shade);
 }
 
 void fill(Image& dst, const std::vector<Contour>& shape, const Paint& p, const Affine& local) {
@@ -406,9 +626,14 @@ void fill(Image& dst, const std::vector<Contour>& shape, const Paint& p, const A
   for (const Contour& c : shape)
     for (const Pt& v : c)
       if (!std::isfinite(v.x) || !std::isfinite(v.y)) return;
+  // An edge crosses the centre line yc of the rows [first, last) at
+  // x0 + trunc((yc - y0) * (x1 - x0) / (y1 - y0)); that quotient steps from row to row.
   struct Edge {
+    int64_t first, last;
     int64_t x0, y0, x1, y1;
     int dir;
+    int64_t x;  // the crossing in the current row
+    int64_t q, r, qd, rd;
   };
   std::vector<Edge> edges;
   int64_t ymin = INT64_MAX, ymax = INT64_MIN;
@@ -420,8 +645,13 @@ void fill(Image& dst, const std::vector<Contour>& shape, const Paint& p, const A
       const Pt& b = c[(i + 1) % n];
       int64_t ax = fixed(a.x), ay = fixed(a.y), bx = fixed(b.x), by = fixed(b.y);
       if (ay == by) continue;
-      if (ay < by) edges.push_back({ax, ay, bx, by, 1});
-      else edges.push_back({bx, by, ax, ay, -1});
+      Edge e{};
+      if (ay < by) {
+        e.x0 = ax, e.y0 = ay, e.x1 = bx, e.y1 = by, e.dir = 1;
+      } else {
+        e.x0 = bx, e.y0 = by, e.x1 = ax, e.y1 = ay, e.dir = -1;
+      }
+      edges.push_back(e);
       ymin = std::min({ymin, ay, by});
       ymax = std::max({ymax, ay, by});
     }
@@ -430,56 +660,110 @@ void fill(Image& dst, const std::vector<Contour>& shape, const Paint& p, const A
   // Rows whose centre lies in [ymin, ymax).
   int64_t r0 = std::max<int64_t>(0, ceil_div(ymin - kHalf, kOne));
   int64_t r1 = std::min<int64_t>(dst.h, ceil_div(ymax - kHalf, kOne));
+  for (Edge& e : edges) {
+    e.first = std::max(r0, ceil_div(e.y0 - kHalf, kOne));
+    e.last = std::min(r1, ceil_div(e.y1 - kHalf, kOne));
+  }
+  std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.first < b.first; });
+  auto start = [](Edge& e) {
+    const int64_t yc = (e.first << kFrac) + kHalf;
+    const __int128 m = e.x1 >= e.x0 ? __int128(e.x1) - e.x0 : __int128(e.x0) - e.x1, h = e.y1 - e.y0;
+    const __int128 n = __int128(yc - e.y0) * m;
+    e.q = int64_t(n / h);
+    e.r = int64_t(n % h);
+    // An edge shorter than a row never steps (and its step could overflow).
+    const __int128 step = h >= kOne ? __int128(kOne) * m : 0;
+    e.qd = int64_t(step / h);
+    e.rd = int64_t(step % h);
+    // Taken back one row: every row steps each of its edges once, the edge's first row too.
+    e.q -= e.qd;
+    e.r -= e.rd;
+    if (e.r < 0) {
+      e.r += int64_t(h);
+      --e.q;
+    }
+  };
+  auto step = [](Edge& e) {
+    e.q += e.qd;
+    e.r += e.rd;
+    if (e.r >= e.y1 - e.y0) {
+      e.r -= e.y1 - e.y0;
+      ++e.q;
+    }
+    e.x = e.x1 >= e.x0 ? e.x0 + e.q : e.x0 - e.q;
+  };
+
   const bool grad = p.gradient();
   const Linear S(local.a, local.b, local.e), T(local.c, local.d, local.f);
-  struct Cross {
-    int64_t x;
-    int dir;
-  };
-  std::vector<Cross> xs;
-  for (int64_t py = r0; py < r1; ++py) {
-    int64_t yc = (py << kFrac) + kHalf;
-    xs.clear();
-    for (const Edge& e : edges)
-      if (e.y0 <= yc && yc < e.y1)
-        xs.push_back({e.x0 + int64_t(__int128(yc - e.y0) * (e.x1 - e.x0) / (e.y1 - e.y0)), e.dir});
-    std::sort(xs.begin(), xs.end(),
-              [](const Cross& a, const Cross& b) { return a.x < b.x || (a.x == b.x && a.dir < b.dir); });
-    uint32_t* row = &dst.px[size_t(py) * size_t(dst.w)];
-    int wind = 0;
-    for (size_t i = 0; i + 1 < xs.size(); ++i) {
-      wind += xs[i].dir;
-      if (wind == 0) continue;
-      int64_t a = std::max<int64_t>(0, ceil_div(xs[i].x - kHalf, kOne));
-      int64_t b = std::min<int64_t>(dst.w, ceil_div(xs[i + 1].x - kHalf, kOne));
-      if (a >= b) continue;
-      if (!grad) {
-        if (p.alpha >= 255) std::fill(row + a, row + b, (p.c[0] & 0xFFFFFF) | 0xFF000000u);
-        else
-          for (int64_t px = a; px < b; ++px) blend(row[px], p.c[0], p.alpha);
-        continue;
+  const SolidJob solid{p.c[0], p.alpha};
+  std::vector<Edge*> active;  // the edges crossing the current row, by crossing
+  size_t next_edge = 0;
+  int64_t py = r0;
+  while (py < r1) {
+    // Edges that end above this row leave, those that start here join.
+    size_t kept = 0;
+    for (Edge* e : active)
+      if (e->last > py) active[kept++] = e;
+    active.resize(kept);
+    for (; next_edge < edges.size() && edges[next_edge].first <= py; ++next_edge) {
+      Edge& e = edges[next_edge];
+      if (e.last <= py) continue;
+      start(e);
+      active.push_back(&e);
+    }
+    if (active.empty()) {
+      if (next_edge == edges.size()) break;
+      py = edges[next_edge].first;
+      continue;
+    }
+    // Until an edge joins or leaves, the same edges cross every row.
+    int64_t until = next_edge < edges.size() ? std::min(r1, edges[next_edge].first) : r1;
+    for (const Edge* e : active) until = std::min(until, e->last);
+    for (; py < until; ++py) {
+      for (Edge* e : active) step(*e);
+      // By crossing, then direction; the order changes little from row to row, so an
+      // insertion sort does little work.
+      for (size_t i = 1; i < active.size(); ++i) {
+        Edge* c = active[i];
+        size_t j = i;
+        for (; j > 0 && (c->x < active[j - 1]->x || (c->x == active[j - 1]->x && c->dir < active[j - 1]->dir)); --j)
+          active[j] = active[j - 1];
+        active[j] = c;
       }
-      int64_t s = S.at(a, py), t = T.at(a, py);
-      if (T.dx != 0) {
-        for (int64_t px = a; px < b; ++px, s += S.dx, t += T.dx) blend(row[px], mix_colour(p.c, s, t), p.alpha);
-        continue;
-      }
-      // t is fixed along the row: mix the left and right edge once (the same sums, regrouped).
-      t = std::clamp<int64_t>(t, 0, kOne);
-      int64_t left[3], span[3];
-      for (int k = 0; k < 3; ++k) {
-        int sh = 8 * k;
-        int64_t tl = (p.c[0] >> sh) & 255, tr = (p.c[1] >> sh) & 255, br = (p.c[2] >> sh) & 255,
-                bl = (p.c[3] >> sh) & 255;
-        left[k] = tl * kOne + (bl - tl) * t;
-        span[k] = tr * kOne + (br - tr) * t - left[k];
-      }
-      for (int64_t px = a; px < b; ++px, s += S.dx) {
-        int64_t sc = std::clamp<int64_t>(s, 0, kOne);
-        uint32_t colour = 0;
-        for (int k = 0; k < 3; ++k)
-          colour |= uint32_t((left[k] * kOne + span[k] * sc + (kOne * kOne) / 2) >> (2 * kFrac)) << (8 * k);
-        blend(row[px], colour, p.alpha);
+      uint32_t* row = &dst.px[size_t(py) * size_t(dst.w)];
+      int wind = 0;
+      for (size_t i = 0; i + 1 < active.size(); ++i) {
+        wind += active[i]->dir;
+        if (wind == 0) continue;
+        int64_t a = std::max<int64_t>(0, ceil_div(active[i]->x - kHalf, kOne));
+        int64_t b = std::min<int64_t>(dst.w, ceil_div(active[i + 1]->x - kHalf, kOne));
+        if (a >= b) continue;
+        if (!grad) {
+          solid_row(row, a, b - 1, solid);
+          continue;
+        }
+        int64_t s = S.at(a, py), t = T.at(a, py);
+        if (T.dx != 0) {
+          for (int64_t px = a; px < b; ++px, s += S.dx, t += T.dx) blend(row[px], mix_colour(p.c, s, t), p.alpha);
+          continue;
+        }
+        // t is fixed along the row: mix the left and right edge once (the same sums, regrouped).
+        t = std::clamp<int64_t>(t, 0, kOne);
+        int64_t left[3], span[3];
+        for (int k = 0; k < 3; ++k) {
+          int sh = 8 * k;
+          int64_t tl = (p.c[0] >> sh) & 255, tr = (p.c[1] >> sh) & 255, br = (p.c[2] >> sh) & 255,
+                  bl = (p.c[3] >> sh) & 255;
+          left[k] = tl * kOne + (bl - tl) * t;
+          span[k] = tr * kOne + (br - tr) * t - left[k];
+        }
+        for (int64_t px = a; px < b; ++px, s += S.dx) {
+          int64_t sc = std::clamp<int64_t>(s, 0, kOne);
+          uint32_t colour = 0;
+          for (int k = 0; k < 3; ++k)
+            colour |= uint32_t((left[k] * kOne + span[k] * sc + (kOne * kOne) / 2) >> (2 * kFrac)) << (8 * k);
+          blend(row[px], colour, p.alpha);
+        }
       }
     }
   }

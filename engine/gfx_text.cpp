@@ -14,6 +14,8 @@ struct Corners {
   uint32_t c[4];
   // The colour at (s, t) of the unit square, each channel mixed bilinearly.
   uint32_t at(double s, double t) const {
+    // One colour: every mix of it is that colour.
+    if (c[0] == c[1] && c[0] == c[2] && c[0] == c[3]) return c[0] & 0xFFFFFF;
     s = std::clamp(s, 0.0, 1.0);
     t = std::clamp(t, 0.0, 1.0);
     auto ch = [&](int sh) {

@@ -159,8 +159,14 @@ void JokerBattleEvent::on_step() {
   }
   if (con == 15.1 && !dialogue::d_ex()) intro_stances();
   if (con == 16) {
-    const auto stop_at = [&](int i, double last) {
-      if (eng::Instance* p = prop(i); p && p->image_index >= last) {
+    // Each stance holds on its last pose; a shorter strip holds on its own last frame
+    // rather than wrapping round and swinging again.
+    const auto stop_at = [&](int i, double pose) {
+      eng::Instance* p = prop(i);
+      if (!p) return;
+      const eng::Sprite* strip = eng::sprite_get(p->sprite_index);
+      const double last = strip && strip->frame_count() > 0 ? std::min(pose, strip->frame_count() - 1.0) : pose;
+      if (p->image_index >= last) {
         p->image_index = last;
         p->image_speed = 0;
       }

@@ -1,6 +1,7 @@
 // The encounter from the setup room's Backspace: the full intro of the run's first fight, the
 // hand-over to the battle and the turns of the boss.
 #include <algorithm>
+#include <map>
 
 #include "tests/boss/boss_run.h"
 
@@ -15,10 +16,13 @@ TEST(Encounter, FirstFightWalksInGreetsAndHandsOverToTheBoss) {
   Game::add_state_at(args, {b, b + 82, b + 83, b + 103}, g);
   std::vector<long> later;
   for (long f = b + 700; f < b + 1700; f += 100) later.push_back(f);
-  for (long f : later) {
-    args.push_back("--state-at");
-    args.push_back(std::to_string(f) + ":" + g.path("state-" + std::to_string(f) + ".json"));
-  }
+  std::vector<long> stances;  // round the battle stances and the talk that follows them
+  for (long f = b + 400; f < b + 700; f += 10) stances.push_back(f);
+  for (const std::vector<long>* frames : {&later, &stances})
+    for (long f : *frames) {
+      args.push_back("--state-at");
+      args.push_back(std::to_string(f) + ":" + g.path("state-" + std::to_string(f) + ".json"));
+    }
   auto r = g.run(args);
   ASSERT_EQ(r.status, 0) << r.err;
 
@@ -36,6 +40,25 @@ TEST(Encounter, FirstFightWalksInGreetsAndHandsOverToTheBoss) {
   const Json greet = g.state_at(b + 103);
   EXPECT_EQ(field(one(greet, "JokerBattleEvent"), "con"), 6);
   EXPECT_EQ(all(greet, "Dialoguer").size(), 1u);
+
+  // Once drawn, each weapon stays raised on the stance's last pose while the intro talks on.
+  std::map<std::string, double> held;
+  int frames_held = 0;
+  for (long f : stances) {
+    const Json s = g.state_at(f);
+    const Json ev = one(s, "JokerBattleEvent");
+    if (field(ev, "con") < 17 || field(ev, "con") >= 23) continue;
+    ++frames_held;
+    for (const char* prop : {"k", "s", "r"})
+      for (const Json& m : all(s, "Marker"))
+        if (m["id"].num() == ev["fields"][prop].num()) {
+          const double frame = m["image_index"].num();
+          if (!held.count(prop)) held[prop] = frame;
+          EXPECT_EQ(frame, held[prop]) << "prop " << prop << " at frame " << f;
+        }
+  }
+  EXPECT_GE(frames_held, 3);
+  EXPECT_EQ(held.size(), 3u);
 
   // Then the battle runs with the boss on its script, turn after turn (the party, mashing FIGHT,
   // may well lose later on).

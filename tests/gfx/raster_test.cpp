@@ -1,0 +1,201 @@
+// The rasteriser's fast paths against its pixel rule taken one pixel at a time: every span
+// boundary, texel lookup and blend must come out the same.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/gfx_raster.h"
+
+namespace {
+using eng::Image;
+using eng::raster::Affine;
+using eng::raster::Paint;
+
+// A repeatable noise of colours and alphas.
+struct Noise {
+  uint32_t s;
+  uint32_t next() {
+    s = s * 1664525u + 1013904223u;
+    return s ^ (s >> 15);
+  }
+};
+
+// Opaque, translucent and clear texels, and a block of one colour (the single-texel path).
+Image test_sprite() {
+  Image im(13, 9);
+  Noise n{7};
+  for (int y = 0; y < im.h; ++y)
+    for (int x = 0; x < im.w; ++x) {
+      uint32_t c = n.next() & 0xFFFFFF;
+      int kind = int(n.next() % 4);
+      uint32_t a = kind == 0 ? 0 : kind == 1 ? (n.next() % 254) + 1 : 255;
+      im.at(x, y) = c | a << 24;
+    }
+  for (int y = 5; y < 9; ++y)
+    for (int x = 9; x < 13; ++x) im.at(x, y) = 0xFF3366CCu;
+  return im;
+}
+
+Image background(bool opaque) {
+  Image im(96, 64);
+  Noise n{opaque ? 11u : 12u};
+  for (uint32_t& p : im.px) p = (n.next() & 0xFFFFFF) | (opaque ? 0xFF000000u : (n.next() & 0xFF) << 24);
+  return im;
+}
+
+int round_div(int64_t a, int64_t b) { return int((2 * a + b) / (2 * b)); }  // a, b > 0: a / b, halves up
+
+// Straight-alpha "over", from its definition.
+uint32_t ref_over(uint32_t d, uint32_t rgb, int sa) {
+  if (sa == 0) return d;
+  int da = int(d >> 24);
+  int64_t oa255 = int64_t(sa) * 255 + int64_t(da) * (255 - sa);
+  uint32_t out = 0;
+  for (int sh = 0; sh < 24; sh += 8) {
+    int64_t dc = (d >> sh) & 255, sc = (rgb >> sh) & 255;
+    out |= uint32_t(round_div(sc * sa * 255 + dc * da * (255 - sa), oa255)) << sh;
+  }
+  return out | uint32_t(round_div(oa255, 255)) << 24;
+}
+
+int64_t fixed32(double v) { return std::llround(v * 4294967296.0); }
+
+// The blit pixel by pixel: the pixel's centre taken back into the part in 32.32 fixed point,
+// the nearest texel shaded by the paint, then laid over the pixel.
+void ref_blit(Image& dst, const Image& src, int sx, int sy, int sw, int sh, const Affine& m, const Paint& p) {
+  Affine inv;
+  ASSERT_TRUE(m.invert(inv));
+  const int64_t u0 = fixed32(inv.a * 0.5 + inv.b * 0.5 + inv.e), udx = fixed32(inv.a), udy = fixed32(inv.b);
+  const int64_t v0 = fixed32(inv.c * 0.5 + inv.d * 0.5 + inv.f), vdx = fixed32(inv.c), vdy = fixed32(inv.d);
+  for (int py = 0; py < dst.h; ++py)
+    for (int px = 0; px < dst.w; ++px) {
+      int64_t u = u0 + px * udx + py * udy, v = v0 + px * vdx + py * vdy;
+      if (u < 0 || v < 0 || u >= int64_t(sw) << 32 || v >= int64_t(sh) << 32) continue;
+      uint32_t t = src.at(sx + int(u >> 32), sy + int(v >> 32));
+      uint32_t rgb = 0;
+      for (int s = 0; s < 24; s += 8)
+        rgb |= uint32_t(p.mode == Paint::silhouette ? (p.c[0] >> s) & 255
+                                                    : round_div(((t >> s) & 255) * ((p.c[0] >> s) & 255), 255))
+               << s;
+      dst.at(px, py) = ref_over(dst.at(px, py), rgb, round_div(int64_t(t >> 24) * p.alpha, 255));
+    }
+}
+
+std::string first_difference(const Image& got, const Image& want) {
+  for (int y = 0; y < got.h; ++y)
+    for (int x = 0; x < got.w; ++x)
+      if (got.at(x, y) != want.at(x, y)) {
+        char buf[96];
+        std::snprintf(buf, sizeof buf, "first difference at (%d, %d): %08X, want %08X", x, y, got.at(x, y),
+                      want.at(x, y));
+        return buf;
+      }
+  return "";
+}
+
+TEST(Raster, BlitMatchesThePixelRuleForEveryPaintAndPlacement) {
+  const Image sprite = test_sprite();
+  struct Place {
+    const char* what;
+    Affine m;
+  };
+  const Place places[] = {
+      {"as it is", Affine::translate(20, 10)},
+      {"fractional position", Affine::translate(20.37, 10.61)},
+      {"stretched", Affine::translate(3.2, 2.9) * Affine::scale(3, 2.5)},
+      {"stretched far", Affine::translate(-1, 0) * Affine::scale(7.3, 6.9)},
+      {"shrunk", Affine::translate(30.5, 20.25) * Affine::scale(0.7, 0.45)},
+      {"mirrored", Affine::translate(60, 40) * Affine::scale(-2, 1.5)},
+      {"turned", Affine::translate(48, 30) * Affine::rotate(30) * Affine::scale(2.2, 2.2)},
+      {"quarter turn", Affine::translate(48.5, 30) * Affine::rotate(90) * Affine::scale(1.5, 3)},
+      {"turned, mirrored", Affine::translate(40, 33) * Affine::rotate(200) * Affine::scale(-1.3, 2.6)},
+      {"clipped at every edge", Affine::translate(-10.5, -7.25) * Affine::scale(9.1, 8.3)},
+      {"sheared", Affine{2.1, 0.7, -0.4, 1.8, 30.3, 12.6}},
+      // Steps of whole binary fractions: span bounds land exactly on whole pixels, row after row.
+      {"sheared by halves", Affine{2, 1, 0, 2, 10.25, 5}},
+      {"sheared by halves, turned", Affine{0, -2, 2, 1, 40.75, 30}},
+  };
+  struct Part {
+    int sx, sy, sw, sh;
+  };
+  const Part parts[] = {{0, 0, 13, 9}, {2, 1, 5, 6}, {9, 5, 4, 4} /* one colour */};
+  const Paint paints[] = {
+      Paint::solid(0xFFFFFF, 255),
+      Paint::solid(0xFFFFFF, 128),
+      Paint::solid(0x4080FF, 255),
+      Paint::solid(0x4080FF, 77),
+      {Paint::silhouette, {0x20C0E0, 0x20C0E0, 0x20C0E0, 0x20C0E0}, 255},
+      {Paint::silhouette, {0x20C0E0, 0x20C0E0, 0x20C0E0, 0x20C0E0}, 153},
+  };
+  for (bool opaque : {true, false})
+    for (const Place& pl : places)
+      for (const Part& pt : parts)
+        for (size_t k = 0; k < std::size(paints); ++k) {
+          Image got = background(opaque), want = got;
+          eng::raster::blit(got, sprite, pt.sx, pt.sy, pt.sw, pt.sh, pl.m, paints[k]);
+          ref_blit(want, sprite, pt.sx, pt.sy, pt.sw, pt.sh, pl.m, paints[k]);
+          EXPECT_EQ(first_difference(got, want), "")
+              << pl.what << ", part " << pt.sx << "," << pt.sy << " " << pt.sw << "x" << pt.sh << ", paint " << k
+              << (opaque ? ", opaque" : ", translucent") << " destination";
+        }
+}
+
+// A shape pixel by pixel: a pixel is covered when the crossings of its row's centre line at
+// or left of its centre wind to non-zero; each crossing in 16.16 fixed point, truncated.
+void ref_fill(Image& dst, const std::vector<eng::raster::Contour>& shape, uint32_t colour, int alpha) {
+  auto fix = [](double v) { return std::llround(v * 65536.0); };
+  for (int py = 0; py < dst.h; ++py) {
+    const int64_t yc = (int64_t(py) << 16) + 32768;
+    for (int px = 0; px < dst.w; ++px) {
+      const int64_t xc = (int64_t(px) << 16) + 32768;
+      int wind = 0;
+      for (const auto& c : shape)
+        for (size_t i = 0; i < c.size(); ++i) {
+          int64_t ax = fix(c[i].x), ay = fix(c[i].y), bx = fix(c[(i + 1) % c.size()].x),
+                  by = fix(c[(i + 1) % c.size()].y);
+          int dir = 1;
+          if (ay > by) {
+            std::swap(ax, bx);
+            std::swap(ay, by);
+            dir = -1;
+          }
+          if (!(ay <= yc && yc < by)) continue;
+          int64_t x = ax + int64_t(__int128(yc - ay) * (bx - ax) / (by - ay));
+          if (x <= xc) wind += dir;
+        }
+      if (wind != 0) dst.at(px, py) = ref_over(dst.at(px, py), colour, alpha);
+    }
+  }
+}
+
+TEST(Raster, FillMatchesThePixelRuleForEveryShape) {
+  using Shape = std::vector<eng::raster::Contour>;
+  struct Case {
+    const char* what;
+    Shape shape;
+  };
+  const Case cases[] = {
+      {"triangle", {{{3.3, 2.1}, {80.7, 17.9}, {20.2, 60.6}}}},
+      {"edges through pixel centres", {{{10.5, 4.5}, {50.5, 4.5}, {30.5, 44.5}, {10.5, 44.5}}}},
+      {"long, nearly flat edges", {{{-5, 20.01}, {101, 23.99}, {101, 24.2}, {-5, 21.3}}}},
+      {"steep sliver", {{{40.1, -3}, {40.9, 70}, {41.2, 70}}}},
+      // Crossings that land exactly on whole fixed-point values every third row.
+      {"corners on whole pixels", {{{20, 10}, {21, 13}, {5, 13}}, {{30, 5}, {33, 6}, {31, 12}}}},
+      {"self-crossing star", {{{48, 2}, {60, 58}, {14, 22}, {82, 22}, {36, 58}}}},
+      {"ring", {{{10, 10}, {70, 10}, {70, 50}, {10, 50}}, {{20.5, 20.5}, {20.5, 40.2}, {60.3, 40.2}, {60.3, 20.5}}}},
+      {"overlapping, same turn", {{{5, 5}, {40, 5}, {40, 40}, {5, 40}}, {{20, 20}, {60, 20}, {60, 60}, {20, 60}}}},
+      {"beyond the picture", {{{-300, -200}, {900.5, 30.25}, {40, 700}}}},
+  };
+  for (int alpha : {255, 100})
+    for (const Case& c : cases) {
+      Image got = background(true), want = got;
+      eng::raster::fill(got, c.shape, Paint::solid(0x30D060, alpha));
+      ref_fill(want, c.shape, 0x30D060, alpha);
+      EXPECT_EQ(first_difference(got, want), "") << c.what << ", alpha " << alpha;
+    }
+}
+
+}  // namespace
