@@ -4,6 +4,7 @@
 // leave at most one every 4 frames and burst the bullets they meet.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -204,62 +205,83 @@ TEST(FunFight, TurnYellowGivesAYellowSoulWhoseShotsBurstTheBulletsTheyMeet) {
   ASSERT_EQ(d.instances("Heart").size(), 1u);
   EXPECT_EQ(d.instances("Heart")[0]["sprite"].str(), "spr_dodgeheart_yellow");
 
-  // Through the bullet phase: confirm tapped every other frame, then held, then tapped again.
+  // Through the bullet phase: confirm tapped every other frame, then held for 20 frames, then
+  // tapped again.
+  constexpr long kHold = 40, kRelease = 60;
   std::map<double, std::vector<Json>> shots;  // by id, every frame it flew
-  std::map<double, long> fired;               // by id, the frame it appeared
-  std::set<double> bullets_before;
-  int burst = 0, presses = 0;
+  std::map<double, long> fired;               // by id, the step it appeared
+  int puffs = 0;
+  double box_top = 0;
+  Json soul;
   long k = 0;
   for (; !d.instances("YellowControl").empty() && k < 600; ++k) {
-    if (k < 40 || k >= 70) {
-      if (k % 2 == 0) {
-        d.tap("Z");
-        ++presses;
-      }
-    } else if (k == 40) {
+    if (k < kHold || k >= kRelease + 10) {
+      if (k % 2 == 0) d.tap("Z");
+    } else if (k == kHold) {
       d.down("Z");
-    } else if (k == 60) {
+    } else if (k == kRelease) {
       d.up("Z");
     }
     d.step();
-    if (k == 20) d.send("shot " + g.path("yellow.png"));
-    std::set<double> bullets;
-    for (const Json& i : d.instances("YellowBullet BulletParent WyndogPoof")) {
+    for (const Json& i : d.instances("YellowBullet WyndogPoof Growtangle Heart")) {
       const std::string& cls = i["class"].str();
       if (cls == "YellowBullet") {
-        if (!fired.count(i["id"].num())) fired[i["id"].num()] = d.frame();
+        fired.emplace(i["id"].num(), k);
         shots[i["id"].num()].push_back(i);
       } else if (cls == "WyndogPoof") {
-        ++burst;
+        ++puffs;
+      } else if (cls == "Growtangle") {
+        box_top = i["y"].num() - 76;  // its picture is 152 pixels tall at full size, held at its centre
+      } else if (k >= 10 && soul.is_null() && std::floor(i["image_index"].num()) == 0) {
+        soul = i;  // not on its blink's dark frame
+        d.send("shot " + g.path("yellow.png"));
       }
     }
   }
   ASSERT_LT(k, 600) << "the yellow soul outlived its phase";
   EXPECT_EQ(d.global("yellowed").num(), 0);
   EXPECT_TRUE(d.instances("YellowBullet").empty());
+  EXPECT_EQ(d.instances("Heart").size(), 0u);
   ASSERT_EQ(d.quit(), 0);
 
-  // At most one shot every 4 frames, and holding confirm fires one.
-  ASSERT_GT(fired.size(), 5u);
+  // One shot every 4 frames while confirm is tapped every other frame; one for the whole hold.
   std::vector<long> at;
-  for (const auto& [id, f] : fired) at.push_back(f);
-  for (size_t i = 1; i < at.size(); ++i) EXPECT_GE(at[i] - at[i - 1], 4);
-  // Straight up at 12 pixels a frame, and never out of the box.
+  for (const auto& [id, step] : fired) at.push_back(step);
+  ASSERT_GT(at.size(), 10u);
+  int held = 0;
+  for (size_t i = 0; i < at.size(); ++i) {
+    if (at[i] >= kHold && at[i] < kRelease + 2) ++held;
+    if (i == 0) continue;
+    EXPECT_GE(at[i] - at[i - 1], 4) << "a shot on step " << at[i];
+    if (at[i] < kHold) { EXPECT_EQ(at[i] - at[i - 1], 4) << "a shot on step " << at[i]; }
+  }
+  EXPECT_EQ(held, 1) << "holding confirm fires once";
+  // Straight up at 12 pixels a frame, and never out over the box's top wall.
   for (const auto& [id, flight] : shots)
-    for (size_t i = 1; i < flight.size(); ++i) {
+    for (size_t i = 0; i < flight.size(); ++i) {
+      EXPECT_GT(flight[i]["y"].num(), box_top - 12) << "shot " << id;
+      if (i == 0) continue;
       EXPECT_NEAR(flight[i]["y"].num() - flight[i - 1]["y"].num(), -12, 1e-9);
       EXPECT_EQ(flight[i]["x"].num(), flight[i - 1]["x"].num());
     }
-  // The burst sound and puffs: shots met bullets and burst them.
+  // Shots met the phase's bullets and burst them: the burst sound and six grey puffs each.
   const auto log = rec.log();
   int pops = 0;
   for (const auto& [frame, s] : log) pops += s.playing(57) && !(log.count(frame - 1) && log.at(frame - 1).playing(57));
   EXPECT_GT(pops, 0) << "no shot burst a bullet";
-  EXPECT_GT(burst, 0);
+  EXPECT_GT(puffs, 0);
 
-  // The yellow soul in the picture.
+  // The yellow soul in the picture: yellow pixels (red and green lit, no blue) over the soul.
   Picture p;
   ASSERT_TRUE(p.load(g.path("yellow.png")));
+  ASSERT_FALSE(soul.is_null());
+  const int sx = static_cast<int>(soul["x"].num()), sy = static_cast<int>(soul["y"].num());
+  const int yellow = p.count(sx, sy, sx + 20, sy + 20,
+                             [&](int x, int y) { return p.r(x, y) > 200 && p.g(x, y) > 200 && p.b(x, y) < 80; });
+  const int red = p.count(sx, sy, sx + 20, sy + 20,
+                          [&](int x, int y) { return p.r(x, y) > 200 && p.g(x, y) < 80 && p.b(x, y) < 80; });
+  EXPECT_GT(yellow, 40) << "soul at " << sx << "," << sy;
+  EXPECT_EQ(red, 0) << "no red soul left";
 }
 
 }  // namespace
