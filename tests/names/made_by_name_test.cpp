@@ -19,6 +19,21 @@ namespace {
 // its line; the test fails while a listed class exists, so the list only shrinks.
 const std::set<std::string> kStillToCome = {};  // every class the game names has landed
 
+// Calls fn(text, path from the source root) for each source file of the game.
+template <class Fn>
+void for_each_game_source(Fn fn) {
+  const std::filesystem::path root = ZORBO_SOURCE_DIR;
+  for (const char* dir : {"app", "battle", "boss", "core", "frontend", "touch"})
+    for (const auto& e : std::filesystem::recursive_directory_iterator(root / dir)) {
+      const std::string ext = e.path().extension().string();
+      if (!e.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+      std::ifstream in(e.path());
+      std::stringstream ss;
+      ss << in.rdbuf();
+      fn(ss.str(), std::filesystem::relative(e.path(), root).string());
+    }
+}
+
 // The names each source file of the game makes by name: literal arguments of the calls that
 // make by name, and the monster classes the encounter setup writes for the controller to make.
 std::map<std::string, std::string> names_made_in_sources() {
@@ -31,22 +46,13 @@ std::map<std::string, std::string> names_made_in_sources() {
     return close == std::string::npos ? "" : text.substr(open + 1, close - open - 1);
   };
   std::map<std::string, std::string> out;  // name -> a file that makes it
-  const std::filesystem::path root = ZORBO_SOURCE_DIR;
-  for (const char* dir : {"app", "battle", "boss", "core", "frontend", "touch"}) {
-    for (const auto& e : std::filesystem::recursive_directory_iterator(root / dir)) {
-      const std::string ext = e.path().extension().string();
-      if (!e.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
-      std::ifstream in(e.path());
-      std::stringstream ss;
-      ss << in.rdbuf();
-      const std::string text = ss.str();
-      for (const char* call : kCalls)
-        for (size_t at = text.find(call); at != std::string::npos; at = text.find(call, at + 1)) {
-          const std::string name = quoted_after(text, at);
-          if (!name.empty()) out[name] = std::filesystem::relative(e.path(), root).string();
-        }
-    }
-  }
+  for_each_game_source([&](const std::string& text, const std::string& file) {
+    for (const char* call : kCalls)
+      for (size_t at = text.find(call); at != std::string::npos; at = text.find(call, at + 1)) {
+        const std::string name = quoted_after(text, at);
+        if (!name.empty()) out[name] = file;
+      }
+  });
   return out;
 }
 
@@ -98,21 +104,13 @@ TEST_F(MadeByName, EverySpriteNamedInTheCodeExists) {
            n.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_") == std::string::npos;
   };
   std::map<std::string, std::string> named;  // sprite -> a file that names it
-  const std::filesystem::path root = ZORBO_SOURCE_DIR;
-  for (const char* dir : {"app", "battle", "boss", "core", "frontend", "touch"})
-    for (const auto& e : std::filesystem::recursive_directory_iterator(root / dir)) {
-      const std::string ext = e.path().extension().string();
-      if (!e.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
-      std::ifstream in(e.path());
-      std::stringstream ss;
-      ss << in.rdbuf();
-      const std::string text = ss.str();
-      for (size_t at = text.find("\"spr_"); at != std::string::npos; at = text.find("\"spr_", at + 1)) {
-        const size_t close = text.find('"', at + 1);
-        const std::string name = close == std::string::npos ? "" : text.substr(at + 1, close - at - 1);
-        if (is_name(name)) named[name] = std::filesystem::relative(e.path(), root).string();
-      }
+  for_each_game_source([&](const std::string& text, const std::string& file) {
+    for (size_t at = text.find("\"spr_"); at != std::string::npos; at = text.find("\"spr_", at + 1)) {
+      const size_t close = text.find('"', at + 1);
+      const std::string name = close == std::string::npos ? "" : text.substr(at + 1, close - at - 1);
+      if (is_name(name)) named[name] = file;
     }
+  });
   EXPECT_GT(named.size(), 50u) << "the scan finds the names";
   for (const auto& [name, file] : named) EXPECT_GE(eng::sprite_find(name), 0) << file << " names " << name;
 }
