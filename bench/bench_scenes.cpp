@@ -21,16 +21,14 @@
 #include <vector>
 
 #include "bench/bench.h"
+#include "bench/child_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Run {
-  double wall = 0, cpu = 0;
-  long peak_kb = 0;
-  int status = -1;
-};
+using Run = bench::ChildRun;
+using bench::median;
 
 struct Scene {
   std::string fixture;            // ZORBO_FIXTURE, run in the fixtures build
@@ -68,33 +66,9 @@ Run run_game(const Scene& s, long frames, bool windowed) {
                                    std::to_string(frames)};
   if (!windowed) argv.insert(argv.begin() + 1, "--headless");
   argv.insert(argv.end(), s.args.begin(), s.args.end());
-  Run r;
-  double t0 = bench::now();
-  pid_t pid = ::fork();
-  if (pid == 0) {
-    if (!s.fixture.empty()) ::setenv("ZORBO_FIXTURE", s.fixture.c_str(), 1);
-    if (windowed) ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-    std::vector<char*> c;
-    for (auto& a : argv) c.push_back(a.data());
-    c.push_back(nullptr);
-    if (!std::freopen("/dev/null", "w", stderr)) std::_Exit(126);
-    ::execv(c[0], c.data());
-    std::_Exit(127);
-  }
-  int st = 0;
-  struct rusage ru {};
-  ::wait4(pid, &st, 0, &ru);
-  r.wall = bench::now() - t0;
-  r.cpu = double(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) + (ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
-  r.peak_kb = ru.ru_maxrss;
-  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  const Run r = bench::run_child(argv, s.fixture, windowed);
   fs::remove_all(dir);
   return r;
-}
-
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[v.size() / 2];
 }
 
 // One figure against its goal; the ratio is 1 or more when the goal is met.

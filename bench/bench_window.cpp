@@ -21,16 +21,14 @@
 #include <vector>
 
 #include "bench/bench.h"
+#include "bench/child_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Usage {
-  double wall = 0, cpu = 0;
-  long peak_kb = 0;
-  bool ok = false;
-};
+using Usage = bench::ChildRun;
+using bench::median;
 
 struct Scene {
   std::string name;
@@ -59,33 +57,9 @@ Usage run(const fs::path& build, const Scene& s, bool windowed) {
                                    std::to_string(s.frames)};
   if (!windowed) argv.insert(argv.begin() + 1, "--headless");
   argv.insert(argv.end(), s.args.begin(), s.args.end());
-  Usage u;
-  double t0 = bench::now();
-  pid_t pid = ::fork();
-  if (pid == 0) {
-    if (!s.fixture.empty()) ::setenv("ZORBO_FIXTURE", s.fixture.c_str(), 1);
-    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-    std::vector<char*> c;
-    for (auto& a : argv) c.push_back(a.data());
-    c.push_back(nullptr);
-    if (!std::freopen("/dev/null", "w", stderr) || !std::freopen("/dev/null", "w", stdout)) std::_Exit(126);
-    ::execv(c[0], c.data());
-    std::_Exit(127);
-  }
-  int st = 0;
-  struct rusage ru {};
-  if (pid > 0) ::wait4(pid, &st, 0, &ru);
-  u.wall = bench::now() - t0;
-  u.cpu = double(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) + double(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
-  u.peak_kb = ru.ru_maxrss;
-  u.ok = pid > 0 && WIFEXITED(st) && WEXITSTATUS(st) == 0;
+  const Usage u = bench::run_child(argv, s.fixture, true);
   fs::remove_all(dir);
   return u;
-}
-
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[v.size() / 2];
 }
 
 // One figure against its goal (lower is better), for this build and the one before when
@@ -166,7 +140,7 @@ BENCH(window) {
     for (int i = 0; i < 7; ++i)
       for (size_t b = 0; b < builds.size(); ++b) {
         Usage u = run(builds[b], {"first", "", {}, "", "", 1}, windowed);
-        if (u.ok) ms[b].push_back(u.wall * 1000);
+        if (u.ok()) ms[b].push_back(u.wall * 1000);
       }
     report(windowed ? "start-up to the first presented frame" : "start-up to the end of the first frame, headless",
            median(ms[0]), median(ms[1]), "ms", kStartGoalMs);
@@ -180,10 +154,10 @@ BENCH(window) {
   for (const Scene& s : scenes) {
     Usage u[2];
     for (size_t b = 0; b < builds.size(); ++b) u[b] = run(builds[b], s, true);
-    auto share = [](const Usage& x) { return x.ok && x.wall > 0 ? 100 * x.cpu / x.wall : 0; };
+    auto share = [](const Usage& x) { return x.ok() && x.wall > 0 ? 100 * x.cpu / x.wall : 0; };
     report("share of a core at 30 frames/s, " + s.name, share(u[0]), share(u[1]), "%", kShareGoal);
     if (s.fixture.empty() && s.frames > 1000)
-      report("peak memory, " + s.name, u[0].ok ? u[0].peak_kb / 1024.0 : 0, u[1].ok ? u[1].peak_kb / 1024.0 : 0, "MiB",
-             kMemGoalMb);
+      report("peak memory, " + s.name, u[0].ok() ? u[0].peak_kb / 1024.0 : 0, u[1].ok() ? u[1].peak_kb / 1024.0 : 0,
+             "MiB", kMemGoalMb);
   }
 }

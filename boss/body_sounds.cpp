@@ -20,10 +20,6 @@ const core::SoundRow kRows[] = {
 
 }  // namespace
 
-void body_sounds() {
-  for (const core::SoundRow& row : kRows)
-    if (core::sound_name(row.number).empty() && core::sound_index(row.name) < 0)
-      core::sounds_add(std::span<const core::SoundRow>(&row, 1));
-}
+void body_sounds() { core::sounds_add_new(kRows); }
 
 }  // namespace boss

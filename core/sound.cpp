@@ -181,6 +181,11 @@ void sounds_add(std::span<const SoundRow> rows) {
   }
 }
 
+void sounds_add_new(std::span<const SoundRow> rows) {
+  for (const SoundRow& row : rows)
+    if (sound_name(row.number).empty() && sound_index(row.name) < 0) sounds_add(std::span<const SoundRow>(&row, 1));
+}
+
 void sound_setup() {
   eng::rt().register_class<AStream>();
   if (eng::sound_asset_find(core_sound_rows().front().name) < 0) sounds_add(core_sound_rows());

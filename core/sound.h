@@ -56,6 +56,9 @@ std::string_view sound_name(double number);
 // whose number or name is taken, or whose number is 148 or out of range, is refused with a
 // note on stderr; a recipe that does not parse gives a silent sound and a note.
 void sounds_add(std::span<const SoundRow> rows);
+// The same for the rows whose number and name are both still free; the others are left in
+// silence, so a setup that runs again adds nothing twice.
+void sounds_add_new(std::span<const SoundRow> rows);
 
 // The stream holder: destroying it (or dropping it with its room) frees `mystream`.
 class AStream : public eng::Instance {

@@ -23,11 +23,7 @@ const core::SoundRow kRows[] = {
 
 }  // namespace
 
-void attack_sounds_add() {
-  for (const core::SoundRow& row : kRows)
-    if (core::sound_name(row.number).empty() && core::sound_index(row.name) < 0)
-      core::sounds_add(std::span<const core::SoundRow>(&row, 1));
-}
+void attack_sounds_add() { core::sounds_add_new(kRows); }
 
 void bomb_noise(bool burst) {
   eng::rt().with<Joker>([burst](Joker& j) {

@@ -59,10 +59,6 @@ const core::SoundRow kRows[] = {
 
 double snd_blow() { return core::sound_index("snd_impact"); }
 
-void fun_sounds_add() {
-  for (const core::SoundRow& row : kRows)
-    if (core::sound_name(row.number).empty() && core::sound_index(row.name) < 0)
-      core::sounds_add(std::span<const core::SoundRow>(&row, 1));
-}
+void fun_sounds_add() { core::sounds_add_new(kRows); }
 
 }  // namespace boss
