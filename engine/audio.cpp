@@ -493,7 +493,7 @@ void Mixer::mix(float* out, int frames) {
     for (Ramp& g : groups_) g.advance(n);
     master_.advance(n);
     // A source sample that is not a number would spread through the device: silence it.
-    for (int k = 0; k < 2 * n; ++k) out[k] = std::isfinite(out[k]) ? std::clamp(out[k], -1.f, 1.f) : 0.f;
+    for (int k = 0; k < 2 * n; ++k) out[k] = std::isfinite(out[k]) ? soft_limit(out[k]) : 0.f;
     out += 2 * n;
     frames -= n;
   }
@@ -507,6 +507,15 @@ void Mixer::mix_silent(int frames) {
     if (tap_) tap_(buf, n);
     frames -= n;
   }
+}
+
+float soft_limit(float x) {
+  const float a = std::fabs(x);
+  if (!(a > kLimitKnee)) return x;
+  // knee + room x d / (1 + d), written so that a huge d gives full scale, not a NaN.
+  constexpr float room = 1 - kLimitKnee, below_full = 0.99999994f;
+  const float d = (a - kLimitKnee) / room;
+  return std::copysign(std::min(kLimitKnee + room * (1 - 1 / (1 + d)), below_full), x);
 }
 
 Mixer& audio() {

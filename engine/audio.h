@@ -12,6 +12,8 @@
 // overflows the mix; a gain or pitch that is not a number is ignored.
 // A voice of a freed sound stops; ids of sounds and voices are never reused, so a stale id
 // names nothing and every operation on it does nothing.
+// The sum is bent softly towards full scale above kLimitKnee instead of clipping, so loud
+// moments keep below full scale and everything quieter passes unchanged.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -24,7 +26,8 @@
 namespace eng {
 
 constexpr int kAudioRate = 44100;  // output frames per second, stereo
-constexpr int kAudioBlock = 1024;  // frames per device callback
+constexpr int kAudioBlock = 1024;  // frames the mixer renders at a time
+constexpr float kLimitKnee = 0.9f;
 constexpr int kAudioGroups = 8;
 constexpr double kMaxGain = 64;
 // A music file longer than this is no track (an hour of a plain stereo stream is about 60 MB).
@@ -98,7 +101,7 @@ class Mixer {
   void set_master_gain(double gain, double ms = 0);
   double master_gain() const;
 
-  // Output: adds nothing, writes `frames` interleaved stereo frames, clipped to [-1, 1].
+  // Output: adds nothing, writes `frames` interleaved stereo frames, within (-1, 1).
   void mix(float* out, int frames);
   // Mixes into nothing: time passes, voices advance and end, as if a device had played them.
   void mix_silent(int frames);
@@ -130,6 +133,9 @@ class Mixer {
   std::vector<float> scratch_;
   Tap tap_;
 };
+
+// Bends a sample above kLimitKnee smoothly (the slope is 1 at the knee) towards full scale.
+float soft_limit(float x);
 
 // The mixer of the process (never destroyed, so holders freed at exit may still use it).
 Mixer& audio();

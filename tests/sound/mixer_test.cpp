@@ -55,30 +55,44 @@ TEST(Mixer, LoudnessIsTheProductOfSoundVoiceGroupAndMasterGain) {
   }
 }
 
-TEST(Mixer, VoicesAddAndTheSumIsClipped) {
-  eng::Mixer m;
-  eng::SoundId s = m.add_pcm(constant(0.4f, 1000));
-  m.play(s, 50, false);
-  m.play(s, 50, false);
-  EXPECT_NEAR(render(m, 10)[4], 0.8, 1e-6);
-  m.play(s, 50, false);
-  EXPECT_FLOAT_EQ(render(m, 10)[4], 1.0f);
+TEST(Mixer, VoicesAddAndLoudSumsBendBelowFullScale) {
+  // The sum of n voices of 0.3 each, above zero and below: up to the knee it is exact; above it
+  // each louder sum stays louder and below full scale.
+  auto sum_of = [](int n, float each) {
+    eng::Mixer m(64);
+    eng::SoundId s = m.add_pcm(constant(each, 1000));
+    for (int i = 0; i < n; ++i) m.play(s, 50, false);
+    return render(m, 10)[4];
+  };
+  float last = 0;
+  for (int n = 1; n <= 40; ++n) {
+    const float pos = sum_of(n, 0.3f), neg = sum_of(n, -0.3f);
+    if (n <= 2) { EXPECT_FLOAT_EQ(pos, 0.3f * n) << n; }
+    EXPECT_LT(pos, 1.f) << n;
+    EXPECT_GT(pos, last) << n;
+    EXPECT_FLOAT_EQ(neg, -pos) << n;
+    last = pos;
+  }
+  // No kink at the knee: just above it the slope is still about 1.
+  for (float x : {0.9001f, 0.901f})
+    EXPECT_NEAR(eng::soft_limit(x) - eng::kLimitKnee, x - eng::kLimitKnee, 0.05 * (x - eng::kLimitKnee)) << x;
+  EXPECT_LT(eng::soft_limit(3e38f), 1.f);
 }
 
 TEST(Mixer, TimedGainMovesLinearlyOverItsFramesThenHolds) {
   // 100 ms = 4410 frames, from 1 to 0.2 on the voice; the sound's own gain moves the same way.
   for (bool on_sound : {false, true}) {
     eng::Mixer m;
-    eng::SoundId s = m.add_pcm(constant(1.f, 100), 0);
+    eng::SoundId s = m.add_pcm(constant(0.5f, 100), 0);
     eng::VoiceId v = m.play(s, 50, true);
     if (on_sound) m.set_sound_gain(s, 0.2, 100);
     else m.set_voice_gain(v, 0.2, 100);
     auto out = render(m, 6000);
-    for (int k : {0, 1, 1000, 2205, 4000, 4409}) EXPECT_NEAR(out[2 * k], 1 - 0.8 * k / 4410.0, 1e-4) << k;
-    for (int k : {4410, 5000, 5999}) EXPECT_NEAR(out[2 * k], 0.2, 1e-6) << k;
+    for (int k : {0, 1, 1000, 2205, 4000, 4409}) EXPECT_NEAR(out[2 * k], 0.5 * (1 - 0.8 * k / 4410.0), 1e-4) << k;
+    for (int k : {4410, 5000, 5999}) EXPECT_NEAR(out[2 * k], 0.1, 1e-6) << k;
     // A fade over frames mixed in odd-sized pieces gives the same curve.
     eng::Mixer m2;
-    eng::SoundId s2 = m2.add_pcm(constant(1.f, 100), 0);
+    eng::SoundId s2 = m2.add_pcm(constant(0.5f, 100), 0);
     eng::VoiceId v2 = m2.play(s2, 50, true);
     m2.set_master_gain(0.2, 100);
     (void)v2;
@@ -93,13 +107,13 @@ TEST(Mixer, TimedGainMovesLinearlyOverItsFramesThenHolds) {
 
 TEST(Mixer, ZeroMillisecondsSetsAtOnceAndANewFadeStartsFromWhereTheOldOneIs) {
   eng::Mixer m;
-  eng::SoundId s = m.add_pcm(constant(1.f, 100));
+  eng::SoundId s = m.add_pcm(constant(0.5f, 100));
   eng::VoiceId v = m.play(s, 50, true);
   m.set_voice_gain(v, 0, 1000);
   render(m, 22050);  // half way
   EXPECT_NEAR(m.voice_gain(v), 0.5, 1e-6);
   m.set_voice_gain(v, 1, 0);
-  EXPECT_NEAR(render(m, 4)[0], 1.0, 1e-6);
+  EXPECT_NEAR(render(m, 4)[0], 0.5, 1e-6);
 }
 
 TEST(Mixer, LoopSeamIsContinuousAndTheLoopNeverEnds) {
@@ -119,10 +133,10 @@ TEST(Mixer, LoopSeamIsContinuousAndTheLoopNeverEnds) {
   // Without pitch the loop repeats the buffer frame for frame.
   eng::Mixer m;
   auto ramp = std::make_shared<eng::Pcm>();
-  for (int i = 0; i < 64; ++i) ramp->data.push_back(i / 64.f);
+  for (int i = 0; i < 64; ++i) ramp->data.push_back(i / 128.f);
   m.play(m.add_pcm(ramp), 50, true);
   auto out = render(m, 200);
-  for (int k = 0; k < 200; ++k) EXPECT_FLOAT_EQ(out[2 * k], (k % 64) / 64.f);
+  for (int k = 0; k < 200; ++k) EXPECT_FLOAT_EQ(out[2 * k], (k % 64) / 128.f);
 }
 
 TEST(Mixer, PitchChangesHowLongAPlayLasts) {
