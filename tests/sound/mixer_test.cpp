@@ -4,8 +4,10 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <thread>
+#include <utility>
 
 #include "engine/audio.h"
 #include "engine/audio_synth.h"
@@ -245,6 +247,48 @@ TEST(Mixer, PauseHoldsThePositionAndResumeGoesOn) {
   m.stop_all();
   EXPECT_FALSE(m.voice_active(v));
   EXPECT_TRUE(m.sound_exists(s));
+}
+
+TEST(Mixer, AStoppedVoiceFadesOutInAFewMillisecondsInsteadOfBeingCut) {
+  // Each way a playing voice can be stopped, at full level.
+  using Stop = std::function<void(eng::Mixer&, eng::SoundId, eng::VoiceId)>;
+  const std::pair<const char*, Stop> ways[] = {
+      {"stop", [](eng::Mixer& m, eng::SoundId, eng::VoiceId v) { m.stop(v); }},
+      {"stop_sound", [](eng::Mixer& m, eng::SoundId s, eng::VoiceId) { m.stop_sound(s); }},
+      {"stop_all", [](eng::Mixer& m, eng::SoundId, eng::VoiceId) { m.stop_all(); }},
+      {"free_sound", [](eng::Mixer& m, eng::SoundId s, eng::VoiceId) { m.free_sound(s); }},
+      {"a more important play",
+       [](eng::Mixer& m, eng::SoundId, eng::VoiceId) { m.play(m.add_pcm(constant(0.f, 1000)), 90, false); }}};
+  for (const auto& [name, stop] : ways) {
+    eng::Mixer m(1);
+    eng::SoundId s = m.add_pcm(constant(0.8f, 100));
+    eng::VoiceId v = m.play(s, 50, true);
+    render(m, 50);
+    stop(m, s, v);
+    EXPECT_FALSE(m.voice_active(v)) << name;  // gone for every query at once
+    EXPECT_FALSE(m.sound_active(s)) << name;
+    const auto out = render(m, 2 * eng::kStopFadeFrames);
+    EXPECT_GT(out[0], 0.75f) << name;
+    for (int k = 1; k < eng::kStopFadeFrames; ++k) {
+      ASSERT_LE(out[2 * k], out[2 * k - 2]) << name << " " << k;
+      ASSERT_LE(out[2 * k - 2] - out[2 * k], 0.8f / eng::kStopFadeFrames + 1e-6f) << name << " " << k;
+    }
+    for (int k = eng::kStopFadeFrames; k < 2 * eng::kStopFadeFrames; ++k)
+      ASSERT_EQ(out[2 * k], 0.f) << name << " " << k;
+    EXPECT_EQ(m.fading_voices(), 0) << name;
+  }
+  // A paused voice is silent already, and a reset cuts at once.
+  eng::Mixer m;
+  eng::SoundId s = m.add_pcm(constant(0.8f, 100));
+  eng::VoiceId v = m.play(s, 50, true);
+  m.pause(v, true);
+  m.stop(v);
+  EXPECT_EQ(m.fading_voices(), 0);
+  m.play(s, 50, true);
+  render(m, 10);
+  m.stop_all();
+  m.reset();
+  EXPECT_EQ(render(m, 10)[0], 0.f);
 }
 
 TEST(Mixer, CorruptOrMissingStreamsAreRefused) {
