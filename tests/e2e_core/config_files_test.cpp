@@ -64,6 +64,9 @@ TEST(ControlsFile, TableOfFiles) {
        "[KEYBOARD_CONTROLS]\n0=3.5\n1=300\n2=-7\n3=1e300\n[GAMEPAD_CONTROLS]\n0=40.5\n1=-2\n",
        "[3.5, 300, -7, 1e+300, 90, 88, 67, 13, 16, 17]", "[40.5, -2, 0, 2, 13, 12, 15, 999, 999, 999]"},
       {"not a number keeps the default", "[KEYBOARD_CONTROLS]\n4=Z\n5=\n[GAMEPAD_CONTROLS]\n5=A\n", kKeys, kButtons},
+      // The engine's "no key" (0) and "any key" (1), and what truncates to them, name no key.
+      {"pseudo-keys keep the default", "[KEYBOARD_CONTROLS]\n0=0\n1=0.5\n2=-0\n3=1\n4=1.99\n5=-0.5\n6=2\n",
+       "[40, 39, 38, 37, 90, -0.5, 2, 13, 16, 17]", kButtons},
       {"wrong section names are ignored", "[KEYBOARD]\n4=65\n[controls]\n5=66\n", kKeys, kButtons},
   };
   for (const ControlsCase& c : cases) {
