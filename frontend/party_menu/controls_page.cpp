@@ -85,8 +85,9 @@ void DarkController::step_controls() {
         control_select_con = 1;
         selectnoise = 1;
       } else if (row == kResetRow) {
+        // The row promises the built-in bindings: a saved file is read again only at start-up.
         core::snd_play(kSndReset);
-        core::controls_default();
+        core::controls_builtin();
         control_flash_timer = 10;
       } else {
         controls_quitmenu = 1;

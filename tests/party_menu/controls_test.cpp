@@ -1,5 +1,6 @@
 // The controls page end to end: rebinding over a table of presses, the second slots, the
-// saved file, the reset from it, a hostile file, and a player who moved confirm elsewhere.
+// saved file, the reset to the built-in keys, a hostile file, and a player who moved confirm
+// elsewhere.
 #include <gtest/gtest.h>
 
 #include "tests/party_menu/menu_run.h"
@@ -77,7 +78,7 @@ TEST(ControlsPage, APadButtonSwapsWithTheSlotThatHadIt) {
   EXPECT_EQ(at(st, "input_k", 0), 40) << "keys are untouched";
 }
 
-TEST(ControlsPage, DoneWritesEveryBindingAndResetBringsBackTheSavedFile) {
+TEST(ControlsPage, DoneWritesEveryBindingAndResetBringsBackTheBuiltInKeys) {
   Game g;
   Script s;
   open_controls(s);
@@ -91,7 +92,7 @@ TEST(ControlsPage, DoneWritesEveryBindingAndResetBringsBackTheSavedFile) {
   const long reset = s.tap("Z");  // 恢复默认设置
   auto r = play(g, s, {saved, reset - 2 * kGap, reset, reset + 3});
   EXPECT_EQ(num(r[saved], "submenu"), 30);
-  const std::string file = g.read("controls.ini");
+  const std::string file = g.read("controls.ini");  // as saved: the reset writes nothing
   const size_t split = file.find("[GAMEPAD_CONTROLS]");
   ASSERT_NE(split, std::string::npos) << file;
   const std::string keys = file.substr(0, split), pad = file.substr(split);
@@ -101,7 +102,12 @@ TEST(ControlsPage, DoneWritesEveryBindingAndResetBringsBackTheSavedFile) {
   for (const char* line : {"0=\"1", "4=\"13", "9=\"999"})
     EXPECT_NE(pad.find(line), std::string::npos) << line << " in\n" << file;
   EXPECT_EQ(at(r[reset - 2 * kGap], "input_k", 1), 66) << "B before the reset";
-  EXPECT_EQ(at(r[reset], "input_k", 1), 65) << "the reset reads the saved file back";
+  const double builtin_k[] = {40, 39, 38, 37, 90, 88, 67, 13, 16, 17};
+  const double builtin_g[] = {1, 3, 0, 2, 13, 12, 15, 999, 999, 999};
+  for (size_t i = 0; i < 10; ++i) {
+    EXPECT_EQ(at(r[reset], "input_k", i), builtin_k[i]) << "the built-in key, not the saved one, slot " << i;
+    EXPECT_EQ(at(r[reset], "input_g", i), builtin_g[i]) << "slot " << i;
+  }
   EXPECT_EQ(controller(r[reset])["control_flash_timer"].num(), 10);
   EXPECT_EQ(controller(r[reset + 3])["control_flash_timer"].num(), 7);
 }
