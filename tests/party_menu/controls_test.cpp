@@ -1,7 +1,9 @@
 // The controls page end to end: rebinding over a table of presses, the second slots, the
-// saved file, the reset to the built-in keys, a hostile file, and a player who moved confirm
-// elsewhere.
+// saved file, the reset to the built-in keys, a file that cannot be written, a hostile file,
+// and a player who moved confirm elsewhere.
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "tests/party_menu/menu_run.h"
 
@@ -110,6 +112,24 @@ TEST(ControlsPage, DoneWritesEveryBindingAndResetBringsBackTheBuiltInKeys) {
   }
   EXPECT_EQ(controller(r[reset])["control_flash_timer"].num(), 10);
   EXPECT_EQ(controller(r[reset + 3])["control_flash_timer"].num(), 7);
+}
+
+TEST(ControlsPage, DoneSaysSoWhenTheFileCannotBeWrittenAndStillLeaves) {
+  Game g;
+  std::filesystem::create_directory(g.path("controls.ini"));  // fails even for root
+  Script s;
+  open_controls(s);
+  s.tap("Down Z");
+  s.tap("A");  // right -> A
+  s.tap("Down Down Down Down Down Down Down");
+  const long done = s.tap("Z");
+  g.keys(flow::fast_keys() + s.text());
+  auto r = g.run(flow::frames_args(done + 2, {done}, g));
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.err.find("could not write controls.ini"), std::string::npos) << r.err;
+  const Json st = g.state_at(done);
+  EXPECT_EQ(num(st, "submenu"), 30) << "back on the settings list";
+  EXPECT_EQ(at(st, "input_k", 1), 65) << "the new binding holds for the run";
 }
 
 TEST(ControlsPage, AHostileFileIsShownWithoutACrash) {
