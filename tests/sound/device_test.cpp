@@ -13,7 +13,8 @@
 namespace {
 
 TEST(AudioDevice, ABlockIsMixedAndPlayedWithinHalfAGameFrame) {
-  const std::string out = (std::filesystem::temp_directory_path() / ("zorbo-disk-" + std::to_string(::getpid()))).string();
+  const std::string out =
+      (std::filesystem::temp_directory_path() / ("zorbo-disk-" + std::to_string(::getpid()))).string();
   ::setenv("SDL_AUDIODRIVER", "disk", 1);
   ::setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
   ::setenv("SDL_DISKAUDIODELAY", "0", 1);
