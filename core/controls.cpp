@@ -15,8 +15,7 @@ double key_binding(double v, double def) { return v >= eng::vk_nokey && v < eng:
 
 void controls_default() {
   Global& gl = g();
-  gl.input_k = kDefaultKeys;
-  gl.input_g = kDefaultButtons;
+  controls_builtin();
   eng::IniFile ini;
   if (!ini.load("controls.ini")) return;
   for (int i = 0; i < kSlots; ++i) {
@@ -24,6 +23,12 @@ void controls_default() {
     gl.input_k[i] = key_binding(ini.read_real("KEYBOARD_CONTROLS", key, gl.input_k[i]), gl.input_k[i]);
     gl.input_g[i] = ini.read_real("GAMEPAD_CONTROLS", key, gl.input_g[i]);
   }
+}
+
+void controls_builtin() {
+  Global& gl = g();
+  gl.input_k = kDefaultKeys;
+  gl.input_g = kDefaultButtons;
 }
 
 namespace {
