@@ -26,7 +26,7 @@ void EndBattle::on_create() {
   gl.tension = 0;
   if (walks_back()) {
     auto walk = [&](int i, const eng::Instance& actor, int sprite) {
-      Marker* m = dark_marker(*this, gl.heromakex[i], gl.heromakey[i], sprite);
+      core::Marker* m = core::dark_marker(*this, gl.heromakex[i], gl.heromakey[i], sprite);
       m->move_towards_point(actor.x, actor.y, std::hypot(actor.x - m->x, actor.y - m->y) / 10);
       m->depth = 200 - 20 * i;
       marker[i] = m->id;

@@ -30,10 +30,10 @@ void ExitMessage::on_create() {
 
 void ExitMessage::on_step() {
   if (timer == kIn) {
-    move_to_point_over_time(*this, 0, 0, kSlide);
+    core::move_to_point_over_time(*this, 0, 0, kSlide);
     core::snd_play(kSound);
   }
-  if (timer == kOut) move_to_point_over_time(*this, -width_of(sprite_index), 0, kSlide);
+  if (timer == kOut) core::move_to_point_over_time(*this, -width_of(sprite_index), 0, kSlide);
   if (timer > kGone) eng::rt().destroy(this);
   timer += 1;
   hue = hue < 255 ? hue + 1 : 0;

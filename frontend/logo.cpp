@@ -114,7 +114,7 @@ void PROCESS_LOGO::on_create() {
 
 void PROCESS_LOGO::on_step() {
   if (core::button1_p() && skipped == 0) {
-    FadeOut* f = eng::rt().create<FadeOut>(0, 0);
+    core::FadeOut* f = eng::rt().create<core::FadeOut>(0, 0);
     f->fadespeed = kSkipFade;
     core::snd_volume(NOISE, 0, 20);
     skipped = 1;

@@ -16,14 +16,14 @@ const char* warning_next_room() { return core::g().idiot_baby_mode == 1 ? "heh_i
 
 void PROCESS_MESSAGE::on_create() {
   timer_max = kFrames;
-  eng::rt().create<FadeIn>(0, 0);
+  eng::rt().create<core::FadeIn>(0, 0);
 }
 
 void PROCESS_MESSAGE::on_step() {
   eng::Runtime& r = eng::rt();
   if (timer_max > 0) timer_max -= 1;
   else r.room_goto(warning_next_room());
-  if (timer_max == kFadeAt) r.create<FadeOut>(0, 0);
+  if (timer_max == kFadeAt) r.create<core::FadeOut>(0, 0);
   if (eng::keyboard_check_pressed(eng::vk_anykey)) r.room_goto(warning_next_room());
 }
 

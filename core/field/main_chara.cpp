@@ -197,7 +197,7 @@ void MainChara::on_end_step() {
 void MainChara::follow_view() {
   eng::Runtime& rt = eng::rt();
   // A running shake owns the view until it ends.
-  if (rt.exists<Shake>()) return;
+  if (rt.exists<core::Shake>()) return;
   eng::View& v = rt.view;
   v.x = x - std::floor(v.w / 2 - initwd / 2);
   v.y = y - std::floor(v.h / 2 - initht / 2);
