@@ -14,6 +14,7 @@
 #include "frontend/party_menu/dark_phone_event.h"
 #include "frontend/party_menu/menu_draw.h"
 #include "frontend/party_menu/mode_rows.h"
+#include "frontend/party_menu/pages.h"
 
 namespace {
 constexpr double kSndMove = 18, kSndSelect = 20;
@@ -62,7 +63,8 @@ void DarkController::on_create() {
   gl.charturn = 3;
   gl.submenu = 0;
   gl.charselect = -1;
-  for (int i = 0; i <= 35; ++i) gl.submenucoord[static_cast<size_t>(i)] = 0;
+  for (const party_menu::Page& page : party_menu::pages())
+    for (double i = page.fresh.from; i <= page.fresh.to; ++i) gl.submenucoord[static_cast<size_t>(i)] = 0;
   tpy = 50;
   bpy = 152;
   bcolor = eng::merge_colour(eng::merge_colour(0x800080, 0, 0.7), 0x404040, 0.5);
@@ -94,14 +96,11 @@ void DarkController::on_step() {
   yy = r.view.y;
   if (gl.interact == 5) {
     charcon = 1;
-    step_one_hero();
-    step_whole_party();
-    step_mode();
-    step_config();
-    step_power();
-    step_items();
-    step_equip();
-    step_top_bar();
+    // A page leaves only for the top bar (or closes the menu), so at most one runs; the top
+    // bar comes last, and a page it opens is first handled on the next frame.
+    for (const party_menu::Page& page : party_menu::pages())
+      if (gl.menuno == page.menuno) (this->*page.step)();
+    if (gl.menuno == 0) step_top_bar();
   }
   if (gl.interact == 6 && !r.exists<dialogue::Dialoguer>()) {
     gl.interact = 0;
@@ -175,11 +174,8 @@ void DarkController::on_draw() {
   }
   if (gl.menuno == 0) deschaver = 0;
   if (deschaver == 0) draw_top_bar();
-  draw_mode();
-  draw_config();
-  draw_power();
-  draw_equip();
-  draw_items();
+  for (const party_menu::Page& page : party_menu::pages())
+    if (gl.menuno == page.menuno && page.draw) (this->*page.draw)();
 }
 
 void DarkController::fields(eng::FieldSink& f) const {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/catalogue/spells.h"
 #include "core/globals.h"
 #include "core/input_slots.h"
 #include "engine/font.h"
@@ -85,9 +86,12 @@ void spell_overworld(DarkController& self, double id) {
   if (id == kHealPrayer) healitem(self, core::g().charselect, 100);
 }
 
+// The hero cursor keeps its place; the spell tables are made afresh.
+void DarkController::open_power() { core::spellinfo_all(*this); }
+
 void DarkController::step_power() {
   core::Global& gl = core::g();
-  if (gl.menuno != 4) return;
+  step_one_hero();  // step 22
   if (gl.submenu == 20) {
     double& c = gl.submenucoord[20];
     const bool left = core::left_p() != 0, right = core::right_p() != 0;
@@ -129,7 +133,6 @@ void DarkController::step_power() {
 void DarkController::draw_power() {
   using namespace party_menu;
   core::Global& gl = core::g();
-  if (gl.menuno != 4) return;
   const Pen pen{xx, yy};
   const size_t h = chosen_hero();
   pen.dark_box(cur_jewel, 40, 88, 600, 408);
