@@ -15,6 +15,8 @@
 #include "frontend/party_menu/dark_controller.h"
 #include "frontend/party_menu/menu_draw.h"
 
+namespace frontend {
+
 namespace {
 constexpr double kSndTick = 60;
 constexpr int kEscape = 27;
@@ -155,3 +157,5 @@ void DarkController::draw_config() {
   }
   pen.heart(120, 150 + 35 * gl.submenucoord[30] + 5);
 }
+
+}  // namespace frontend

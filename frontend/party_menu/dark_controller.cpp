@@ -16,6 +16,8 @@
 #include "frontend/party_menu/mode_rows.h"
 #include "frontend/party_menu/pages.h"
 
+namespace frontend {
+
 namespace {
 constexpr double kSndMove = 18, kSndSelect = 20;
 constexpr double kBandShown = 80, kPanelShown = 60;
@@ -215,3 +217,5 @@ void DarkController::fields(eng::FieldSink& f) const {
   f("gamepad_exists", gamepad_exists);
   list_catalogue_fields(f);
 }
+
+}  // namespace frontend

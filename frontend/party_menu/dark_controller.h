@@ -10,6 +10,8 @@
 #include "core/catalogue/fields.h"
 #include "engine/instance.h"
 
+namespace frontend {
+
 class DarkController : public eng::Instance, public battle::PanelState, public core::CatalogueFields {
   ENG_CLASS(DarkController, eng::Instance)
  public:
@@ -80,3 +82,5 @@ double havechar(double hero);
 void closemenu(DarkController& self);
 // The `frame` of the item-icon strip at (x, y), scale 2, in the current draw colour.
 void draw_item_icon(double x, double y, double frame);
+
+}  // namespace frontend

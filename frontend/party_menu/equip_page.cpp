@@ -15,6 +15,8 @@
 #include "frontend/party_menu/field_effects.h"
 #include "frontend/party_menu/menu_draw.h"
 
+namespace frontend {
+
 namespace {
 constexpr double kSndEquip = 73, kSndRefuse = 61;
 constexpr double kWeaponList = 12, kArmor1List = 13, kArmor2List = 14;
@@ -348,3 +350,5 @@ void DarkController::draw_equip() {
     pen.text(86, y, text, c);
   }
 }
+
+}  // namespace frontend

@@ -6,6 +6,8 @@
 #include "frontend/party_menu/dark_controller.h"
 #include "frontend/party_menu/field_effects.h"
 
+namespace frontend {
+
 namespace {
 constexpr double kItemHero = 5, kSpellHero = 22;  // the two one-hero steps
 
@@ -110,3 +112,5 @@ void DarkController::step_whole_party() {
     twobuffer = 2;
   }
 }
+
+}  // namespace frontend

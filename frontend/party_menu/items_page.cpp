@@ -12,6 +12,8 @@
 #include "frontend/party_menu/field_effects.h"
 #include "frontend/party_menu/menu_draw.h"
 
+namespace frontend {
+
 namespace {
 constexpr double kSndRefuse = 61;
 constexpr double kKeyTab = 2;
@@ -173,3 +175,5 @@ void DarkController::draw_items() {
     }
   }
 }
+
+}  // namespace frontend

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace party_menu {
+namespace frontend::party_menu {
 
 constexpr uint32_t kWhite = 16777215, kGrey = 8421504, kDarkGrey = 4210752, kSilver = 12632256;
 constexpr uint32_t kYellow = 65535, kRed = 255, kOrange = 4235519, kGreen = 65280, kCyan = 16776960;
@@ -32,4 +32,4 @@ struct Pen {
 // A whole number as text ("-3", "14").
 std::string whole(double v);
 
-}  // namespace party_menu
+}  // namespace frontend::party_menu

@@ -12,6 +12,8 @@
 #include "frontend/party_menu/mode_rows.h"
 #include "frontend/pick_mode.h"
 
+namespace frontend {
+
 namespace party_menu {
 namespace {
 
@@ -151,3 +153,5 @@ void DarkController::draw_mode() {
     pen.gradient(kValueX, y, value, kWhite, kYellow);
   }
 }
+
+}  // namespace frontend

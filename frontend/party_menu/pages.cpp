@@ -2,7 +2,7 @@
 
 #include "frontend/party_menu/dark_controller.h"
 
-namespace party_menu {
+namespace frontend::party_menu {
 namespace {
 using C = DarkController;
 using core::Global;
@@ -11,7 +11,16 @@ const Page kPages[] = {
     // menuno, icon, x, description, first step, cleared on opening, fresh with a controller,
     // done flag, opening, step, draw
     {1, "spr_darkitembt", 120, 0, 1, {1, 4}, {1, 7}, nullptr, nullptr, &C::step_items, &C::draw_items},
-    {2, "spr_darkequipbt", 220, 1, 10, {10, 14}, {10, 14}, &Global::equipped_done, &C::open_equip, &C::step_equip,
+    {2,
+     "spr_darkequipbt",
+     220,
+     1,
+     10,
+     {10, 14},
+     {10, 14},
+     &Global::equipped_done,
+     &C::open_equip,
+     &C::step_equip,
      &C::draw_equip},
     // TALK: no path opens it.
     {3, nullptr, 0, 2, 0, {}, {}, nullptr, nullptr, &C::step_talk, nullptr},
@@ -25,4 +34,4 @@ const Page kPages[] = {
 
 std::span<const Page> pages() { return kPages; }
 
-}  // namespace party_menu
+}  // namespace frontend::party_menu

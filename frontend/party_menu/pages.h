@@ -7,6 +7,8 @@
 
 #include "core/globals.h"
 
+namespace frontend {
+
 class DarkController;
 
 namespace party_menu {
@@ -33,3 +35,5 @@ struct Page {
 std::span<const Page> pages();
 
 }  // namespace party_menu
+
+}  // namespace frontend

@@ -12,6 +12,8 @@
 #include "frontend/party_menu/field_effects.h"
 #include "frontend/party_menu/menu_draw.h"
 
+namespace frontend {
+
 namespace {
 constexpr double kHealPrayer = 2;
 constexpr double kJoke = 99;  // dograndom at or above this shows the dog
@@ -191,3 +193,5 @@ void DarkController::draw_power() {
   if (gl.submenu == 21) pen.heart(312, kRowsY + kRowStep * gl.submenucoord[21] + 5);
   if (deschaver == 1) pen.text(20, 10, gl.spelldesc[h][idx(gl.submenucoord[21], 12)], kWhite);
 }
+
+}  // namespace frontend

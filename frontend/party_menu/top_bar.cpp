@@ -6,6 +6,8 @@
 #include "frontend/party_menu/menu_draw.h"
 #include "frontend/party_menu/pages.h"
 
+namespace frontend {
+
 namespace {
 using party_menu::Page;
 
@@ -70,3 +72,5 @@ void DarkController::draw_top_bar() {
   for (const Page& page : all)
     if (page.done && gl.menuno == page.menuno) gl.*page.done = 1;
 }
+
+}  // namespace frontend
