@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "battle/panel/charbox.h"
+#include "core/colours.h"
 #include "core/dialogue/dialoguer.h"
 #include "core/field/caterpillar_chara.h"
 #include "core/field/main_chara.h"
@@ -21,7 +22,6 @@ namespace frontend {
 namespace {
 constexpr double kSndMove = 18, kSndSelect = 20;
 constexpr double kBandShown = 80, kPanelShown = 60;
-constexpr double kHeroColours[3] = {16776960, 16711935, 65280};  // cyan, magenta, green
 
 // One frame of a slide toward `target`: big gaps close 30 px at a time, small ones by 2/5.
 double slide_toward(double v, double target) {
@@ -70,7 +70,7 @@ void DarkController::on_create() {
   tpy = 50;
   bpy = 152;
   bcolor = eng::merge_colour(eng::merge_colour(0x800080, 0, 0.7), 0x404040, 0.5);
-  for (int i = 0; i < 3; ++i) hpcolor[static_cast<size_t>(i)] = kHeroColours[i];
+  hpcolor = core::colours::kHeroColours;
   mode_info = party_menu::mode_note(0);
   alarm[0] = 1;  // armed, and nothing answers it
 

@@ -1,14 +1,15 @@
 #pragma once
 // Drawing helpers shared by the party menu's pages. Positions are relative to the view's
-// top-left; colours are the menu's own.
+// top-left; colours are the game's named ones.
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "core/colours.h"
+
 namespace frontend::party_menu {
 
-constexpr uint32_t kWhite = 16777215, kGrey = 8421504, kDarkGrey = 4210752, kSilver = 12632256;
-constexpr uint32_t kYellow = 65535, kRed = 255, kOrange = 4235519, kGreen = 65280, kCyan = 16776960;
+using namespace core::colours;
 
 struct Pen {
   double xx, yy;  // the view origin
