@@ -64,15 +64,15 @@ void EncounterBasic::on_step() {
   if (timer <= kDashSteps) {
     if (gl.flag[core::flags::kBattleMusic] == 1) core::snd_pause(gl.currentsong[1]);
     if (timer < kDashSteps) {
-      for (eng::Id id : marker)
-        if (eng::Instance* m = r.find(id)) afterimage_spawn(*m)->image_alpha = 0.5;
+      for (eng::Id mark : marker)
+        if (eng::Instance* m = r.find(mark)) afterimage_spawn(*m)->image_alpha = 0.5;
     } else {
       strike_pose();
     }
     return;
   }
   if (timer == kDashSteps + kPoseSteps) {
-    for (eng::Id id : marker) r.destroy(id);
+    for (eng::Id mark : marker) r.destroy(mark);
     r.create<BattleController>(0, 0);
     r.destroy(this);
   }

@@ -56,7 +56,7 @@ void EndBattle::on_alarm(int n) {
   }
   r.with<core::CaterpillarChara>([](core::CaterpillarChara& c) { c.visible = true; });
   if (walks_back())
-    for (eng::Id id : marker) r.destroy(id);
+    for (eng::Id mark : marker) r.destroy(mark);
   if (gl.specialbattle == 0 || gl.specialbattle == 2) gl.interact = 0;
   if (gl.flag[core::flags::kBattleMusic] == 1) {
     core::snd_free(gl.batmusic[0]);

@@ -171,8 +171,8 @@ void RudeBusterBolt::arrive() {
 void RudeBusterBolt::fade_copies() {
   eng::Runtime& r = eng::rt();
   // The trail narrows; after the arrival it also fades and shrinks faster.
-  for (eng::Id id : trail)
-    if (eng::Instance* c = r.find(id)) {
+  for (eng::Id copy : trail)
+    if (eng::Instance* c = r.find(copy)) {
       c->image_yscale -= 0.1;
       if (explode == 1) {
         c->image_alpha -= 0.07;

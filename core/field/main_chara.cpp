@@ -182,8 +182,8 @@ void MainChara::address_prop() {
   const double x2 = x + k.x2w * w + k.x2d * dz, y2 = y + k.y2h * h + k.y2d * dz;
   eng::Runtime& rt = eng::rt();
   eng::Instance* prop = rt.collision_rectangle(x1, y1, x2, y2, Interactable::static_class(), false, this);
-  if (eng::Instance* solid = rt.collision_rectangle(x1, y1, x2, y2, InteractableSolid::static_class(), false, this))
-    prop = solid;
+  if (eng::Instance* wall = rt.collision_rectangle(x1, y1, x2, y2, InteractableSolid::static_class(), false, this))
+    prop = wall;
   if (!prop) return;
   if (auto* a = dynamic_cast<Addressable*>(prop)) a->facing = k.prop_facing;
   interact_begin(*prop);
