@@ -48,8 +48,9 @@ constexpr double kTabX[3] = {140, 280, 420}, kTabY = 124;
 
 void DarkController::step_items() {
   core::Global& gl = core::g();
-  step_one_hero();     // step 5
-  step_whole_party();  // steps 6 and 7
+  step_one_hero();              // step 5
+  step_whole_party();           // steps 6 and 7
+  if (gl.menuno == -1) return;  // the manual's dialogue took over from the menu
   switch (static_cast<int>(gl.submenu)) {
     case 1: {
       double& tab = gl.submenucoord[1];
