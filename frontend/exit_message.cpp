@@ -7,6 +7,8 @@
 #include "engine/runtime.h"
 #include "engine/sprite.h"
 
+namespace frontend {
+
 namespace {
 double width_of(int spr) {
   const eng::Sprite* s = eng::sprite_get(spr);
@@ -49,3 +51,5 @@ void ExitMessage::fields(eng::FieldSink& f) const {
   f("timer", timer);
   f("hue", hue);
 }
+
+}  // namespace frontend

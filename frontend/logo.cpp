@@ -12,6 +12,8 @@
 #include "engine/sprite.h"
 #include "engine/system.h"
 
+namespace frontend {
+
 namespace {
 using namespace core::colours;
 constexpr int kLogoSound = 75;
@@ -179,3 +181,5 @@ void PROCESS_CHAOS::fields(eng::FieldSink& f) const {
   f("logo_alpha", logo_alpha);
   f("overall_yoff", overall_yoff);
 }
+
+}  // namespace frontend

@@ -9,6 +9,8 @@
 #include "engine/system.h"
 #include "frontend/captions.h"
 
+namespace frontend {
+
 namespace {
 constexpr int kBackspace = 8;
 constexpr int kSelectSound = 20;
@@ -72,3 +74,5 @@ void SetupRoom::fields(eng::FieldSink& f) const {
   f("mus", mus);
   f("vol", vol);
 }
+
+}  // namespace frontend

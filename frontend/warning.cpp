@@ -7,6 +7,8 @@
 #include "engine/input.h"
 #include "engine/runtime.h"
 
+namespace frontend {
+
 namespace {
 constexpr const char* kWarning = "警告：# #此游戏包含#可能引发光敏性癫痫#或晕动病的图像。";
 constexpr const char* kAuthor = "Made by Quillmark7";
@@ -46,3 +48,5 @@ void PROCESS_MESSAGE::on_draw() {
 }
 
 void PROCESS_MESSAGE::fields(eng::FieldSink& f) const { f("timer_max", timer_max); }
+
+}  // namespace frontend

@@ -6,6 +6,8 @@
 #include "engine/runtime.h"
 #include "engine/sprite.h"
 
+namespace frontend {
+
 namespace {
 constexpr double kCentreX = 160, kCentreY = 120;
 }
@@ -50,3 +52,5 @@ void DEVICE_OBACK_4::fields(eng::FieldSink& f) const {
   f("b_insurance", b_insurance);
   f("o_insurance", o_insurance);
 }
+
+}  // namespace frontend

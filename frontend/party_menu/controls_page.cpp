@@ -14,6 +14,8 @@
 #include "frontend/party_menu/dark_controller.h"
 #include "frontend/party_menu/menu_draw.h"
 
+namespace frontend {
+
 namespace {
 constexpr double kSndReset = 81;
 constexpr int kMainSlots = 7;
@@ -158,3 +160,5 @@ void DarkController::draw_controls() {
   }
   pen.heart(110, 136 + 28 * row + 5);
 }
+
+}  // namespace frontend

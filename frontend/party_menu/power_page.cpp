@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/catalogue/spells.h"
 #include "core/globals.h"
 #include "core/input_slots.h"
 #include "engine/font.h"
@@ -10,6 +11,8 @@
 #include "frontend/party_menu/dark_controller.h"
 #include "frontend/party_menu/field_effects.h"
 #include "frontend/party_menu/menu_draw.h"
+
+namespace frontend {
 
 namespace {
 constexpr double kHealPrayer = 2;
@@ -85,9 +88,12 @@ void spell_overworld(DarkController& self, double id) {
   if (id == kHealPrayer) healitem(self, core::g().charselect, 100);
 }
 
+// The hero cursor keeps its place; the spell tables are made afresh.
+void DarkController::open_power() { core::spellinfo_all(*this); }
+
 void DarkController::step_power() {
   core::Global& gl = core::g();
-  if (gl.menuno != 4) return;
+  step_one_hero();  // step 22
   if (gl.submenu == 20) {
     double& c = gl.submenucoord[20];
     const bool left = core::left_p() != 0, right = core::right_p() != 0;
@@ -129,7 +135,6 @@ void DarkController::step_power() {
 void DarkController::draw_power() {
   using namespace party_menu;
   core::Global& gl = core::g();
-  if (gl.menuno != 4) return;
   const Pen pen{xx, yy};
   const size_t h = chosen_hero();
   pen.dark_box(cur_jewel, 40, 88, 600, 408);
@@ -188,3 +193,5 @@ void DarkController::draw_power() {
   if (gl.submenu == 21) pen.heart(312, kRowsY + kRowStep * gl.submenucoord[21] + 5);
   if (deschaver == 1) pen.text(20, 10, gl.spelldesc[h][idx(gl.submenucoord[21], 12)], kWhite);
 }
+
+}  // namespace frontend
