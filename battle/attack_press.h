@@ -5,6 +5,7 @@
 // Its logic runs in its Draw handler, once per frame.
 #include <array>
 
+#include "core/colours.h"
 #include "engine/instance.h"
 
 namespace battle {
@@ -29,7 +30,7 @@ class AttackPress : public eng::Instance {
   double posttimer = 0, timermax = 50;
   double fade = 0, fakefade = 0, fadeamt = 0, imagetimer = 0;
   double bcolor = 8388608;
-  std::array<double, 3> charcolor{16776960, 16711935, 65280}, boltcolor{};
+  std::array<double, 3> charcolor = core::colours::kHeroColours, boltcolor{};
   // The automatic hero: its party slot, whether its strike is armed, whether it came.
   double autoslot = -1, autoarmed = 0, autodone = 0;
 

@@ -103,7 +103,7 @@ void BattleController::on_create() {
   slmxx = slmyy = s_siner = 0;
   eng::rt().create<TensionBar>(0, 0);
   reset = 0;
-  hpcolor = kHeroColours;
+  hpcolor = core::colours::kHeroColours;
   if (gl.speedrun_mode == 1) create_named("Speedrunner", 0, 0);
   if (gl.chaos_mode == 1) create_named("ChaosChaos", 0, 0);
   (void)r;

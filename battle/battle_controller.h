@@ -53,6 +53,5 @@ class BattleController : public eng::Instance, public core::CatalogueFields, pub
 };
 
 // The battle's hero colours, by hero id - 1: cyan, magenta, green.
-constexpr std::array<double, 3> kHeroColours = {16776960, 16711935, 65280};
 
 }  // namespace battle

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/colours.h"
 #include "core/effects/marker.h"
 #include "engine/gfx.h"
 #include "engine/runtime.h"
@@ -11,7 +12,7 @@
 namespace battle {
 namespace {
 
-constexpr uint32_t kWhite = 0xFFFFFF;
+using core::colours::kWhite;
 constexpr double kTintIn = 0.12, kTintOut = 0.16;
 constexpr double kAwayFrames = 50, kAwayTint = 0.1;
 

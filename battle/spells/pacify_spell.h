@@ -3,6 +3,7 @@
 // `flashcolor` and back. Its success form (never asked for by a caller) tints the monster
 // away, drifting it off in a curve with falling sparkles, and removes it.
 #include "battle/effects/stars.h"
+#include "core/colours.h"
 #include "engine/instance.h"
 
 namespace battle {
@@ -10,7 +11,6 @@ namespace battle {
 class PacifySpell : public eng::Instance {
   ENG_CLASS(PacifySpell, eng::Instance)
  public:
-  static constexpr double kBlue = 16711680, kYellow = 65535;
   static constexpr double kStageFrames = 8;
 
   void on_alarm(int n) override;
@@ -20,7 +20,7 @@ class PacifySpell : public eng::Instance {
 
   eng::Id target = eng::noone;
   double fail = 0;
-  double flashcolor = kBlue;
+  double flashcolor = core::colours::kBlue;
   double con = 1;
   double siner = 0;
   StarList sparkles;

@@ -8,6 +8,7 @@
 #include "battle/effects/oflash.h"
 #include "battle/heroes/hero_parent.h"
 #include "battle/spells/spell_sounds.h"
+#include "core/colours.h"
 #include "core/effects/afterimage.h"
 #include "core/globals.h"
 #include "core/input_slots.h"
@@ -20,7 +21,7 @@ namespace battle {
 namespace {
 
 constexpr double kBoss = 20;  // monstertype of the boss: it shows its own hit reaction
-constexpr double kRed = 255;
+using core::colours::kRed;
 constexpr double kGoodTiming = 2;
 constexpr double kCastScale = 2, kBoltScale = 2, kRedScale = 2.5;
 constexpr double kStartSpeed = 24, kSpeedUp = 1.5, kTurnShare = 0.25, kSwerve = 20, kArrival = 40;

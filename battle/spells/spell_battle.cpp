@@ -15,6 +15,7 @@
 #include "battle/spells/rude_buster.h"
 #include "battle/spells/spell_anim.h"
 #include "battle/spells/spell_ids.h"
+#include "core/colours.h"
 #include "core/globals.h"
 #include "engine/runtime.h"
 #include "engine/sprite.h"
@@ -117,7 +118,7 @@ void pacify(HeroParent& self) {
   retarget_spell(self);
   if (core::at_or(gl.monster, self.star, 0) == 1) {
     if (gl.monsterstatus[at(self.star)] == 1) let_go(self.star, kPacified);
-    else tint(self.star, PacifySpell::kBlue);
+    else tint(self.star, core::colours::kBlue);
   }
   gl.spelldelay = kPacifyDelay;
 }
@@ -131,7 +132,7 @@ void spare(HeroParent& self) {
       let_go(self.star, kSparedMark);
     } else {
       mercyadd(self.star, gl.sparepoint[s]);
-      tint(self.star, PacifySpell::kYellow);
+      tint(self.star, core::colours::kYellow);
     }
   }
   gl.spelldelay = kSpareDelay;

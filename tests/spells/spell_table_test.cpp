@@ -227,11 +227,11 @@ TEST_F(Spells, PacifyAndSpareTakeATiredOrMercifulMonsterAndTintTheOthers) {
   };
   const Case cases[] = {
       {"pacify, tired", 3, 1, 0, 0, true, 3, 0, 0, 20},
-      {"pacify, awake", 3, 0, 0, 0, false, 0, battle::PacifySpell::kBlue, 0, 20},
-      {"pacify, awake and merciful", 3, 0, 100, 0, false, 0, battle::PacifySpell::kBlue, 100, 20},
+      {"pacify, awake", 3, 0, 0, 0, false, 0, core::colours::kBlue, 0, 20},
+      {"pacify, awake and merciful", 3, 0, 100, 0, false, 0, core::colours::kBlue, 100, 20},
       {"spare, merciful", 100, 0, 100, 0, true, 2, 0, 100, 0},
-      {"spare, not yet", 100, 0, 40, 25, false, 0, battle::PacifySpell::kYellow, 65, 0},
-      {"spare, the boss gives no points", 100, 1, 40, 0, false, 0, battle::PacifySpell::kYellow, 40, 0},
+      {"spare, not yet", 100, 0, 40, 25, false, 0, core::colours::kYellow, 65, 0},
+      {"spare, the boss gives no points", 100, 1, 40, 0, false, 0, core::colours::kYellow, 40, 0},
   };
   for (const Case& c : cases) {
     SetUp();
