@@ -249,7 +249,8 @@ void JokerBattleEvent::intro_walk_in() {
   core::Global& gl = core::g();
   eng::Runtime& r = eng::rt();
   const boss::PrefightMusic& m = boss::prefight_music();
-  gl.currentsong[1] = core::mus_loop_ext(gl.currentsong[0], prejoker_volume, m.pitch);
+  // The stream keeps the song's level; the fade-in moves only the instance's gain over it.
+  gl.currentsong[1] = core::mus_loop_ext(gl.currentsong[0], m.volume, m.pitch);
   battle::encountersetup(gl.triple_zorbo);
   x = gl.monstermakex[0];
   y = gl.monstermakey[0] + 100;

@@ -76,7 +76,8 @@ CharRow row4(size_t h) {
   return {"毛茸度：", 12, "", party_menu::kWhite, 0.8, 12, gl.charweapon[3] == 10 ? 2.0 : 1.0};
 }
 
-constexpr double kRowsY = 218, kRowStep = 25;
+// The icons stand clear of the box's frame, where the EQUIP page has the same ones.
+constexpr double kRowsY = 218, kRowStep = 25, kIconX = 60, kLabelX = 86;
 }  // namespace
 
 void spell_overworld(DarkController& self, double id) {
@@ -166,8 +167,8 @@ void DarkController::draw_power() {
   for (int i = 0; i < 6; ++i) {
     const CharRow& r = rows[i];
     const double y = kRowsY + kRowStep * i;
-    if (r.icon >= 0) pen.item_icon(56, y + 3, r.icon);
-    pen.text_scaled(80, y, r.label, r.squeeze, r.colour);
+    if (r.icon >= 0) pen.item_icon(kIconX, y + 3, r.icon);
+    pen.text_scaled(kLabelX, y, r.label, r.squeeze, r.colour);
     if (!r.value.empty()) pen.text(200, y, r.value, r.colour);
     for (double k = 0; k < r.repeats; ++k) pen.item_icon(200 + 20 * k, y + 3, r.repeat_icon);
     if (r.dog) pen.sprite("spr_dog_sleep", std::floor(-threebuffer / 30), 190, y - 8, 2);
