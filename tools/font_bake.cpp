@@ -129,6 +129,20 @@ bool bake(FT_Face face, int ascent, char32_t cp, StrikeOut& out) {
   return true;
 }
 
+// The strikes draw "…" as short dashes, which the double-size font turns into a dashed line.
+// Chinese text wants three round dots at mid-height: three 2 x 2 dots across the cell, on the
+// row where the strike's own dashes sit.
+void redraw_ellipsis(StrikeOut& out) {
+  GlyphOut& g = out.glyphs.back();
+  if (g.cp != U'\u2026') return;
+  static constexpr uint8_t kRow[] = {0xCC, 0xC0};  // ##..##..##
+  g.w = 10;
+  g.h = 2;
+  g.xoff = (g.advance - g.w) / 2;
+  out.bits.resize(g.bits);
+  for (int y = 0; y < g.h; ++y) out.bits.insert(out.bits.end(), std::begin(kRow), std::end(kRow));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -167,7 +181,10 @@ int main(int argc, char** argv) {
   for (const FontRow& f : kFonts) used[f.strike] = true;
   for (size_t i = 0; i < n; ++i)
     for (char32_t c : used[i] ? chars : std::set<char32_t>{}) {
-      if (bake(faces[i], ascents[i], c, strikes[i])) continue;
+      if (bake(faces[i], ascents[i], c, strikes[i])) {
+        redraw_ellipsis(strikes[i]);
+        continue;
+      }
       // The nearest other strike that has it.
       bool found = false;
       for (size_t d = 1; d < n && !found; ++d)

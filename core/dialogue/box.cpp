@@ -47,7 +47,12 @@ void stretch(int spr, double frame, double x, double y, double w, double h) {
   eng::draw_sprite_ext(spr, frame, x, y, w / s->width, h / s->height, 0, 0xFFFFFF, 1);
 }
 
+// The frame's drawn border begins 18 px inside its right end (the edge piece at twice its size).
+constexpr double kDarkBorder = 18;
+
 }  // namespace
+
+double dbox_inner_right() { return core::g().darkzone == 1 ? kDark[0].frame.x2 - kDarkBorder : kLight[0].black.x2; }
 
 void dbox(Dialoguer& d) {
   const eng::View& v = eng::rt().view;

@@ -58,6 +58,7 @@ void Dialoguer::on_user(int n) {
     w->skippable = skippable;
   }
   w->depth = kTextDepth;
+  w->rightedge = rt.view.x + dbox_inner_right();
   writer = w->id;
   facechoice(*this);
   w->dialoguer = 1;

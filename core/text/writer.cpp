@@ -12,6 +12,7 @@
 #include "core/text/styles.h"
 #include "core/text/utf8.h"
 #include "core/text/writer_media.h"
+#include "engine/font.h"
 #include "engine/mathx.h"
 #include "engine/runtime.h"
 
@@ -215,8 +216,36 @@ void Writer::on_draw() {
   siner += 1;
 }
 
+double Writer::line_step(size_t i, double from_x) const {
+  if (rightedge <= 0) return hspace;
+  double cells = 0, last_at = -1;
+  char32_t last = 0;
+  for (size_t j = i; j <= mystring.size();) {
+    const char32_t c = char_at(mystring, static_cast<double>(j));
+    if (c == U'&' || c == U'%') break;
+    if (c == U'\\') j += 3;
+    else if (c == U'^') j += 2;
+    else if (c == U'/') j += 1;
+    else {
+      if (c != U'|' && c != U' ') {
+        last = c;
+        last_at = cells;
+      }
+      cells += 1;
+      j += 1;
+    }
+  }
+  const eng::Font* font = eng::font_get(eng::checked_int<int>(myfont));
+  const eng::Glyph* g = font ? font->find(last) : nullptr;
+  if (!g || last_at <= 0) return hspace;
+  // The glyph's right end, with the shadow copy of mode 1 and the jitter.
+  const double right = g->xoff + g->img.w + (special == 1 ? 1 : 0) + shake;
+  const double room = rightedge + 1 - from_x - right;
+  return std::min(hspace, room / last_at);
+}
+
 bool Writer::draw_pass() {
-  Pen pen{writingx, writingy, false};
+  Pen pen{writingx, writingy, false, -1};
   size_t shown = static_cast<size_t>(std::max(0.0, std::min(pos - 1, static_cast<double>(mystring.size()))));
   auto at = [this](size_t i) { return char_at(mystring, static_cast<double>(i)); };
   for (size_t i = 1; i <= shown;) {
@@ -225,6 +254,7 @@ bool Writer::draw_pass() {
       case U'&':
         pen.x = writingx + (wxskip == 1 ? kFaceIndent * f : 0);
         pen.y += vspace;
+        pen.step = -1;
         i += 1;
         break;
       case U'^': i += 2; break;
@@ -241,17 +271,20 @@ bool Writer::draw_pass() {
         else nextmsg(*this);
         return false;
       case U'|':
-        pen.x += hspace;
+        if (pen.step < 0) pen.step = line_step(i, pen.x);
+        pen.x += pen.step;
         i += 1;
         break;
       case U'\\':
         act_code(at(i + 1), at(i + 2), pen);
         if (!alive()) return false;
+        pen.step = -1;  // a style or face code may change the cell or move the pen
         i += 3;
         break;
       default:
+        if (pen.step < 0) pen.step = line_step(i, pen.x);
         draw_char(c, i, pen);
-        pen.x += hspace;
+        pen.x += pen.step;
         i += 1;
         break;
     }
@@ -295,6 +328,7 @@ void Writer::fields(eng::FieldSink& s) const {
   s("firstnoise", firstnoise);
   s("sound_played", sound_played);
   s("faced", faced);
+  s("rightedge", rightedge);
   s.handle("smallface", smallface);
   s("f", f);
 }

@@ -32,6 +32,9 @@ class Writer : public eng::Instance {
   double formatted = 0, aster = 0, autoaster = 1, wxskip = 0;
   double first_alarm = 0, firstnoise = 0, sound_played = 0;
   double faced = 0;
+  // The last column inside the writer's box, set by the box's maker; 0 for no box. A line that
+  // would run past it is drawn with cells just narrow enough to end there.
+  double rightedge = 0;
   eng::Id smallface = eng::noone;
   double f = 1;
   // The swirl trail of drawing mode 3.
@@ -41,12 +44,16 @@ class Writer : public eng::Instance {
   struct Pen {
     double x, y;
     bool colour_on;  // a "\c" code has been met in this frame
+    double step;     // pen step of the rest of the line; < 0 until measured
   };
   void format_current();
   // Draws characters 1 to pos - 1; false when the writer left the message (next or closed).
   bool draw_pass();
   void act_code(char32_t letter, char32_t arg, Pen& pen);
   void draw_char(char32_t c, size_t index, const Pen& pen);
+  // The pen step of the line's rest from character i on: `hspace`, or less when at that step
+  // the line's last glyph would pass `rightedge`.
+  double line_step(size_t i, double from_x) const;
   void apply_face(double face, Pen& pen);
   void summon_choice(const char* cls, double choicetotal);
   double auto_turn = 0;  // menu-button auto-advance: 0 a held cancel next, 1 a confirm press next
