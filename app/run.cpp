@@ -69,6 +69,7 @@ int run(const Options& given, void (*extra_setup)()) {
       return 2;
     }
   }
+  KeyFeed feed(std::move(events));
   if (!o.dir.empty() && ::chdir(o.dir.c_str()) != 0) {
     std::fprintf(stderr, "cannot enter directory %s\n", o.dir.c_str());
     return 2;
@@ -127,14 +128,13 @@ int run(const Options& given, void (*extra_setup)()) {
   r.start();
   if (o.drive) driver = std::make_unique<Driver>(STDIN_FILENO, take_stdout_for_answers(), start_dir, !o.headless);
 
-  size_t cursor = 0;
   int status = 0;
   bool sounds_started = false;
   for (;;) {
-    if (driver && !driver->busy() && !driver->serve(events)) break;
+    if (driver && !driver->busy() && !driver->serve(feed)) break;
     long next = static_cast<long>(r.frame()) + 1;
     if (!o.headless && !window_poll()) r.game_end();
-    apply_key_events(events, cursor, next);
+    feed.apply(next);
     eng::input_begin_frame();
     r.run_frame();
     if (!o.headless) window_present(eng::presented_picture());
@@ -152,6 +152,13 @@ int run(const Options& given, void (*extra_setup)()) {
       break;
     }
   }
+  // A frame past the run's end is never reached: its file is missing, and that is said.
+  const long last = static_cast<long>(r.frame());
+  for (const auto& [option, list] : {std::pair{"--shot", &o.shots}, std::pair{"--state-at", &o.state_at}})
+    for (const FrameFile& f : *list)
+      if (f.frame > last)
+        std::fprintf(stderr, "%s %ld:%s not taken: the run ended at frame %ld\n", option, f.frame, f.path.c_str(),
+                     last);
   if (driver) exit_state = driver->state() + "\n";
   if (!o.state.empty()) {
     // The game may also end outside a frame's handlers (a room's start): dump it as it is.
