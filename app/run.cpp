@@ -77,6 +77,7 @@ int run(const Options& given, void (*extra_setup)()) {
   // A run killed in the middle of a write leaves its temporary file behind.
   for (const char* d : {".", "config"}) eng::remove_stale_temp_files(d);
   eng::set_headless(o.headless);
+  eng::window_set_caption(kGameName);
   if (o.seed) eng::random_force_seed(*o.seed);
 
   eng::Runtime& r = eng::rt();
