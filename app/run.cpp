@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <thread>
@@ -25,6 +26,19 @@
 namespace app {
 
 namespace {
+// A sanitizer build checks for leaks at exit, so it ends the long way.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kLeakChecked = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kLeakChecked = true;
+#else
+constexpr bool kLeakChecked = false;
+#endif
+#else
+constexpr bool kLeakChecked = false;
+#endif
+
 std::string current_dir() {
   char buf[4096];
   return ::getcwd(buf, sizeof buf) ? std::string(buf) : std::string(".");
@@ -142,10 +156,11 @@ int run(const Options& given, void (*extra_setup)()) {
     // The sounds nobody has reached yet are made on workers from here on, beside the game.
     if (!sounds_started) eng::sound_assets_make_in_background();
     sounds_started = true;
-    double sec = o.headless ? 1.0 / (r.room_speed > 0 ? r.room_speed : 30) : window_pace(r.room_speed);
-    eng::clock_frame(sec);
-    audio_frame(r.room_speed);
     bool ending = ends_now();
+    // The run's last frame waits for no next one: the program ends as soon as it is shown.
+    bool paced = !o.headless && (driver || !ending);
+    eng::clock_frame(paced ? window_pace(r.room_speed) : 1.0 / (r.room_speed > 0 ? r.room_speed : 30));
+    audio_frame(r.room_speed);
     if (driver) {
       // An ended game answers "end F" to every command until quit or the end of input.
       driver->frame_done(ending);
@@ -167,6 +182,13 @@ int run(const Options& given, void (*extra_setup)()) {
     if (!write_state_text(o.state, exit_state)) status = 1;
   }
   if (output_failed) status = 1;
+  if (!o.headless && !kLeakChecked) {
+    // Every file is written: the system takes the window and the sound device down at once,
+    // where closing them ourselves keeps the window on the screen for a few tenths of a
+    // second after the last frame (the audio thread's drain, the display's shutdown).
+    std::fflush(nullptr);
+    std::_Exit(status);
+  }
   audio_close();
   if (!o.headless) window_close();
   return status;
