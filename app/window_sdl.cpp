@@ -36,6 +36,7 @@ struct Win {
   unsigned centred = 0;                                  // centring requests carried out
   std::array<SDL_FingerID, eng::kTouchPoints> finger{};  // the finger on each touch point
   std::array<bool, eng::kTouchPoints> finger_down{};
+  WindowScaler scaler;
 };
 Win& win() {
   static Win w;
@@ -322,10 +323,14 @@ void window_present(const eng::Image& pic) {
   if (!w.renderer) {
     SDL_Surface* s = SDL_GetWindowSurface(w.window);  // a new one after each resize
     if (!s || fill_order(s->format->format) == 0 || (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0)) return;
-    // Only the part the window really has is shown: the picture goes there.
+    // Only the part the window really has is shown: the picture goes there. A surface SDL made
+    // anew (after a resize) holds nothing of what the scaler drew.
     int dw = s->w, dh = s->h;
     real_size(w, dw, dh);
-    scale_into(pic, {static_cast<uint32_t*>(s->pixels), s->pitch, dw, dh, fill_order(s->format->format) == 2});
+    const bool fresh = s->userdata != &w.scaler;
+    s->userdata = &w.scaler;
+    w.scaler.scale(pic, {static_cast<uint32_t*>(s->pixels), s->pitch, dw, dh, fill_order(s->format->format) == 2},
+                   fresh);
     w.shown = fit_viewport(dw, dh, 640, 480);
     if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
     SDL_Rect shown{0, 0, dw, dh};
