@@ -52,9 +52,7 @@ TEST(Window, F4WithoutAWindowManagerKeepsThePictureWholeInTheWindow) {
   const char* stages[] = {"as opened", "after F4", "after F4 again"};
   for (int stage = 0; stage < 3; ++stage) {
     SCOPED_TRACE(stages[stage]);
-    if (stage > 0) {
-      EXPECT_EQ(d.tap("F4"), "ok");
-    }
+    if (stage > 0) { EXPECT_EQ(d.tap("F4"), "ok"); }
     d.step(stage == 0 ? 40 : 10);
     // The window keeps the game's name until a screen sets a caption of its own.
     XServer::Rect win = x.window("Zorbo");
