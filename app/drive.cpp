@@ -109,6 +109,19 @@ bool Driver::read_line(std::string& line) {
   }
 }
 
+bool Driver::input_used_up() {
+  while (!eof_ && inbuf_.size() <= kMaxLine) {
+    pollfd p{in_fd_, POLLIN, 0};
+    if (::poll(&p, 1, 0) <= 0) break;
+    char buf[4096];
+    ssize_t n = ::read(in_fd_, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) eof_ = true;
+    else inbuf_.append(buf, static_cast<size_t>(n));
+  }
+  return eof_ && inbuf_.find_first_not_of(" \t\r\n") == std::string::npos;
+}
+
 bool Driver::send(const std::string& line) {
   std::string out = line + "\n";
   size_t done = 0;
@@ -124,12 +137,12 @@ bool Driver::send(const std::string& line) {
   return true;
 }
 
-bool Driver::serve(std::vector<KeyEvent>& events) {
+bool Driver::serve(KeyFeed& feed) {
   std::string line;
   while (!pipe_gone_ && read_line(line)) {
     line.erase(std::remove(line.begin(), line.end(), '\r'), line.end());
     bool quit = false;
-    std::string reply = answer(line, events, quit);
+    std::string reply = answer(line, feed, quit);
     if (quit) {
       send(reply);
       return false;
@@ -140,7 +153,7 @@ bool Driver::serve(std::vector<KeyEvent>& events) {
   return false;
 }
 
-std::string Driver::answer(const std::string& line, std::vector<KeyEvent>& events, bool& quit) {
+std::string Driver::answer(const std::string& line, KeyFeed& feed, bool& quit) {
   std::vector<std::string> w = words(line);
   const std::string verb = w.empty() ? std::string() : w[0];
   if (verb == "quit") quit = true;
@@ -167,11 +180,7 @@ std::string Driver::answer(const std::string& line, std::vector<KeyEvent>& event
     std::vector<KeyEvent> parsed;
     std::string err;
     if (!parse_key_script(text, parsed, err)) return "error " + event_error(err, text);
-    for (const KeyEvent& e : parsed) {
-      auto at = std::upper_bound(events.begin(), events.end(), e.frame,
-                                 [](long f, const KeyEvent& k) { return f < k.frame; });
-      events.insert(at, e);
-    }
+    for (const KeyEvent& e : parsed) feed.add(e);
     return "ok";
   }
   if (verb == "state") {
@@ -259,7 +268,12 @@ void Driver::take_snapshot() {
 }
 
 void Driver::frame_hook(bool ending) {
-  if (ending || static_cast<long>(eng::rt().frame()) == target_) take_snapshot();
+  if (ending || static_cast<long>(eng::rt().frame()) == target_) {
+    take_snapshot();
+  } else if (target_ >= 0 && input_used_up()) {
+    cut_short_ = true;
+    take_snapshot();
+  }
 }
 
 void Driver::frame_done(bool ending) {
@@ -274,6 +288,9 @@ void Driver::frame_done(bool ending) {
   } else if (step_done) {
     target_ = -1;
     send("frame " + std::to_string(f) + " " + snap_.room);
+  } else if (cut_short_) {
+    // serve() then finds the end of input and ends the run with this frame's state.
+    target_ = -1;
   }
 }
 

@@ -32,16 +32,16 @@ class Driver {
   Driver(int in_fd, int out_fd, std::string start_dir, bool windowed);
 
   // Answers commands until one asks for frames (true), or until the run is to end (false):
-  // quit, end of input, the window closed, the answer pipe gone. New input events are merged
-  // into `events`, which stays sorted by frame.
-  bool serve(std::vector<KeyEvent>& events);
+  // quit, end of input, the window closed, the answer pipe gone. New input events go to `feed`.
+  bool serve(KeyFeed& feed);
   // A step is under way: run frames without asking.
   bool busy() const { return target_ >= 0; }
 
   // From the frame hook: keeps the state of the frame a step ends in, and of an ending frame.
   void frame_hook(bool ending);
   // After a frame ran: answers the step when it is done; `ending` when the game ended itself
-  // in this frame (after which every command answers "end F").
+  // in this frame (after which every command answers "end F"). A step whose input ended with
+  // no command after it stops here: nobody is left to ask for its answer.
   void frame_done(bool ending);
 
   // The state of the last frame run, as --state writes it (without the final newline).
@@ -55,10 +55,12 @@ class Driver {
     std::vector<const eng::ClassInfo*> classes;  // of each dumped instance, in order
   };
   void take_snapshot();
-  std::string answer(const std::string& line, std::vector<KeyEvent>& events, bool& quit);
+  std::string answer(const std::string& line, KeyFeed& feed, bool& quit);
   std::string answer_global(const std::vector<std::string>& names) const;
   std::string answer_instances(const std::vector<std::string>& names) const;
   bool read_line(std::string& line);
+  // Reads what input is there without waiting; true once it has ended with nothing left.
+  bool input_used_up();
   bool send(const std::string& line);
 
   int in_fd_, out_fd_;
@@ -67,8 +69,9 @@ class Driver {
   std::string inbuf_;
   bool eof_ = false;
   bool pipe_gone_ = false;
-  long target_ = -1;    // the frame the running step ends in
-  long ended_at_ = -1;  // the frame the game ended in, once it did
+  long target_ = -1;        // the frame the running step ends in
+  bool cut_short_ = false;  // the running step ends early: its input ended
+  long ended_at_ = -1;      // the frame the game ended in, once it did
   Snapshot snap_;
 };
 

@@ -132,26 +132,37 @@ bool load_key_script(const std::string& path, std::vector<KeyEvent>& out, std::s
   return parse_key_script(text, out, error);
 }
 
-void apply_key_events(const std::vector<KeyEvent>& ev, size_t& cursor, long frame) {
-  while (cursor < ev.size() && ev[cursor].frame <= frame) {
-    const KeyEvent& e = ev[cursor++];
-    switch (e.kind) {
-      case KeyEvent::key: eng::input_set_physical_key(e.code, e.down); break;
-      case KeyEvent::pad_button:
-        eng::input_set_pad_connected(0, true);
-        eng::input_set_pad_button(0, e.code, e.down);
-        break;
-      case KeyEvent::pad_axis:
-        eng::input_set_pad_connected(0, true);
-        eng::input_set_pad_axis(0, e.code, e.value);
-        break;
-      case KeyEvent::pad_connect: eng::input_set_pad_connected(0, e.down); break;
-      case KeyEvent::touch:
-        // A scripted finger, like a real one, shows the machine has a touch screen.
-        eng::input_set_touch_screen();
-        eng::input_set_touch(e.code, e.down, e.x, e.y);
-        break;
-    }
+void KeyFeed::apply(long frame) {
+  while (cursor_ < script_.size() && script_[cursor_].frame <= frame) feed(script_[cursor_++]);
+  while (!added_.empty() && added_.begin()->first <= frame) {
+    feed(added_.begin()->second);
+    added_.erase(added_.begin());
+  }
+}
+
+void KeyFeed::feed(const KeyEvent& e) {
+  // An unplugged pad sends nothing: its lines are dropped, not kept for its return.
+  auto plugged = [this] {
+    if (!pad_told_) eng::input_set_pad_connected(0, true);
+    return eng::gamepad_is_connected(0);
+  };
+  switch (e.kind) {
+    case KeyEvent::key: eng::input_set_physical_key(e.code, e.down); break;
+    case KeyEvent::pad_button:
+      if (plugged()) eng::input_set_pad_button(0, e.code, e.down);
+      break;
+    case KeyEvent::pad_axis:
+      if (plugged()) eng::input_set_pad_axis(0, e.code, e.value);
+      break;
+    case KeyEvent::pad_connect:
+      pad_told_ = true;
+      eng::input_set_pad_connected(0, e.down);
+      break;
+    case KeyEvent::touch:
+      // A scripted finger, like a real one, shows the machine has a touch screen.
+      eng::input_set_touch_screen();
+      eng::input_set_touch(e.code, e.down, e.x, e.y);
+      break;
   }
 }
 

@@ -7,6 +7,7 @@
 //   FRAME touch down|move|up N X Y        touch point N at overlay position X, Y
 // `tap` is down at FRAME and up at FRAME+1. Blank lines and '#' lines are ignored.
 #include <cstddef>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,7 +32,27 @@ constexpr size_t kMaxKeyScriptBytes = size_t{64} << 20;
 // folder, a missing file, one over kMaxKeyScriptBytes) or is malformed.
 bool load_key_script(const std::string& path, std::vector<KeyEvent>& out, std::string& error);
 
-// Feeds the events of `frame` to the input sources (call before input_begin_frame()).
-void apply_key_events(const std::vector<KeyEvent>& events, size_t& cursor, long frame);
+// The scripted input of a run: the key script's events, and those added while it runs (drive
+// mode), fed to the input sources frame by frame.
+class KeyFeed {
+ public:
+  explicit KeyFeed(std::vector<KeyEvent> script = {}) : script_(std::move(script)) {}
+  // An event added later comes after those of its frame already held.
+  void add(const KeyEvent& e) { added_.emplace(e.frame, e); }
+  // Feeds every event up to `frame` to the input sources (call before input_begin_frame())
+  // and lets go of the added ones.
+  void apply(long frame);
+  size_t added_pending() const { return added_.size(); }
+
+ private:
+  void feed(const KeyEvent& e);
+  std::vector<KeyEvent> script_;
+  size_t cursor_ = 0;
+  // Ordered by frame, equal frames in the order added: an insert shifts nothing.
+  std::multimap<long, KeyEvent> added_;
+  // Until a line plugs the pad in or out, the first button or axis line plugs it in; after
+  // that only `pad connect` does, so a script can play an unplugged pad.
+  bool pad_told_ = false;
+};
 
 }  // namespace app

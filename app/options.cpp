@@ -52,8 +52,14 @@ bool parse_options(int argc, const char* const* argv, Options& o, std::string& e
         return false;
       }
       o.frames = n;
-    } else if (a == "--keys") {
-      if (!need(o.keys)) return false;
+    } else if (a == "--keys" || a == "--state") {
+      std::string& file = a == "--keys" ? o.keys : o.state;
+      if (!need(file)) return false;
+      // An empty name would read or write nothing and say nothing: refused as `N:` is.
+      if (file.empty()) {
+        error = "option " + a + " needs a file name";
+        return false;
+      }
     } else if (a == "--shot" || a == "--state-at") {
       FrameFile ff;
       if (!need(v)) return false;
@@ -62,8 +68,6 @@ bool parse_options(int argc, const char* const* argv, Options& o, std::string& e
         return false;
       }
       (a == "--shot" ? o.shots : o.state_at).push_back(ff);
-    } else if (a == "--state") {
-      if (!need(o.state)) return false;
     } else if (a == "--dir") {
       if (!need(o.dir)) return false;
     } else if (a == "--room") {

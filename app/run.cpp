@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <thread>
@@ -25,6 +26,19 @@
 namespace app {
 
 namespace {
+// A sanitizer build checks for leaks at exit, so it ends the long way.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kLeakChecked = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kLeakChecked = true;
+#else
+constexpr bool kLeakChecked = false;
+#endif
+#else
+constexpr bool kLeakChecked = false;
+#endif
+
 std::string current_dir() {
   char buf[4096];
   return ::getcwd(buf, sizeof buf) ? std::string(buf) : std::string(".");
@@ -69,6 +83,7 @@ int run(const Options& given, void (*extra_setup)()) {
       return 2;
     }
   }
+  KeyFeed feed(std::move(events));
   if (!o.dir.empty() && ::chdir(o.dir.c_str()) != 0) {
     std::fprintf(stderr, "cannot enter directory %s\n", o.dir.c_str());
     return 2;
@@ -76,6 +91,7 @@ int run(const Options& given, void (*extra_setup)()) {
   // A run killed in the middle of a write leaves its temporary file behind.
   for (const char* d : {".", "config"}) eng::remove_stale_temp_files(d);
   eng::set_headless(o.headless);
+  eng::window_set_caption(kGameName);
   if (o.seed) eng::random_force_seed(*o.seed);
 
   eng::Runtime& r = eng::rt();
@@ -127,24 +143,24 @@ int run(const Options& given, void (*extra_setup)()) {
   r.start();
   if (o.drive) driver = std::make_unique<Driver>(STDIN_FILENO, take_stdout_for_answers(), start_dir, !o.headless);
 
-  size_t cursor = 0;
   int status = 0;
   bool sounds_started = false;
   for (;;) {
-    if (driver && !driver->busy() && !driver->serve(events)) break;
+    if (driver && !driver->busy() && !driver->serve(feed)) break;
     long next = static_cast<long>(r.frame()) + 1;
     if (!o.headless && !window_poll()) r.game_end();
-    apply_key_events(events, cursor, next);
+    feed.apply(next);
     eng::input_begin_frame();
     r.run_frame();
     if (!o.headless) window_present(eng::presented_picture());
     // The sounds nobody has reached yet are made on workers from here on, beside the game.
     if (!sounds_started) eng::sound_assets_make_in_background();
     sounds_started = true;
-    double sec = o.headless ? 1.0 / (r.room_speed > 0 ? r.room_speed : 30) : window_pace(r.room_speed);
-    eng::clock_frame(sec);
-    audio_frame(r.room_speed);
     bool ending = ends_now();
+    // The run's last frame waits for no next one: the program ends as soon as it is shown.
+    bool paced = !o.headless && (driver || !ending);
+    eng::clock_frame(paced ? window_pace(r.room_speed) : 1.0 / (r.room_speed > 0 ? r.room_speed : 30));
+    audio_frame(r.room_speed);
     if (driver) {
       // An ended game answers "end F" to every command until quit or the end of input.
       driver->frame_done(ending);
@@ -152,6 +168,13 @@ int run(const Options& given, void (*extra_setup)()) {
       break;
     }
   }
+  // A frame past the run's end is never reached: its file is missing, and that is said.
+  const long last = static_cast<long>(r.frame());
+  for (const auto& [option, list] : {std::pair{"--shot", &o.shots}, std::pair{"--state-at", &o.state_at}})
+    for (const FrameFile& f : *list)
+      if (f.frame > last)
+        std::fprintf(stderr, "%s %ld:%s not taken: the run ended at frame %ld\n", option, f.frame, f.path.c_str(),
+                     last);
   if (driver) exit_state = driver->state() + "\n";
   if (!o.state.empty()) {
     // The game may also end outside a frame's handlers (a room's start): dump it as it is.
@@ -159,6 +182,13 @@ int run(const Options& given, void (*extra_setup)()) {
     if (!write_state_text(o.state, exit_state)) status = 1;
   }
   if (output_failed) status = 1;
+  if (!o.headless && !kLeakChecked) {
+    // Every file is written: the system takes the window and the sound device down at once,
+    // where closing them ourselves keeps the window on the screen for a few tenths of a
+    // second after the last frame (the audio thread's drain, the display's shutdown).
+    std::fflush(nullptr);
+    std::_Exit(status);
+  }
   audio_close();
   if (!o.headless) window_close();
   return status;

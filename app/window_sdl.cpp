@@ -2,14 +2,18 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <thread>
 
+#include "app/game.h"
 #include "app/window_scale.h"
+#include "app/window_x11.h"
 #include "engine/input.h"
 #include "engine/system.h"
 
@@ -22,6 +26,9 @@ struct Win {
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* texture = nullptr;
   bool swap_rb = false;  // the texture or the window holds ARGB: red and blue trade places
+  bool gl = false;       // the renderer draws with OpenGL, whose rows count from the bottom
+  std::unique_ptr<XWindowSize> x_size;
+  Viewport shown;  // where the last picture landed, in window pixels
   SDL_GameController* pad = nullptr;
   int pad_instance = -1;
   std::chrono::steady_clock::time_point last;
@@ -66,7 +73,7 @@ void open_pad(int device) {
 }
 SDL_Window* create_window() {
   SDL_Window* window =
-      SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640, 480, SDL_WINDOW_RESIZABLE);
+      SDL_CreateWindow(kGameName, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640, 480, SDL_WINDOW_RESIZABLE);
   if (!window) std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
   return window;
 }
@@ -96,7 +103,6 @@ bool use_window_pixels(Win& w) {
 // The streaming texture of a renderer, in the format the pixels end up in when that is one
 // of the byte orders we fill directly, so SDL copies and scales without converting.
 bool create_texture(Win& w) {
-  SDL_RenderSetLogicalSize(w.renderer, 640, 480);
   Uint32 format = SDL_PIXELFORMAT_RGBA32;
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(w.renderer, &info) == 0) {
@@ -106,6 +112,7 @@ bool create_texture(Win& w) {
       if (fb) want = fb->format->format;
     }
     if (want == SDL_PIXELFORMAT_ARGB8888 || want == SDL_PIXELFORMAT_RGB888) format = want;
+    w.gl = std::strncmp(info.name, "opengl", 6) == 0;
   }
   w.swap_rb = format != SDL_PIXELFORMAT_RGBA32;
   w.texture = SDL_CreateTexture(w.renderer, format, SDL_TEXTUREACCESS_STREAMING, 640, 480);
@@ -140,6 +147,21 @@ bool renderer_is_software_gl(SDL_Renderer* r) {
   return std::strstr(n, "llvmpipe") || std::strstr(n, "softpipe") || std::strstr(n, "Software Rasterizer") ||
          std::strstr(n, "swrast");
 }
+// The size the window really has, within the `w` x `h` SDL draws for: smaller when SDL takes
+// a fullscreen request as done that no window manager carried out.
+void real_size(const Win& win, int& w, int& h) {
+  int xw, xh;
+  if (!win.x_size || !win.x_size->get(xw, xh)) return;
+  w = std::min(w, xw);
+  h = std::min(h, xh);
+}
+
+// A window position as a position on the picture.
+void to_picture(const Win& w, int& x, int& y) {
+  if (w.shown.w <= 0 || w.shown.h <= 0) return;
+  x = (x - w.shown.x) * 640 / w.shown.w;
+  y = (y - w.shown.y) * 480 / w.shown.h;
+}
 }  // namespace
 
 bool window_open() {
@@ -168,6 +190,7 @@ bool window_open() {
     if (!w.renderer) return false;
   }
   if (w.renderer && !create_texture(w)) return false;
+  w.x_size = std::make_unique<XWindowSize>(w.window);
   return true;
 }
 
@@ -284,6 +307,7 @@ bool window_poll() {
         int my = e.type == SDL_MOUSEMOTION ? e.motion.y : e.button.y;
         if (e.type != SDL_MOUSEMOTION && e.button.button != SDL_BUTTON_LEFT) break;
         if ((e.type == SDL_MOUSEMOTION ? e.motion.which : e.button.which) == SDL_TOUCH_MOUSEID) break;
+        to_picture(w, mx, my);
         eng::input_set_touch(0, e.type != SDL_MOUSEBUTTONUP, mx, my);
         break;
       }
@@ -299,13 +323,18 @@ void window_present(const eng::Image& pic) {
   if (!w.renderer) {
     SDL_Surface* s = SDL_GetWindowSurface(w.window);  // a new one after each resize
     if (!s || fill_order(s->format->format) == 0 || (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0)) return;
-    // A surface SDL made anew (after a resize) holds nothing of what the scaler drew.
+    // Only the part the window really has is shown: the picture goes there. A surface SDL made
+    // anew (after a resize) holds nothing of what the scaler drew.
+    int dw = s->w, dh = s->h;
+    real_size(w, dw, dh);
     const bool fresh = s->userdata != &w.scaler;
     s->userdata = &w.scaler;
-    w.scaler.scale(pic, {static_cast<uint32_t*>(s->pixels), s->pitch, s->w, s->h, fill_order(s->format->format) == 2},
+    w.scaler.scale(pic, {static_cast<uint32_t*>(s->pixels), s->pitch, dw, dh, fill_order(s->format->format) == 2},
                    fresh);
+    w.shown = fit_viewport(dw, dh, 640, 480);
     if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
-    SDL_UpdateWindowSurface(w.window);
+    SDL_Rect shown{0, 0, dw, dh};
+    SDL_UpdateWindowSurfaceRects(w.window, &shown, 1);
     return;
   }
   void* pixels = nullptr;
@@ -324,9 +353,17 @@ void window_present(const eng::Image& pic) {
     }
   }
   SDL_UnlockTexture(w.texture);
+  int ow = 0, oh = 0;
+  if (SDL_GetRendererOutputSize(w.renderer, &ow, &oh) != 0) return;
+  int dw = ow, dh = oh;
+  real_size(w, dw, dh);
+  w.shown = fit_viewport(dw, dh, 640, 480);
+  // The real drawable lies at the top left of the one SDL draws for; GL counts rows from the
+  // bottom, so there the picture moves down by what SDL thinks is there and is not.
+  SDL_Rect to{w.shown.x, w.shown.y + (w.gl ? oh - dh : 0), w.shown.w, w.shown.h};
   SDL_SetRenderDrawColor(w.renderer, 0, 0, 0, 255);
   SDL_RenderClear(w.renderer);
-  SDL_RenderCopy(w.renderer, w.texture, nullptr, nullptr);
+  SDL_RenderCopy(w.renderer, w.texture, nullptr, &to);
   SDL_RenderPresent(w.renderer);
 }
 

@@ -14,6 +14,7 @@ TEST(CommandLine, RefusesBadOptionsNamingThem) {
   const Case cases[] = {
       {{"--bogus"}, "--bogus"},     {{"--frames", "abc"}, "--frames"}, {{"--frames"}, "--frames"},
       {{"--seed", "-3"}, "--seed"}, {{"--shot", "nofile"}, "--shot"},  {{"--state-at", "0:x.json"}, "--state-at"},
+      {{"--state", ""}, "--state"}, {{"--keys", ""}, "--keys"},
   };
   for (const Case& c : cases) {
     auto r = g.run_raw(c.args);
@@ -48,6 +49,43 @@ TEST(CommandLine, FramesStateAndShots) {
   EXPECT_EQ(g.state_at(4)["frame"].num(), 4);
   EXPECT_TRUE(g.exists("f3.png"));
   EXPECT_EQ(g.read("f3.png").substr(1, 3), "PNG");
+}
+
+TEST(CommandLine, OutputsPastTheLastFrameAreNamedAsNotTaken) {
+  Game g;
+  auto r = g.run({"--frames", "5", "--shot", "5:" + g.path("f5.png"), "--shot", "9:" + g.path("f9.png"), "--state-at",
+                  "7:" + g.path("s7.json")});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(g.exists("f5.png"));
+  EXPECT_NE(r.err.find("--shot 9:" + g.path("f9.png") + " not taken: the run ended at frame 5"), std::string::npos)
+      << r.err;
+  EXPECT_NE(r.err.find("--state-at 7:" + g.path("s7.json") + " not taken"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find("f5.png"), std::string::npos) << r.err;
+}
+
+TEST(CommandLine, OnlyPadConnectPlugsBackAPadTheScriptUnplugged) {
+  // A pad the script never plugged in or out counts as plugged in from its first line; an
+  // unplugged pad's lines are dropped, as a real one sends nothing.
+  struct Case {
+    const char* script;
+    bool confirm_held_at_6, active_at_90;
+  } const cases[] = {
+      {"5 pad down b\n", true, true},
+      {"1 pad connect\n3 pad disconnect\n5 pad down b\n5 pad axis leftx 1\n", false, false},
+      {"1 pad disconnect\n5 pad down b\n60 pad connect\n", false, true},
+  };
+  for (const Case& c : cases) {
+    Game g;
+    g.keys(c.script);
+    std::vector<std::string> args = {"--frames", "90", "--seed", "1"};
+    Game::add_state_at(args, {6}, g);
+    auto r = g.run(args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(g.state_at(6)["global"]["input_held"][4].num(), c.confirm_held_at_6 ? 1 : 0) << c.script;
+    EXPECT_EQ(testsupport::instances_of(r.state, "TimeKeeper").at(0)["fields"]["gamepad_active"].num(),
+              c.active_at_90 ? 1 : 0)
+        << c.script;
+  }
 }
 
 TEST(CommandLine, StateAtTheLastFrameIsTakenBeforeItsRoomChange) {

@@ -142,6 +142,38 @@ TEST(Drive, EndOfInputEndsTheRunWritingTheState) {
   EXPECT_EQ(g.json("state.json")["frame"].num(), 0);
 }
 
+TEST(Drive, TheEndOfInputStopsALongStepAtOnce) {
+  // A controller that asked for a long step and went away: nobody is left to read its answer.
+  // Commands still waiting after the step are answered first.
+  struct Case {
+    const char* commands;
+    long most_frames;
+    const char* answers;
+  } const cases[] = {
+      {"step 100000\n", 1000, ""},
+      {"step 40\nglobal plot\n", 40, "frame 40 room_warning\n{\"plot\":"},
+  };
+  for (const Case& c : cases) {
+    Game g;
+    g.write("commands.txt", c.commands);
+    pid_t pid = ::fork();
+    if (pid == 0) {
+      bool redirected = std::freopen(g.path("commands.txt").c_str(), "r", stdin) &&
+                        std::freopen(g.path("answers.txt").c_str(), "w", stdout);
+      if (!redirected) std::_Exit(126);
+      testsupport::exec_game("", g.path("stderr.txt"), g.command(ZORBO_BIN, {"--drive"}));
+    }
+    int st = 0;
+    ::waitpid(pid, &st, 0);
+    ASSERT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0) << g.read("stderr.txt");
+    EXPECT_LE(g.json("state.json")["frame"].num(), c.most_frames) << c.commands;
+    // The step cut short answers nothing; the dump's value after it is not the point.
+    const std::string answers = g.read("answers.txt");
+    EXPECT_EQ(answers.substr(0, std::string(c.answers).size()), c.answers) << c.commands;
+    if (*c.answers == '\0') { EXPECT_EQ(answers, ""); }
+  }
+}
+
 TEST(Drive, KeysShotsAndStateAtWorkBesideIt) {
   Game g;
   g.keys("5 down Escape\n");

@@ -10,6 +10,7 @@
 //   auto souls = d.instances("Soul");            // live instances of a class and its descendants
 //   ASSERT_TRUE(d.step_until([&] { return d.global("myfight").num() == 0; }, 300));
 //   EXPECT_EQ(d.quit(), 0);                      // exit status; then g.json("state.json")
+//   Drive w(g, {}, ZORBO_BIN, ":5");             // in a window on that X display (tests/support/xserver.h)
 //
 // send() gives the raw answer of any command ("ok", "error ...", "end F", JSON on one line).
 // An answer that does not come within the timeout fails the test and reads as "".
@@ -31,9 +32,12 @@ namespace testsupport {
 
 class Drive {
  public:
-  Drive(const Game& g, const std::vector<std::string>& args = {}, const std::string& bin = ZORBO_BIN) : game_(g) {
+  Drive(const Game& g, const std::vector<std::string>& args = {}, const std::string& bin = ZORBO_BIN,
+        const std::string& display = "")
+      : game_(g) {
     std::signal(SIGPIPE, SIG_IGN);  // a game that died fails the test, not the test program
     std::vector<std::string> argv = g.command(bin, args);
+    if (!display.empty()) argv.erase(argv.begin() + 1);  // --headless
     argv.push_back("--drive");
     int in[2], out[2];
     if (::pipe(in) != 0 || ::pipe(out) != 0) {
@@ -47,6 +51,10 @@ class Drive {
       ::dup2(in[0], STDIN_FILENO);
       ::dup2(out[1], STDOUT_FILENO);
       for (int fd : {in[0], in[1], out[0], out[1]}) ::close(fd);
+      if (!display.empty()) {
+        ::setenv("DISPLAY", display.c_str(), 1);
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);  // the window is the point; no sound device is needed
+      }
       exec_game(g.fixture_room(), errfile, argv);
     }
     ::close(in[0]);
