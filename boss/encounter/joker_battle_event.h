@@ -10,7 +10,7 @@
 #include "core/effects/spawned.h"
 #include "engine/instance.h"
 
-class JokerBattleEvent : public eng::Instance, public core::CatalogueFields, public SpawnedEffects {
+class JokerBattleEvent : public eng::Instance, public core::CatalogueFields, public core::SpawnedEffects {
   ENG_CLASS(JokerBattleEvent, eng::Instance)
  public:
   static constexpr int kBackspace = 8;
