@@ -12,8 +12,9 @@
 
 namespace bench {
 
-ChildRun run_child(const std::vector<std::string>& argv, const std::string& fixture, bool dummy_audio) {
-  std::vector<std::string> args = argv;
+ChildRun run_child(const std::vector<std::string>& argv, const std::string& fixture, bool dummy_audio,
+                   const std::vector<std::string>& env) {
+  std::vector<std::string> args = argv, vars = env;
   ChildRun r;
   std::fflush(nullptr);  // or the child's silencing would write out what the parent holds
   const double t0 = now();
@@ -21,6 +22,7 @@ ChildRun run_child(const std::vector<std::string>& argv, const std::string& fixt
   if (pid == 0) {
     if (!fixture.empty()) ::setenv("ZORBO_FIXTURE", fixture.c_str(), 1);
     if (dummy_audio) ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+    for (std::string& v : vars) ::putenv(v.data());
     std::vector<char*> c;
     for (auto& a : args) c.push_back(a.data());
     c.push_back(nullptr);

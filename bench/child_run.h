@@ -14,8 +14,9 @@ struct ChildRun {
 
 // Runs argv with its stdout and stderr silenced, ZORBO_FIXTURE naming `fixture` when there is
 // one and SDL's dummy sound driver when `dummy_audio` (unless the caller's environment names
-// one), and waits for it.
-ChildRun run_child(const std::vector<std::string>& argv, const std::string& fixture, bool dummy_audio);
+// one), with the variables of `env` ("NAME=VALUE") set, and waits for it.
+ChildRun run_child(const std::vector<std::string>& argv, const std::string& fixture, bool dummy_audio,
+                   const std::vector<std::string>& env = {});
 
 double median(std::vector<double> v);
 

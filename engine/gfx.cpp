@@ -67,6 +67,7 @@ void frame_begin(uint32_t background, bool clear) {
   gfx::State& s = st();
   s.targets.clear();
   s.presented = false;
+  gfx::placed_frame();
   if (clear) std::fill(s.screen.px.begin(), s.screen.px.end(), rgba(background, 255));
 }
 

@@ -396,11 +396,10 @@ bool single_texel(const Image& src, int sx, int sy, int sw, int sh, uint32_t& te
 // The source part with the paint applied to every texel, for a part that is drawn larger
 // than it is: each texel is shaded once instead of once per pixel.
 template <Shading S>
-void shade_part(const Image& src, int sx, int sy, int sw, int sh, const Shade& s, std::vector<uint32_t>& out) {
-  out.resize(size_t(sw) * size_t(sh));
+void shade_part(const Image& src, int sx, int sy, int sw, int sh, const Shade& s, uint32_t* out) {
   for (int y = 0; y < sh; ++y) {
     const uint32_t* in = &src.px[size_t(sy + y) * size_t(src.w) + size_t(sx)];
-    uint32_t* o = &out[size_t(y) * size_t(sw)];
+    uint32_t* o = out + size_t(y) * size_t(sw);
     int x = 0;
 #ifdef __SSE2__
     const __m128i mul16 = _mm_setr_epi16(red(s.colour), green(s.colour), blue(s.colour), int16_t(s.alpha),
@@ -544,6 +543,33 @@ int alpha_255(double a) {
 
 void blend_pixel(uint32_t& dst, uint32_t rgb, int sa) { blend(dst, rgb, sa); }
 
+namespace {
+// Where a blit's quad falls: the inverse transform and the box of target pixels; false when
+// nothing can be drawn.
+struct Frame {
+  Affine inv;
+  int px0, px1, py0, py1;
+};
+bool frame_of(const Affine& m, int sw, int sh, int dw, int dh, Frame& f) {
+  for (double k : {m.a, m.b, m.c, m.d, m.e, m.f})
+    if (!std::isfinite(k)) return false;
+  if (!m.invert(f.inv)) return false;
+  // Bounding box of the quad in target pixels.
+  double xs[4] = {m.x(0, 0), m.x(sw, 0), m.x(sw, sh), m.x(0, sh)};
+  double ys[4] = {m.y(0, 0), m.y(sw, 0), m.y(sw, sh), m.y(0, sh)};
+  double x0 = *std::min_element(xs, xs + 4), x1 = *std::max_element(xs, xs + 4);
+  double y0 = *std::min_element(ys, ys + 4), y1 = *std::max_element(ys, ys + 4);
+  if (!(x1 > 0 && y1 > 0 && x0 < dw && y0 < dh)) return false;
+  f.px0 = int(std::max(0.0, std::floor(x0)));
+  f.px1 = int(std::min(dw - 1.0, std::ceil(x1)));
+  f.py0 = int(std::max(0.0, std::floor(y0)));
+  f.py1 = int(std::min(dh - 1.0, std::ceil(y1)));
+  for (double k : {f.inv.a, f.inv.b, f.inv.c, f.inv.d})
+    if (std::fabs(k) > kMaxTexStep) return false;
+  return true;
+}
+}  // namespace
+
 void blit(Image& dst, const Image& src_in, int sx, int sy, int sw, int sh, const Affine& m, const Paint& p) {
   if (p.alpha <= 0 || sw <= 0 || sh <= 0 || dst.w <= 0 || dst.h <= 0) return;
   sx = std::max(sx, 0);
@@ -551,10 +577,10 @@ void blit(Image& dst, const Image& src_in, int sx, int sy, int sw, int sh, const
   sw = std::min(sw, src_in.w - sx);
   sh = std::min(sh, src_in.h - sy);
   if (sw <= 0 || sh <= 0) return;
-  for (double k : {m.a, m.b, m.c, m.d, m.e, m.f})
-    if (!std::isfinite(k)) return;
-  Affine inv;
-  if (!m.invert(inv)) return;
+  Frame fr;
+  if (!frame_of(m, sw, sh, dst.w, dst.h, fr)) return;
+  const Affine& inv = fr.inv;
+  const int px0 = fr.px0, px1 = fr.px1, py0 = fr.py0, py1 = fr.py1;
   // Drawing an image onto itself reads a copy.
   Image copy;
   const Image* src = &src_in;
@@ -562,18 +588,6 @@ void blit(Image& dst, const Image& src_in, int sx, int sy, int sw, int sh, const
     copy = src_in;
     src = &copy;
   }
-
-  // Bounding box of the quad in target pixels.
-  double xs[4] = {m.x(0, 0), m.x(sw, 0), m.x(sw, sh), m.x(0, sh)};
-  double ys[4] = {m.y(0, 0), m.y(sw, 0), m.y(sw, sh), m.y(0, sh)};
-  double x0 = *std::min_element(xs, xs + 4), x1 = *std::max_element(xs, xs + 4);
-  double y0 = *std::min_element(ys, ys + 4), y1 = *std::max_element(ys, ys + 4);
-  if (!(x1 > 0 && y1 > 0 && x0 < dst.w && y0 < dst.h)) return;
-  int px0 = int(std::max(0.0, std::floor(x0))), px1 = int(std::min(dst.w - 1.0, std::ceil(x1)));
-  int py0 = int(std::max(0.0, std::floor(y0))), py1 = int(std::min(dst.h - 1.0, std::ceil(y1)));
-
-  for (double k : {inv.a, inv.b, inv.c, inv.d})
-    if (std::fabs(k) > kMaxTexStep) return;
   const TexLinear U(inv.a, inv.b, inv.e), V(inv.c, inv.d, inv.f);
   const Rows rows{py0, py1, px0, px1, U, V, int64_t(sw) << kTexFrac, int64_t(sh) << kTexFrac, inv, sw, sh};
   const Texels texels{&src->px[size_t(sy) * size_t(src->w) + size_t(sx)], size_t(src->w)};
@@ -611,14 +625,83 @@ void blit(Image& dst, const Image& src_in, int sx, int sy, int sw, int sh, const
   // A part drawn over more pixels than it has texels is shaded once, up front.
   const int64_t area = int64_t(px1 - px0 + 1) * int64_t(py1 - py0 + 1);
   if (int64_t(sw) * sh * 2 <= area) {
-    std::vector<uint32_t> shaded;
+    // Parts up to this size (a column of the arena's band, a bullet) are shaded on the stack.
+    constexpr size_t kOnStack = 4096;
+    uint32_t local[kOnStack];
+    std::vector<uint32_t> big;
+    uint32_t* shaded = local;
+    if (size_t(sw) * size_t(sh) > kOnStack) {
+      big.resize(size_t(sw) * size_t(sh));
+      shaded = big.data();
+    }
     if (sil) shade_part<Shading::silhouette>(*src, sx, sy, sw, sh, shade, shaded);
     else shade_part<Shading::tint>(*src, sx, sy, sw, sh, shade, shaded);
-    over_rows<Shading::as_is>(dst, rows, Texels{shaded.data(), size_t(sw)}, shade);
+    over_rows<Shading::as_is>(dst, rows, Texels{shaded, size_t(sw)}, shade);
     return;
   }
   if (sil) over_rows<Shading::silhouette>(dst, rows, texels, shade);
   else over_rows<Shading::tint>(dst, rows, texels, shade);
+}
+
+bool place(Placed& out, const Image& src, int sx, int sy, int sw, int sh, const Affine& m, int w, int h) {
+  out.runs.clear();
+  out.texels.clear();  // keeps its store, which may come from a placement let go
+  out.w = w;
+  out.h = h;
+  if (sw <= 0 || sh <= 0 || w <= 0 || h <= 0) return false;
+  sx = std::max(sx, 0);
+  sy = std::max(sy, 0);
+  sw = std::min(sw, src.w - sx);
+  sh = std::min(sh, src.h - sy);
+  if (sw <= 0 || sh <= 0) return false;
+  uint32_t one = 0;
+  if (single_texel(src, sx, sy, sw, sh, one)) return false;
+  Frame fr;
+  if (!frame_of(m, sw, sh, w, h, fr)) return true;  // placed, covering nothing
+  const TexLinear U(fr.inv.a, fr.inv.b, fr.inv.e), V(fr.inv.c, fr.inv.d, fr.inv.f);
+  const Rows rows{fr.py0, fr.py1, fr.px0, fr.px1, U, V, int64_t(sw) << kTexFrac, int64_t(sh) << kTexFrac,
+                  fr.inv, sw,     sh};
+  const uint32_t* px = &src.px[size_t(sy) * size_t(src.w) + size_t(sx)];
+  const size_t pitch = size_t(src.w);
+  // Clear texels draw nothing in any paint, so only the runs between them are kept. The texels
+  // are counted first, so they are stored without growing the store again and again.
+  size_t n = 0;
+  each_row(rows, [&](int, int64_t a, int64_t b, int64_t, int64_t) { n += size_t(b - a + 1); });
+  out.texels.reserve(n);
+  each_row(rows, [&](int py, int64_t a, int64_t b, int64_t u, int64_t v) {
+    int run = -1;
+    for (int64_t x = a; x <= b; ++x, u += U.dx, v += V.dx) {
+      const uint32_t t = px[size_t(v >> kTexFrac) * pitch + size_t(u >> kTexFrac)];
+      if (alpha_of(t) == 0) {
+        run = -1;
+        continue;
+      }
+      if (run < 0) {
+        run = int(out.runs.size());
+        out.runs.push_back({py, int(x), int(x), out.texels.size()});
+      }
+      out.runs.back().b = int(x);
+      out.texels.push_back(t);
+    }
+  });
+  return true;
+}
+
+void draw_placed(Image& dst, const Placed& pl, const Paint& p) {
+  if (p.alpha <= 0 || dst.w != pl.w || dst.h != pl.h) return;
+  const bool sil = p.mode == Paint::silhouette;
+  const Shade shade{p.c[0], p.alpha};
+  auto rows = [&]<Shading S>() {
+    for (const Placed::Run& r : pl.runs) {
+      uint32_t* row = &dst.px[size_t(r.y) * size_t(dst.w)];
+      // One texel a pixel, from the row's first pixel on.
+      const Texels t{pl.texels.data() + r.first, 0};
+      over_row<true, S>(row, t, 0, 0, int64_t(1) << kTexFrac, 0, r.a, r.b, shade);
+    }
+  };
+  if (sil) rows.template operator()<Shading::silhouette>();
+  else if ((p.c[0] & 0xFFFFFF) == 0xFFFFFF && p.alpha >= 255) rows.template operator()<Shading::as_is>();
+  else rows.template operator()<Shading::tint>();
 }
 
 void fill(Image& dst, const std::vector<Contour>& shape, const Paint& p, const Affine& local) {

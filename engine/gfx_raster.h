@@ -48,6 +48,25 @@ void blend_pixel(uint32_t& dst, uint32_t rgb, int sa);
 // (or replaced by it for a silhouette) and texel alpha by the paint's alpha.
 void blit(Image& dst, const Image& src, int sx, int sy, int sw, int sh, const Affine& m, const Paint& p);
 
+// A part of a picture placed as blit() would place it through `m` on a target of w x h
+// pixels: each covered row's span and the texel each of its pixels reads. Drawing it again
+// with any one-colour paint gives the pixels blit() gives, without walking the source again:
+// a still copy of a turned picture is drawn as plain rows.
+struct Placed {
+  int w = 0, h = 0;  // the target's size
+  // Runs of pixels [a, b] of row y that read texels other than clear ones.
+  struct Run {
+    int y, a, b;
+    size_t first;  // into texels
+  };
+  std::vector<Run> runs;
+  std::vector<uint32_t> texels;
+};
+// False when the blit would not come to rows (a picture of one texel keeps its own path).
+bool place(Placed& out, const Image& src, int sx, int sy, int sw, int sh, const Affine& m, int w, int h);
+// `p` is not a gradient; dst has the size the part was placed for.
+void draw_placed(Image& dst, const Placed& pl, const Paint& p);
+
 // A set of closed contours filled with the non-zero winding rule, so a ring is an outer
 // contour and an inner one of the other orientation, and overlapping parts of one shape
 // (the lines of an outline) are blended once. `local` maps target pixels back into the

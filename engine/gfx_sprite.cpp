@@ -1,4 +1,5 @@
 // Sprites: every form goes through draw_sprite_opts.
+#include <bit>
 #include <cmath>
 
 #include "engine/gfx.h"
@@ -7,8 +8,98 @@
 #include "engine/sprite.h"
 
 namespace eng {
+namespace gfx {
+
+size_t PlacedKeyHash::operator()(const PlacedKey& k) const {
+  uint64_t h = 1469598103934665603ull;
+  auto mix = [&h](uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+  for (int v : {k.spr, k.frame, k.l, k.t, k.w, k.h, k.dw, k.dh}) mix(uint64_t(uint32_t(v)));
+  for (uint64_t v : k.m) mix(v);
+  return size_t(h ^ (h >> 29));
+}
+
+// Enough for the still copies of a busy frame; beyond it parts are drawn the general way.
+constexpr size_t kPlacedTexels = size_t(1) << 22;
+constexpr size_t kSpareStores = 64;
+constexpr double kPlacedArea = 128 * 128;
+
+void placed_frame() {
+  PlacedCache& c = st().placed;
+  ++c.frame;
+  std::erase_if(c.seen, [&](const auto& e) { return e.second < c.frame - 1; });
+  for (auto it = c.placed.begin(); it != c.placed.end();) {
+    if (it->second.used >= c.frame - 1) {
+      ++it;
+      continue;
+    }
+    std::vector<uint32_t>& t = it->second.placed.texels;
+    c.texels -= t.capacity();
+    if (c.spare.size() < kSpareStores && c.spare_texels + t.capacity() <= kPlacedTexels / 2) {
+      c.spare_texels += t.capacity();
+      c.spare.push_back(std::move(t));
+    }
+    it = c.placed.erase(it);
+  }
+}
+
+}  // namespace gfx
+
 namespace {
 using raster::Affine;
+
+// A turned part drawn again in the next frame with the same transform is placed once and then
+// drawn as plain rows; false when it is to be drawn the general way.
+bool draw_still(int spr, int frame, const Image& im, int l, int t, int w, int h, const Affine& m,
+                const raster::Paint& p, Image& dst) {
+  // A large turned picture pays more for its placement and its rows shaded pixel by pixel
+  // than the general way, which shades its texels once, costs.
+  const double bw = std::fabs(m.a) * w + std::fabs(m.b) * h, bh = std::fabs(m.c) * w + std::fabs(m.d) * h;
+  if (!(bw * bh <= gfx::kPlacedArea)) return false;
+  gfx::PlacedCache& c = gfx::st().placed;
+  using gfx::kPlacedTexels;
+  if (c.generation != sprite_generation()) {
+    c.placed.clear();
+    c.seen.clear();
+    c.spare.clear();
+    c.texels = c.spare_texels = 0;
+    c.generation = sprite_generation();
+  }
+  const gfx::PlacedKey k{spr,
+                         frame,
+                         l,
+                         t,
+                         w,
+                         h,
+                         dst.w,
+                         dst.h,
+                         {std::bit_cast<uint64_t>(m.a), std::bit_cast<uint64_t>(m.b), std::bit_cast<uint64_t>(m.c),
+                          std::bit_cast<uint64_t>(m.d), std::bit_cast<uint64_t>(m.e), std::bit_cast<uint64_t>(m.f)}};
+  auto it = c.placed.find(k);
+  if (it == c.placed.end()) {
+    auto seen = c.seen.find(k);
+    if (seen == c.seen.end()) {
+      c.seen.emplace(k, c.frame);
+      return false;
+    }
+    // Only a part drawn again in a later frame is still: one drawn twice in a frame (a glow
+    // over a picture) may move by the next.
+    if (seen->second == c.frame || c.texels > kPlacedTexels) return false;
+    c.seen.erase(seen);
+    gfx::PlacedCache::Entry e;
+    if (!c.spare.empty()) {
+      e.placed.texels = std::move(c.spare.back());
+      c.spare.pop_back();
+      c.spare_texels -= e.placed.texels.capacity();
+    }
+    e.usable = raster::place(e.placed, im, l, t, w, h, m, dst.w, dst.h);
+    c.texels += e.placed.texels.capacity();
+    it = c.placed.emplace(k, std::move(e)).first;
+  }
+  it->second.used = c.frame;
+  if (!it->second.usable) return false;
+  raster::draw_placed(dst, it->second.placed, p);
+  return true;
+}
 
 int frame_of(const Sprite& s, double subimg) {
   int n = s.frame_count();
@@ -33,7 +124,8 @@ void draw_sprite_opts(int spr, double subimg, double x, double y, const SpriteDr
   const Sprite* s = sprite_get(spr);
   Image* dst = gfx::target();
   if (!s || s->frames.empty() || !dst) return;
-  const Image& im = s->frames[frame_of(*s, subimg)];
+  const int frame = frame_of(*s, subimg);
+  const Image& im = s->frames[frame];
   int l = std::max(0, d.left), t = std::max(0, d.top);
   int w = d.width < 0 ? im.w - l : std::min(d.width, im.w - l);
   int h = d.height < 0 ? im.h - t : std::min(d.height, im.h - t);
@@ -45,6 +137,9 @@ void draw_sprite_opts(int spr, double subimg, double x, double y, const SpriteDr
   p.mode = d.silhouette ? raster::Paint::silhouette : raster::Paint::tint;
   for (int i = 0; i < 4; ++i) p.c[i] = d.colour[i] & 0xFFFFFF;
   p.alpha = raster::alpha_255(d.alpha);
+  if (p.alpha <= 0) return;
+  const bool turned = m.b != 0 || m.c != 0;
+  if (turned && !p.gradient() && draw_still(spr, frame, im, l, t, w, h, m, p, *dst)) return;
   raster::blit(*dst, im, l, t, w, h, m, p);
 }
 

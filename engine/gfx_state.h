@@ -1,12 +1,41 @@
 #pragma once
 // The renderer's own state, shared by the drawing files of the engine (not for game code).
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/gfx.h"
 #include "engine/gfx_raster.h"
 
 namespace eng::gfx {
+
+// Turned sprite parts placed on a target, kept while they are drawn frame after frame (the
+// still copies of an afterimage): the sprite, its frame and part, the target's size and the
+// transform's exact bits.
+struct PlacedKey {
+  int spr, frame, l, t, w, h, dw, dh;
+  uint64_t m[6];
+  bool operator==(const PlacedKey&) const = default;
+};
+struct PlacedKeyHash {
+  size_t operator()(const PlacedKey& k) const;
+};
+struct PlacedCache {
+  struct Entry {
+    raster::Placed placed;
+    bool usable = false;  // false: the part keeps the general path (one texel)
+    long used = 0;
+  };
+  std::unordered_map<PlacedKey, Entry, PlacedKeyHash> placed;
+  std::unordered_map<PlacedKey, long, PlacedKeyHash> seen;  // drawn once, in that frame
+  // The stores of placements let go, for the next ones: a new large store would be new pages
+  // of memory every time.
+  std::vector<std::vector<uint32_t>> spare;
+  size_t spare_texels = 0;
+  long frame = 0;
+  size_t texels = 0;    // held in placements, by capacity
+  int generation = -1;  // of the sprites, see sprite_generation()
+};
 
 struct State {
   Image screen{kScreenW, kScreenH, 0xFF000000};
@@ -23,7 +52,10 @@ struct State {
   bool presented = false;
   Presentation presentation;
   Image presented_image;
+  PlacedCache placed;
 };
+// A new frame: the placed parts not drawn in the last one are let go.
+void placed_frame();
 State& st();
 
 // The image drawing goes to now and the transform from drawing coordinates to its pixels.

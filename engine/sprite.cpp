@@ -8,6 +8,7 @@ struct Registry {
   std::vector<Sprite> list;
   std::vector<bool> deleted;
   std::map<std::string, int> by_name;
+  int generation = 0;
 };
 Registry& reg() {
   static Registry r;
@@ -59,6 +60,7 @@ int sprite_add(Sprite s) {
   auto it = r.by_name.find(s.name);
   if (it != r.by_name.end()) {
     r.list[it->second] = std::move(s);
+    ++r.generation;
     return it->second;
   }
   int idx = static_cast<int>(r.list.size());
@@ -80,6 +82,7 @@ void sprite_delete(int index) {
   r.by_name.erase(r.list[index].name);
   r.list[index] = Sprite{};
   r.deleted[index] = true;
+  ++r.generation;
 }
 
 int sprite_find(const std::string& name) {
@@ -87,6 +90,8 @@ int sprite_find(const std::string& name) {
   auto it = r.by_name.find(name);
   return it == r.by_name.end() ? -1 : it->second;
 }
+
+int sprite_generation() { return reg().generation; }
 
 int sprite_count() { return static_cast<int>(reg().list.size()); }
 

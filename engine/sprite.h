@@ -28,6 +28,8 @@ const Sprite* sprite_get(int index);  // nullptr for an unknown or deleted numbe
 void sprite_delete(int index);
 int sprite_find(const std::string& name);  // -1 when unknown
 int sprite_count();
+// Changes whenever a sprite is replaced or deleted, so what was made from its frames is stale.
+int sprite_generation();
 const std::string& sprite_name(int index);  // "" for an unknown number
 
 }  // namespace eng

@@ -132,15 +132,26 @@ TEST(Raster, BlitMatchesThePixelRuleForEveryPaintAndPlacement) {
   };
   for (bool opaque : {true, false})
     for (const Place& pl : places)
-      for (const Part& pt : parts)
+      for (const Part& pt : parts) {
+        // A part placed once (a still copy) draws in every paint what the blit draws.
+        eng::raster::Placed placed;
+        const Image bg = background(opaque);
+        const bool was_placed = eng::raster::place(placed, sprite, pt.sx, pt.sy, pt.sw, pt.sh, pl.m, bg.w, bg.h);
+        EXPECT_EQ(was_placed, pt.sw != 4) << "only the part of one colour keeps its own path";
         for (size_t k = 0; k < std::size(paints); ++k) {
-          Image got = background(opaque), want = got;
+          Image got = bg, want = bg, again = bg;
           eng::raster::blit(got, sprite, pt.sx, pt.sy, pt.sw, pt.sh, pl.m, paints[k]);
           ref_blit(want, sprite, pt.sx, pt.sy, pt.sw, pt.sh, pl.m, paints[k]);
-          EXPECT_EQ(first_difference(got, want), "")
-              << pl.what << ", part " << pt.sx << "," << pt.sy << " " << pt.sw << "x" << pt.sh << ", paint " << k
-              << (opaque ? ", opaque" : ", translucent") << " destination";
+          const std::string where = std::string(pl.what) + ", part " + std::to_string(pt.sx) + "," +
+                                    std::to_string(pt.sy) + " " + std::to_string(pt.sw) + "x" + std::to_string(pt.sh) +
+                                    ", paint " + std::to_string(k) + (opaque ? ", opaque" : ", translucent") +
+                                    " destination";
+          EXPECT_EQ(first_difference(got, want), "") << where;
+          if (!was_placed) continue;
+          eng::raster::draw_placed(again, placed, paints[k]);
+          EXPECT_EQ(first_difference(again, want), "") << "placed: " << where;
         }
+      }
 }
 
 // A shape pixel by pixel: a pixel is covered when the crossings of its row's centre line at
