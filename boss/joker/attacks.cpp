@@ -59,8 +59,9 @@ const AttackRow* row_of(double attack) {
 void Joker::make_attack() {
   if (attacked != 0) return;
   core::Global& gl = core::g();
-  const size_t m = static_cast<size_t>(myself);
-  if (m >= core::kMonsters) return;
+  const std::optional<size_t> slot = monster_slot();
+  if (!slot) return;
+  const size_t m = *slot;
   turns += 1;
   chaosdance += 1;
   if (chaosdance >= 9) chaosdance = 0;

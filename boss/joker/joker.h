@@ -3,6 +3,7 @@
 // picks the attack and makes it through one generator, answers the acts of the first hero,
 // reacts to hits and ends in a defeat or a spare. Its body (JokerBody) draws it.
 #include <array>
+#include <optional>
 
 #include "battle/base/families.h"
 #include "battle/battle_text.h"
@@ -46,6 +47,8 @@ class Joker : public battle::MonsterParent,
   eng::Id body = eng::noone;
 
   JokerBody* body_instance() const;
+  // `myself` as an index of the monster arrays, or none when it names no monster slot.
+  std::optional<size_t> monster_slot() const;
 
  private:
   void talk_start();

@@ -43,7 +43,9 @@ bool aims_at_all(double attack) {
 void Joker::talk_start() {
   core::Global& gl = core::g();
   eng::Runtime& r = eng::rt();
-  const size_t m = static_cast<size_t>(myself);
+  const std::optional<size_t> slot = monster_slot();
+  if (!slot) return;
+  const size_t m = *slot;
   JokerBody* b = body_instance();
   auto pose = [&](double lv) {
     if (b && lv >= 0) b->dancelv = lv;
@@ -95,10 +97,9 @@ void Joker::talk_start() {
 
 void Joker::choose_attack() {
   core::Global& gl = core::g();
-  const size_t m = static_cast<size_t>(myself);
   if (jturn >= 19) {
-    if (gl.monsterdf[m] > -10) gl.monsterdf[m] -= 3;
-    if (gl.monsterat[m] < 11) gl.monsterat[m] += 0.5;
+    if (double* df = core::slot(gl.monsterdf, myself); df && *df > -10) *df -= 3;
+    if (double* at = core::slot(gl.monsterat, myself); at && *at < 11) *at += 0.5;
     jattack = eng::choose<double>({0, 4, 7, 8, 10, 11, 12, 13, 13, 13});
   } else if (jturn >= 15) {
     jattack = jturn - 3;
@@ -144,6 +145,5 @@ void Joker::bullet_phase() {
   gl.typer = 6;
   gl.fc = 0;
   const JokerBody* b = body_instance();
-  const size_t m = static_cast<size_t>(myself);
-  gl.battlemsg[0] = boss::flavour_line(jturn, b ? b->dancelv : 0, gl.monsterstatus[m] == 1);
+  gl.battlemsg[0] = boss::flavour_line(jturn, b ? b->dancelv : 0, core::at_or(gl.monsterstatus, myself, 0) == 1);
 }
