@@ -227,7 +227,8 @@ void fade_back(DBulletController& gen, FinaleState& s) {
 
 }  // namespace
 
-void finale_fields(const FinaleState& s, eng::FieldSink& f) {
+void finale_fields(const DBulletController& gen, eng::FieldSink& f) {
+  const FinaleState& s = gen.finale;
   f("realtimer", s.realtimer);
   f("rank", s.rank);
   f("prevmake", s.prevmake);

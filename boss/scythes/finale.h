@@ -24,7 +24,8 @@ struct FinaleState {
   eng::Id strip = eng::noone, giant = eng::noone, whiteout = eng::noone;
 };
 
-void finale_fields(const FinaleState& s, eng::FieldSink& f);
+// The finale's state in the generator's dump.
+void finale_fields(const DBulletController& gen, eng::FieldSink& f);
 
 }  // namespace boss
 
