@@ -22,6 +22,8 @@
 #include "engine/sprite.h"
 #include "engine/system.h"
 
+namespace boss {
+
 namespace {
 
 constexpr double kPirouetteWait = 5;  // `actcon` while the spin's text shows
@@ -112,3 +114,5 @@ void Joker::act_results() {
     if (auto* c = r.first<battle::BattleController>()) battle::attackphase(*c);
   }
 }
+
+}  // namespace boss

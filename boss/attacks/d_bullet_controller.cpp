@@ -5,6 +5,8 @@
 #include "core/globals.h"
 #include "engine/runtime.h"
 
+namespace boss {
+
 void DBulletController::on_step() {
   btimer += 1;
   const boss::Attack* a = boss::attack_of_type(type);
@@ -40,3 +42,5 @@ void DBulletController::fields(eng::FieldSink& f) const {
   f("special", special);
   if (const boss::Attack* a = boss::attack_of_type(type); a && a->pattern.fields) a->pattern.fields(*this, f);
 }
+
+}  // namespace boss

@@ -6,6 +6,8 @@
 #include "battle/base/families.h"
 #include "boss/scythes/finale.h"
 
+namespace boss {
+
 class DBulletController : public battle::BulletGenParent {
   ENG_CLASS(DBulletController, battle::BulletGenParent)
  public:
@@ -25,3 +27,5 @@ class DBulletController : public battle::BulletGenParent {
   double special = 0;
   boss::FinaleState finale;  // the finale's own state
 };
+
+}  // namespace boss

@@ -1,9 +1,10 @@
 #pragma once
 // What the generator makes for each attack (the rows of boss/attacks/attack_table.h): one
 // spawn per call of an interval-paced pattern, or a step of a pattern with its own pace.
-class DBulletController;
 
 namespace boss {
+
+class DBulletController;
 
 // Suit bombs falling in beside the box.
 void mixed_bombs(DBulletController& gen);

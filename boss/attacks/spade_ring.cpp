@@ -9,6 +9,8 @@
 #include "engine/sprite.h"
 #include "engine/system.h"
 
+namespace boss {
+
 void SpadeRing::on_create() {
   active = 0;
   startang = boss::hard() ? static_cast<double>(eng::irandom_range(-8, 8)) : eng::random(360);
@@ -85,3 +87,5 @@ void SpadeRing::fields(eng::FieldSink& f) const {
   f("startspade", startspade);
   f("con", con);
 }
+
+}  // namespace boss

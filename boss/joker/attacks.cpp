@@ -7,6 +7,8 @@
 #include "core/sound.h"
 #include "engine/runtime.h"
 
+namespace boss {
+
 void Joker::make_attack() {
   if (attacked != 0) return;
   core::Global& gl = core::g();
@@ -41,3 +43,5 @@ void Joker::make_attack() {
   gl.monsterat[m] = at;
   attacked = 1;
 }
+
+}  // namespace boss

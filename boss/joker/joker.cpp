@@ -8,6 +8,8 @@
 #include "core/sound.h"
 #include "engine/runtime.h"
 
+namespace boss {
+
 namespace {
 constexpr double kBossKind = 20;
 }
@@ -109,3 +111,5 @@ void Joker::fields(eng::FieldSink& f) const {
   f.handle("battlewriter", battlewriter);
   spawned_fields(f);
 }
+
+}  // namespace boss

@@ -11,6 +11,8 @@
 #include "core/effects/spawned.h"
 #include "core/globals.h"
 
+namespace boss {
+
 class JokerBody;
 
 class Joker : public battle::MonsterParent,
@@ -61,3 +63,5 @@ class Joker : public battle::MonsterParent,
   void hit_reaction();
   void draw_highlight();
 };
+
+}  // namespace boss

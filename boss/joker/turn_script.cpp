@@ -16,6 +16,8 @@
 #include "engine/runtime.h"
 #include "engine/system.h"
 
+namespace boss {
+
 namespace {
 
 // HP thresholds that move the script on: at the position `from`, with HP at or below `ratio`
@@ -174,3 +176,5 @@ void Joker::bullet_phase() {
   const JokerBody* b = body_instance();
   gl.battlemsg[0] = boss::flavour_line(jturn, b ? b->dancelv : 0, core::at_or(gl.monsterstatus, myself, 0) == 1);
 }
+
+}  // namespace boss

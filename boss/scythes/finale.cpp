@@ -21,6 +21,7 @@
 #include "engine/system.h"
 
 namespace boss {
+
 namespace {
 
 // Stages (the generator's `special`).
@@ -242,10 +243,7 @@ void finale_fields(const DBulletController& gen, eng::FieldSink& f) {
   f.handle("whiteout", s.whiteout);
 }
 
-}  // namespace boss
-
 void finale_step(DBulletController& gen) {
-  using namespace boss;
   core::Global& gl = core::g();
   FinaleState& s = gen.finale;
   gl.sp = gl.hard_mode == 1 ? 11 : 10;
@@ -262,3 +260,5 @@ void finale_step(DBulletController& gen) {
   if (gen.special == kFadeBack) fade_back(gen, s);
   s.realtimer += 1;
 }
+
+}  // namespace boss

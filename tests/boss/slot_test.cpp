@@ -43,7 +43,7 @@ TEST(BossSlot, ABossOfNoMonsterSlotLeavesTheMonsterArraysAlone) {
     gl.monsterdf.fill(7);
     const core::Global before = gl;
 
-    Joker* j = r.create<Joker>(100, 100);
+    boss::Joker* j = r.create<boss::Joker>(100, 100);
     j->myself = myself;
     j->on_user(12);
     gl.mnfight = 1;  // the talk would start here
@@ -62,7 +62,7 @@ TEST(BossSlot, ABossOfNoMonsterSlotLeavesTheMonsterArraysAlone) {
     EXPECT_EQ(gl.flag, before.flag);
     EXPECT_EQ(j->talked, 0);
     EXPECT_EQ(j->turns, 0);
-    EXPECT_EQ(r.count<DBulletController>(), 0);
+    EXPECT_EQ(r.count<boss::DBulletController>(), 0);
   }
 }
 
