@@ -15,6 +15,11 @@ SDL_AudioDeviceID& device() {
   return d;
 }
 
+int& device_block() {
+  static int n = 0;
+  return n;
+}
+
 void callback(void*, Uint8* stream, int len) {
   eng::audio().mix(reinterpret_cast<float*>(stream), len / static_cast<int>(2 * sizeof(float)));
 }
@@ -31,7 +36,7 @@ void audio_open(bool headless) {
   want.freq = eng::kAudioRate;
   want.format = AUDIO_F32SYS;
   want.channels = 2;
-  want.samples = eng::kAudioBlock;
+  want.samples = kAudioDeviceBlock;
   want.callback = callback;
   SDL_AudioSpec have{};
   // No changes allowed: SDL converts to whatever the hardware takes.
@@ -41,8 +46,11 @@ void audio_open(bool headless) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }
+  device_block() = have.samples;
   SDL_PauseAudioDevice(device(), 0);
 }
+
+int audio_device_block() { return device() ? device_block() : 0; }
 
 int audio_frames_per_tick(double room_speed) {
   double speed = room_speed > 0 ? room_speed : 30;
@@ -57,6 +65,7 @@ void audio_close() {
   if (!device()) return;
   SDL_CloseAudioDevice(device());
   device() = 0;
+  device_block() = 0;
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 

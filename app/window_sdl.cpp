@@ -29,6 +29,7 @@ struct Win {
   unsigned centred = 0;                                  // centring requests carried out
   std::array<SDL_FingerID, eng::kTouchPoints> finger{};  // the finger on each touch point
   std::array<bool, eng::kTouchPoints> finger_down{};
+  WindowScaler scaler;
 };
 Win& win() {
   static Win w;
@@ -298,7 +299,11 @@ void window_present(const eng::Image& pic) {
   if (!w.renderer) {
     SDL_Surface* s = SDL_GetWindowSurface(w.window);  // a new one after each resize
     if (!s || fill_order(s->format->format) == 0 || (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0)) return;
-    scale_into(pic, {static_cast<uint32_t*>(s->pixels), s->pitch, s->w, s->h, fill_order(s->format->format) == 2});
+    // A surface SDL made anew (after a resize) holds nothing of what the scaler drew.
+    const bool fresh = s->userdata != &w.scaler;
+    s->userdata = &w.scaler;
+    w.scaler.scale(pic, {static_cast<uint32_t*>(s->pixels), s->pitch, s->w, s->h, fill_order(s->format->format) == 2},
+                   fresh);
     if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
     SDL_UpdateWindowSurface(w.window);
     return;

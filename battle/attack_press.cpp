@@ -110,7 +110,7 @@ void AttackPress::draw_bolts() {
     const double bx = x + kSpotX + boltspeed * d, by = y + kLaneHeight * boltchar[i];
     eng::draw_sprite_ext(bolt, 0, bx, by, 1, 1, 0, kWhite, d < 0 ? 1 + d / 3 : 1);
     if (d >= 0 && imagetimer == 0) {
-      Afterimage* trail = eng::rt().create<Afterimage>(bx, by);
+      core::Afterimage* trail = eng::rt().create<core::Afterimage>(bx, by);
       trail->sprite_index = bolt;
       trail->image_speed = 0;
       trail->image_alpha = kTrailAlpha;

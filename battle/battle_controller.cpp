@@ -372,5 +372,8 @@ void request_damagenoise() {
 void request_grazenoise() {
   eng::rt().with<BattleController>([](BattleController& c) { c.grazenoise = 1; });
 }
+void request_attackphase() {
+  if (BattleController* c = eng::rt().first<BattleController>()) attackphase(*c);
+}
 
 }  // namespace battle

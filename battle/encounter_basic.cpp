@@ -38,8 +38,8 @@ void EncounterBasic::on_create() {
   // The field pictures stand still where the actors were; the actors hide for the battle.
   const int wenda_walk = core::walk_sprites(2).rsprite();
   auto place = [&](int i, const eng::Instance& actor, int sprite) {
-    Marker* m =
-        dark_marker(*this, actor.x, actor.y, sprite == wenda_walk ? eng::sprite_find("spr_wendar_wall") : sprite);
+    core::Marker* m =
+        core::dark_marker(*this, actor.x, actor.y, sprite == wenda_walk ? eng::sprite_find("spr_wendar_wall") : sprite);
     const double dist = std::hypot(gl.heromakex[i] - m->x, gl.heromakey[i] - m->y);
     m->move_towards_point(gl.heromakex[i], gl.heromakey[i], dist / 20);
     m->depth = 200 - 20 * i;
@@ -64,15 +64,15 @@ void EncounterBasic::on_step() {
   if (timer <= kDashSteps) {
     if (gl.flag[core::flags::kBattleMusic] == 1) core::snd_pause(gl.currentsong[1]);
     if (timer < kDashSteps) {
-      for (eng::Id id : marker)
-        if (eng::Instance* m = r.find(id)) afterimage_spawn(*m)->image_alpha = 0.5;
+      for (eng::Id mark : marker)
+        if (eng::Instance* m = r.find(mark)) core::afterimage_spawn(*m)->image_alpha = 0.5;
     } else {
       strike_pose();
     }
     return;
   }
   if (timer == kDashSteps + kPoseSteps) {
-    for (eng::Id id : marker) r.destroy(id);
+    for (eng::Id mark : marker) r.destroy(mark);
     r.create<BattleController>(0, 0);
     r.destroy(this);
   }

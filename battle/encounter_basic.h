@@ -8,7 +8,7 @@
 
 namespace battle {
 
-class EncounterBasic : public eng::Instance, public SpawnedEffects {
+class EncounterBasic : public eng::Instance, public core::SpawnedEffects {
   ENG_CLASS(EncounterBasic, eng::Instance)
  public:
   static constexpr double kDashSteps = 10;

@@ -26,7 +26,7 @@ void EndBattle::on_create() {
   gl.tension = 0;
   if (walks_back()) {
     auto walk = [&](int i, const eng::Instance& actor, int sprite) {
-      Marker* m = dark_marker(*this, gl.heromakex[i], gl.heromakey[i], sprite);
+      core::Marker* m = core::dark_marker(*this, gl.heromakex[i], gl.heromakey[i], sprite);
       m->move_towards_point(actor.x, actor.y, std::hypot(actor.x - m->x, actor.y - m->y) / 10);
       m->depth = 200 - 20 * i;
       marker[i] = m->id;
@@ -56,7 +56,7 @@ void EndBattle::on_alarm(int n) {
   }
   r.with<core::CaterpillarChara>([](core::CaterpillarChara& c) { c.visible = true; });
   if (walks_back())
-    for (eng::Id id : marker) r.destroy(id);
+    for (eng::Id mark : marker) r.destroy(mark);
   if (gl.specialbattle == 0 || gl.specialbattle == 2) gl.interact = 0;
   if (gl.flag[core::flags::kBattleMusic] == 1) {
     core::snd_free(gl.batmusic[0]);

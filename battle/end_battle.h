@@ -8,7 +8,7 @@
 
 namespace battle {
 
-class EndBattle : public eng::Instance, public SpawnedEffects {
+class EndBattle : public eng::Instance, public core::SpawnedEffects {
   ENG_CLASS(EndBattle, eng::Instance)
  public:
   void on_create() override;

@@ -161,7 +161,7 @@ void endcombat(BattleController& self) {
           place(*follower, k + 1);
           core::caterpillar_interpolate(*follower);
         }
-      pan_to_obj(self, leader->id, 30);
+      core::pan_to_obj(self, leader->id, 30);
     }
   }
   r.create<EndBattle>(0, 0);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/audio_sdl.h"
 #include "bench/bench.h"
 #include "engine/audio.h"
 #include "engine/audio_synth.h"
@@ -55,9 +56,10 @@ BENCH(mix) {
   for (int i = 0; i < ticks; ++i) m.mix(buf.data(), frames_per_tick);
   double dt = bench::now() - t0;
   double per_tick_ms = dt * 1000 / ticks;
+  const int block = app::kAudioDeviceBlock;
   std::printf(
-      "mix: %d voices + %d streams: %.3f ms per game frame (1470 frames), %.3f ms per 1024-frame "
-      "callback, %.2f%% of real time\n",
-      m.active_voices() - streams, streams, per_tick_ms, per_tick_ms * 1024 / frames_per_tick,
-      100 * dt / (ticks / 30.0));
+      "mix: %d voices + %d streams: %.3f ms per game frame (%d frames), %.3f ms per %d-frame "
+      "device callback (which lasts %.1f ms), %.2f%% of real time\n",
+      m.active_voices() - streams, streams, per_tick_ms, frames_per_tick, per_tick_ms * block / frames_per_tick, block,
+      1000.0 * block / eng::kAudioRate, 100 * dt / (ticks / 30.0));
 }

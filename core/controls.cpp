@@ -4,20 +4,31 @@
 #include <string>
 
 #include "engine/ini.h"
+#include "engine/input.h"
 
 namespace core {
+namespace {
+// The engine's pseudo-keys "no key" and "any key" (and the fractions the slot poll truncates to
+// them) are no key a player presses: a file that binds one gets the slot's default.
+double key_binding(double v, double def) { return v >= eng::vk_nokey && v < eng::vk_anykey + 1 ? def : v; }
+}  // namespace
 
 void controls_default() {
   Global& gl = g();
-  gl.input_k = kDefaultKeys;
-  gl.input_g = kDefaultButtons;
+  controls_builtin();
   eng::IniFile ini;
   if (!ini.load("controls.ini")) return;
   for (int i = 0; i < kSlots; ++i) {
     std::string key = std::to_string(i);
-    gl.input_k[i] = ini.read_real("KEYBOARD_CONTROLS", key, gl.input_k[i]);
+    gl.input_k[i] = key_binding(ini.read_real("KEYBOARD_CONTROLS", key, gl.input_k[i]), gl.input_k[i]);
     gl.input_g[i] = ini.read_real("GAMEPAD_CONTROLS", key, gl.input_g[i]);
   }
+}
+
+void controls_builtin() {
+  Global& gl = g();
+  gl.input_k = kDefaultKeys;
+  gl.input_g = kDefaultButtons;
 }
 
 namespace {

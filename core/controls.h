@@ -17,6 +17,8 @@ constexpr std::array<double, kSlots> kDefaultButtons{1, 3, 0, 2, 13, 12, 15, 999
 
 // Both binding arrays to the defaults, then each binding the file "controls.ini" holds.
 void controls_default();
+// Both binding arrays to the built-in defaults alone, whatever the file holds.
+void controls_builtin();
 // Fills `asc_def`.
 void ascii_input_names();
 // The name shown for a key code: its `asc_def` entry, "键" and the number for a code without

@@ -21,7 +21,7 @@ void core_setup() {
   core::register_sprites();
   core::add_rooms();
   core::register_global_dumper();
-  effects_setup();
+  core::effects_setup();
   core::sound_setup();
   text::text_setup();
   dialogue::dialogue_setup();

@@ -107,16 +107,20 @@ struct Mixer::Decoder {
 struct Mixer::Voice {
   VoiceId id = -1;  // -1: free
   SoundId sound = -1;
-  Sound* snd = nullptr;
+  std::shared_ptr<Sound> snd;  // kept while a stopped voice fades, even if the sound is freed
   int priority = 0;
   bool loop = false, paused = false;
   Ramp gain;
+  Ramp gate;  // 1; falls to 0 once the voice is stopped
   double pitch = 1;
   double pos = 0;
   std::unique_ptr<Decoder> dec;
 };
 
 namespace {
+// Stopped voices beyond this many are cut, the oldest first (a burst of stops, a reset).
+constexpr size_t kMaxFading = 64;
+
 // Pitch 0 holds a voice; past 64 a stream would have to decode whole files per frame.
 double sane_pitch(double p) { return p >= 0 ? std::min(p, 64.0) : 0.0; }
 
@@ -147,13 +151,27 @@ Mixer::Voice* Mixer::voice_(VoiceId v) const {
 void Mixer::stop_(Voice& v) {
   v.id = -1;
   v.sound = -1;
-  v.snd = nullptr;
+  v.snd.reset();
   v.dec.reset();
+}
+
+void Mixer::release_(Voice& v) {
+  if (v.id < 0) return;
+  if (!v.paused) {
+    auto f = std::make_unique<Voice>(std::move(v));
+    f->id = -1;
+    f->gate.target = 0;
+    f->gate.left = kStopFadeFrames;
+    f->gate.step = -f->gate.value / kStopFadeFrames;
+    if (fading_.size() >= kMaxFading) fading_.erase(fading_.begin());
+    fading_.push_back(std::move(f));
+  }
+  stop_(v);
 }
 
 SoundId Mixer::add_pcm(std::shared_ptr<const Pcm> pcm, int group) {
   std::lock_guard<std::mutex> l(m_);
-  auto s = std::make_unique<Sound>();
+  auto s = std::make_shared<Sound>();
   s->id = next_sound_++;
   s->group = std::clamp(group, 0, kAudioGroups - 1);
   s->pcm = std::move(pcm);
@@ -182,7 +200,7 @@ SoundId Mixer::open_stream_bytes(std::vector<uint8_t> bytes, const std::string& 
   }
   stb_vorbis_close(v);
   std::lock_guard<std::mutex> l(m_);
-  auto s = std::make_unique<Sound>();
+  auto s = std::make_shared<Sound>();
   s->id = next_sound_++;
   s->group = std::clamp(group, 0, kAudioGroups - 1);
   s->ogg = std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
@@ -196,7 +214,7 @@ void Mixer::free_sound(SoundId s) {
   std::lock_guard<std::mutex> l(m_);
   if (!sound_(s)) return;
   for (auto& v : voices_)
-    if (v->id >= 0 && v->sound == s) stop_(*v);
+    if (v->id >= 0 && v->sound == s) release_(*v);
   sounds_.erase(s);
 }
 
@@ -277,15 +295,16 @@ VoiceId Mixer::play(SoundId s, int priority, bool loop) {
     for (auto& v : voices_)
       if (!slot || v->priority < slot->priority || (v->priority == slot->priority && v->id < slot->id)) slot = v.get();
     if (!slot || slot->priority > priority) return id;  // everything playing matters more
-    stop_(*slot);
+    release_(*slot);
   }
   slot->id = id;
   slot->sound = s;
-  slot->snd = p;
+  slot->snd = sounds_.find(s)->second;
   slot->priority = priority;
   slot->loop = loop;
   slot->paused = false;
   slot->gain = Ramp{};
+  slot->gate = Ramp{};
   slot->pitch = 1;
   slot->pos = 0;
   slot->dec = std::move(dec);
@@ -306,19 +325,18 @@ bool Mixer::sound_active(SoundId s) const {
 
 void Mixer::stop(VoiceId v) {
   std::lock_guard<std::mutex> l(m_);
-  if (Voice* p = voice_(v)) stop_(*p);
+  if (Voice* p = voice_(v)) release_(*p);
 }
 
 void Mixer::stop_sound(SoundId s) {
   std::lock_guard<std::mutex> l(m_);
   for (auto& v : voices_)
-    if (v->id >= 0 && v->sound == s) stop_(*v);
+    if (v->id >= 0 && v->sound == s) release_(*v);
 }
 
 void Mixer::stop_all() {
   std::lock_guard<std::mutex> l(m_);
-  for (auto& v : voices_)
-    if (v->id >= 0) stop_(*v);
+  for (auto& v : voices_) release_(*v);
 }
 
 void Mixer::pause(VoiceId v, bool paused) {
@@ -402,26 +420,34 @@ int Mixer::active_voices() const {
   return n;
 }
 
+int Mixer::fading_voices() const {
+  std::lock_guard<std::mutex> l(m_);
+  return static_cast<int>(fading_.size());
+}
+
 void Mixer::set_voice_count(int n) {
   std::lock_guard<std::mutex> l(m_);
   voices_.clear();
+  fading_.clear();
   for (int i = 0; i < std::max(1, n); ++i) voices_.push_back(std::make_unique<Voice>());
 }
 
 void Mixer::reset() {
   std::lock_guard<std::mutex> l(m_);
   for (auto& v : voices_) stop_(*v);
+  fading_.clear();
   sounds_.clear();
   for (Ramp& g : groups_) g = Ramp{};
   master_ = Ramp{};
 }
 
-// Adds one voice into `out` for `frames` frames; `bus` holds group x master per frame.
-void Mixer::mix_voice_(Voice& v, float* out, int frames, const float* bus) {
+// Adds one voice into `out` for `frames` frames; `bus` holds group x master per frame. False
+// once the play has run out of samples.
+bool Mixer::mix_voice_(Voice& v, float* out, int frames, const float* bus) {
   Sound& s = *v.snd;
   if (v.paused) {
     v.gain.advance(frames);
-    return;
+    return true;
   }
   Decoder* d = v.dec.get();
   const Pcm* pcm = s.pcm.get();
@@ -454,7 +480,7 @@ void Mixer::mix_voice_(Voice& v, float* out, int frames, const float* bus) {
       bl = j >= 0 ? data[j * ch] : 0.f;
       br = j >= 0 ? data[j * ch + ch - 1] : 0.f;
     }
-    float g = static_cast<float>(s.gain.at(k) * v.gain.at(k)) * bus[k];
+    float g = static_cast<float>(s.gain.at(k) * v.gain.at(k) * v.gate.at(k)) * bus[k];
     out[2 * k] += (al + (bl - al) * fr) * g;
     out[2 * k + 1] += (ar + (br - ar) * fr) * g;
     v.pos += step;
@@ -468,8 +494,9 @@ void Mixer::mix_voice_(Voice& v, float* out, int frames, const float* bus) {
     }
   }
   if (d && !ended) d->drop_before(static_cast<int64_t>(v.pos) - 1);
-  if (ended) stop_(v);
-  else v.gain.advance(frames);
+  v.gain.advance(frames);
+  v.gate.advance(frames);
+  return !ended;
 }
 
 void Mixer::mix(float* out, int frames) {
@@ -482,18 +509,24 @@ void Mixer::mix(float* out, int frames) {
     std::array<bool, kAudioGroups> used{};
     for (auto& v : voices_)
       if (v->id >= 0) used[v->snd->group] = true;
+    for (auto& v : fading_) used[v->snd->group] = true;
     for (int gi = 0; gi < kAudioGroups; ++gi) {
       if (!used[gi]) continue;
       float* b = &scratch_[static_cast<size_t>(gi) * kAudioBlock];
       for (int k = 0; k < n; ++k) b[k] = static_cast<float>(groups_[gi].at(k) * master_.at(k));
     }
+    auto bus = [&](const Voice& v) { return &scratch_[static_cast<size_t>(v.snd->group) * kAudioBlock]; };
     for (auto& v : voices_)
-      if (v->id >= 0) mix_voice_(*v, out, n, &scratch_[static_cast<size_t>(v->snd->group) * kAudioBlock]);
+      if (v->id >= 0 && !mix_voice_(*v, out, n, bus(*v))) stop_(*v);
+    std::erase_if(fading_, [&](std::unique_ptr<Voice>& v) {
+      const int left = static_cast<int>(std::min<int64_t>(n, v->gate.left));
+      return !mix_voice_(*v, out, left, bus(*v)) || v->gate.left == 0;
+    });
     for (auto& [id, s] : sounds_) s->gain.advance(n);
     for (Ramp& g : groups_) g.advance(n);
     master_.advance(n);
     // A source sample that is not a number would spread through the device: silence it.
-    for (int k = 0; k < 2 * n; ++k) out[k] = std::isfinite(out[k]) ? std::clamp(out[k], -1.f, 1.f) : 0.f;
+    for (int k = 0; k < 2 * n; ++k) out[k] = std::isfinite(out[k]) ? soft_limit(out[k]) : 0.f;
     out += 2 * n;
     frames -= n;
   }
@@ -507,6 +540,15 @@ void Mixer::mix_silent(int frames) {
     if (tap_) tap_(buf, n);
     frames -= n;
   }
+}
+
+float soft_limit(float x) {
+  const float a = std::fabs(x);
+  if (!(a > kLimitKnee)) return x;
+  // knee + room x d / (1 + d), written so that a huge d gives full scale, not a NaN.
+  constexpr float room = 1 - kLimitKnee, below_full = 0.99999994f;
+  const float d = (a - kLimitKnee) / room;
+  return std::copysign(std::min(kLimitKnee + room * (1 - 1 / (1 + d)), below_full), x);
 }
 
 Mixer& audio() {

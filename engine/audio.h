@@ -12,6 +12,11 @@
 // overflows the mix; a gain or pitch that is not a number is ignored.
 // A voice of a freed sound stops; ids of sounds and voices are never reused, so a stale id
 // names nothing and every operation on it does nothing.
+// A stopped voice (stopped, its sound freed, or giving way to a more important play) is gone
+// for every query at once, but it is heard fading out over kStopFadeFrames, as a cut at full
+// level would click. A play that ends by itself ends as its samples do.
+// The sum is bent softly towards full scale above kLimitKnee instead of clipping, so loud
+// moments keep below full scale and everything quieter passes unchanged.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -23,8 +28,10 @@
 
 namespace eng {
 
-constexpr int kAudioRate = 44100;  // output frames per second, stereo
-constexpr int kAudioBlock = 1024;  // frames per device callback
+constexpr int kAudioRate = 44100;                  // output frames per second, stereo
+constexpr int kAudioBlock = 1024;                  // frames the mixer renders at a time
+constexpr int kStopFadeFrames = kAudioRate / 200;  // 5 ms
+constexpr float kLimitKnee = 0.9f;
 constexpr int kAudioGroups = 8;
 constexpr double kMaxGain = 64;
 // A music file longer than this is no track (an hour of a plain stereo stream is about 60 MB).
@@ -98,7 +105,7 @@ class Mixer {
   void set_master_gain(double gain, double ms = 0);
   double master_gain() const;
 
-  // Output: adds nothing, writes `frames` interleaved stereo frames, clipped to [-1, 1].
+  // Output: adds nothing, writes `frames` interleaved stereo frames, within (-1, 1).
   void mix(float* out, int frames);
   // Mixes into nothing: time passes, voices advance and end, as if a device had played them.
   void mix_silent(int frames);
@@ -106,6 +113,7 @@ class Mixer {
   using Tap = std::function<void(const float* stereo, int frames)>;
   void set_silent_tap(Tap tap) { tap_ = std::move(tap); }
   int active_voices() const;
+  int fading_voices() const;  // stopped voices still being heard
   int voice_count() const { return static_cast<int>(voices_.size()); }
   void set_voice_count(int n);  // stops everything playing
   // Frees every sound, stops every voice, gains back to 1 (tests, program restart).
@@ -118,11 +126,13 @@ class Mixer {
   Sound* sound_(SoundId s) const;
   Voice* voice_(VoiceId v) const;
   void stop_(Voice& v);
-  void mix_voice_(Voice& v, float* out, int frames, const float* bus);
+  void release_(Voice& v);
+  bool mix_voice_(Voice& v, float* out, int frames, const float* bus);
 
   mutable std::mutex m_;
-  std::map<SoundId, std::unique_ptr<Sound>> sounds_;
+  std::map<SoundId, std::shared_ptr<Sound>> sounds_;
   std::vector<std::unique_ptr<Voice>> voices_;
+  std::vector<std::unique_ptr<Voice>> fading_;  // stopped voices fading out, oldest first
   std::array<Ramp, kAudioGroups> groups_{};
   Ramp master_{};
   SoundId next_sound_ = 1;
@@ -130,6 +140,9 @@ class Mixer {
   std::vector<float> scratch_;
   Tap tap_;
 };
+
+// Bends a sample above kLimitKnee smoothly (the slope is 1 at the knee) towards full scale.
+float soft_limit(float x);
 
 // The mixer of the process (never destroyed, so holders freed at exit may still use it).
 Mixer& audio();

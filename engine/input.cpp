@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace eng {
@@ -34,6 +35,7 @@ struct InputState {
   std::array<Pad, kPads> pads;
   std::array<Touch, kTouchPoints> touch;
   bool touch_screen = false;
+  std::function<void()> on_touch_screen;
   std::vector<VirtualKey> vkeys;
 };
 
@@ -162,7 +164,13 @@ double gamepad_axis_value(int pad, int axis) {
   return in().pads[pad].axis[axis];
 }
 
-void input_set_touch_screen() { in().touch_screen = true; }
+void input_set_touch_screen() {
+  InputState& s = in();
+  if (s.touch_screen) return;
+  s.touch_screen = true;
+  if (s.on_touch_screen) s.on_touch_screen();
+}
+void input_on_touch_screen(std::function<void()> fn) { in().on_touch_screen = std::move(fn); }
 bool touch_screen_present() { return in().touch_screen; }
 
 bool touch_check(int n) { return n >= 0 && n < kTouchPoints && in().touch[n].cur; }

@@ -2,6 +2,7 @@
 // Keyboard (Windows virtual-key codes), gamepads (raw button indices), touch points,
 // virtual keys and simulated key presses. State is sampled once per frame by input_begin_frame().
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace eng {
@@ -51,6 +52,9 @@ double gamepad_axis_value(int pad, int axis);
 // sees a finger (the mouse standing in for touch point 0 does not count); it stays so.
 void input_set_touch_screen();
 bool touch_screen_present();
+// Runs `fn` when the machine first shows a touch screen, before the frame that sees it samples
+// its touches: virtual keys it adds already answer to the finger that showed the screen.
+void input_on_touch_screen(std::function<void()> fn);
 
 // Touch points in 640x480 overlay coordinates.
 bool touch_check(int n);

@@ -7,6 +7,8 @@
 #include "engine/sprite.h"
 #include "engine/system.h"
 
+namespace frontend {
+
 void FloatingCaption::start(const char* sprite, double anchor) {
   sprite_index = eng::sprite_find(sprite);
   anchorY = anchor;
@@ -33,3 +35,5 @@ void FloatingCaption::fields(eng::FieldSink& f) const {
   f("timer", timer);
   f("hue", hue);
 }
+
+}  // namespace frontend

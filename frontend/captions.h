@@ -2,6 +2,8 @@
 // The three captions that float over the setup room, bobbing, tilting and cycling their hue.
 #include "engine/instance.h"
 
+namespace frontend {
+
 // What the three share; each caption is a class of its own with its picture and height.
 class FloatingCaption : public eng::Instance {
   ENG_CLASS(FloatingCaption, eng::Instance)
@@ -32,3 +34,5 @@ class SetupDone : public FloatingCaption {
  public:
   void on_create() override { start("spr_setup_done", 360); }
 };
+
+}  // namespace frontend

@@ -8,6 +8,8 @@
 #include "engine/runtime.h"
 #include "engine/system.h"
 
+namespace frontend {
+
 const char* const kCreditsText =
     "ZORBO: THE JESTER'S GAME  (C) 2024-2025 Quillmark7. Every picture, sound and tune was made for this game.";
 const char* const kCredits2Text =
@@ -81,3 +83,5 @@ void Credits2::fields(eng::FieldSink& f) const {
   f("sin_amp", sin_amp);
   f("message", message);
 }
+
+}  // namespace frontend

@@ -5,6 +5,8 @@
 
 #include "engine/instance.h"
 
+namespace frontend {
+
 // The notice itself; the second line's last year is one later than the first's.
 extern const char* const kCreditsText;
 extern const char* const kCredits2Text;
@@ -37,3 +39,5 @@ class Credits2 : public Credits {
   void on_draw() override;
   void fields(eng::FieldSink& f) const override;
 };
+
+}  // namespace frontend

@@ -7,6 +7,8 @@
 #include "engine/runtime.h"
 #include "engine/sprite.h"
 
+namespace frontend {
+
 namespace {
 double width_of(int spr) {
   const eng::Sprite* s = eng::sprite_get(spr);
@@ -30,10 +32,10 @@ void ExitMessage::on_create() {
 
 void ExitMessage::on_step() {
   if (timer == kIn) {
-    move_to_point_over_time(*this, 0, 0, kSlide);
+    core::move_to_point_over_time(*this, 0, 0, kSlide);
     core::snd_play(kSound);
   }
-  if (timer == kOut) move_to_point_over_time(*this, -width_of(sprite_index), 0, kSlide);
+  if (timer == kOut) core::move_to_point_over_time(*this, -width_of(sprite_index), 0, kSlide);
   if (timer > kGone) eng::rt().destroy(this);
   timer += 1;
   hue = hue < 255 ? hue + 1 : 0;
@@ -49,3 +51,5 @@ void ExitMessage::fields(eng::FieldSink& f) const {
   f("timer", timer);
   f("hue", hue);
 }
+
+}  // namespace frontend

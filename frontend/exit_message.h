@@ -3,6 +3,8 @@
 // give the fight up, and slides out again.
 #include "engine/instance.h"
 
+namespace frontend {
+
 class ExitMessage : public eng::Instance {
   ENG_CLASS(ExitMessage, eng::Instance)
  public:
@@ -17,3 +19,5 @@ class ExitMessage : public eng::Instance {
   void on_draw() override;
   void fields(eng::FieldSink& f) const override;
 };
+
+}  // namespace frontend

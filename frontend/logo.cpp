@@ -12,6 +12,8 @@
 #include "engine/sprite.h"
 #include "engine/system.h"
 
+namespace frontend {
+
 namespace {
 using namespace core::colours;
 constexpr int kLogoSound = 75;
@@ -114,7 +116,7 @@ void PROCESS_LOGO::on_create() {
 
 void PROCESS_LOGO::on_step() {
   if (core::button1_p() && skipped == 0) {
-    FadeOut* f = eng::rt().create<FadeOut>(0, 0);
+    core::FadeOut* f = eng::rt().create<core::FadeOut>(0, 0);
     f->fadespeed = kSkipFade;
     core::snd_volume(NOISE, 0, 20);
     skipped = 1;
@@ -179,3 +181,5 @@ void PROCESS_CHAOS::fields(eng::FieldSink& f) const {
   f("logo_alpha", logo_alpha);
   f("overall_yoff", overall_yoff);
 }
+
+}  // namespace frontend

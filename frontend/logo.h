@@ -3,6 +3,8 @@
 // centre piece spiral out around the heart. The second logo below it runs the same clocks.
 #include "engine/instance.h"
 
+namespace frontend {
+
 // The animation clocks both logos keep, advanced in their draw handlers.
 struct LogoClock {
   double PHASE = 0;       // 0 converge, 1 hold, 2 radiate
@@ -66,3 +68,5 @@ class PROCESS_CHAOS : public eng::Instance {
  private:
   int centre_ = -1;
 };
+
+}  // namespace frontend

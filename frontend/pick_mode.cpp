@@ -4,6 +4,8 @@
 #include "engine/runtime.h"
 #include "engine/sprite.h"
 
+namespace frontend {
+
 void PickMode::on_create() {
   sprite_index = eng::sprite_find("spr_pickmode");
   image_speed = 0.175;
@@ -12,3 +14,5 @@ void PickMode::on_create() {
 }
 
 void PickMode::on_step() { visible = core::g().menuno <= 0; }
+
+}  // namespace frontend

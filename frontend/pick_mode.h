@@ -3,9 +3,13 @@
 // was opened, hidden while any page is open.
 #include "engine/instance.h"
 
+namespace frontend {
+
 class PickMode : public eng::Instance {
   ENG_CLASS(PickMode, eng::Instance)
  public:
   void on_create() override;
   void on_step() override;
 };
+
+}  // namespace frontend

@@ -16,6 +16,7 @@
 #include "frontend/warning.h"
 
 void frontend_setup() {
+  using namespace frontend;
   eng::Runtime& r = eng::rt();
   r.register_class<PROCESS_MESSAGE>();
   r.register_class<PROCESS_LOGO>();

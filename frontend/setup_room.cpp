@@ -9,6 +9,8 @@
 #include "engine/system.h"
 #include "frontend/captions.h"
 
+namespace frontend {
+
 namespace {
 constexpr int kBackspace = 8;
 constexpr int kSelectSound = 20;
@@ -22,7 +24,7 @@ void SetupRoom::on_create() {
   done = 0;
   done_buffer = kEntryLock;
   hue = 0;
-  r.create<FadeIn>(0, 0);
+  r.create<core::FadeIn>(0, 0);
   r.create<SetupWelcome>(0, 0);
   r.create<SetupMessage>(0, 0);
   r.create<SetupDone>(0, 0);
@@ -45,7 +47,7 @@ void SetupRoom::on_step() {
   if (done == 1) {
     if (setup_room_departs_to_unused()) r.room_goto("room_unused");
     gl.interact = 1;
-    r.create<FadeOut>(0, 0);
+    r.create<core::FadeOut>(0, 0);
     core::snd_play(kSelectSound);
     done = 2;
     alarm[0] = kLeaveWait;
@@ -72,3 +74,5 @@ void SetupRoom::fields(eng::FieldSink& f) const {
   f("mus", mus);
   f("vol", vol);
 }
+
+}  // namespace frontend

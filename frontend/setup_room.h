@@ -3,6 +3,8 @@
 // the entry lock has run out and the party menu is on its top bar) to leave for the fight.
 #include "engine/instance.h"
 
+namespace frontend {
+
 class SetupRoom : public eng::Instance {
   ENG_CLASS(SetupRoom, eng::Instance)
  public:
@@ -26,3 +28,5 @@ class SetupRoom : public eng::Instance {
 // The rare departure to the monologue room: after the first fight of the run, one draw of a
 // whole number 0..100 that comes out 100. Draws nothing before the first fight.
 bool setup_room_departs_to_unused();
+
+}  // namespace frontend

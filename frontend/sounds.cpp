@@ -2,6 +2,8 @@
 
 #include "core/sound.h"
 
+namespace frontend {
+
 namespace {
 // A rising major arpeggio over a soft pad with a breath of air, long enough to carry the
 // logo's hold; and a short swish with a ping for the banner sliding in.
@@ -22,3 +24,5 @@ const core::SoundRow kRows[] = {
 }  // namespace
 
 void frontend_sounds() { core::sounds_add(kRows); }
+
+}  // namespace frontend

@@ -7,6 +7,8 @@
 #include "engine/input.h"
 #include "engine/runtime.h"
 
+namespace frontend {
+
 namespace {
 constexpr const char* kWarning = "警告：# #此游戏包含#可能引发光敏性癫痫#或晕动病的图像。";
 constexpr const char* kAuthor = "Made by Quillmark7";
@@ -16,14 +18,14 @@ const char* warning_next_room() { return core::g().idiot_baby_mode == 1 ? "heh_i
 
 void PROCESS_MESSAGE::on_create() {
   timer_max = kFrames;
-  eng::rt().create<FadeIn>(0, 0);
+  eng::rt().create<core::FadeIn>(0, 0);
 }
 
 void PROCESS_MESSAGE::on_step() {
   eng::Runtime& r = eng::rt();
   if (timer_max > 0) timer_max -= 1;
   else r.room_goto(warning_next_room());
-  if (timer_max == kFadeAt) r.create<FadeOut>(0, 0);
+  if (timer_max == kFadeAt) r.create<core::FadeOut>(0, 0);
   if (eng::keyboard_check_pressed(eng::vk_anykey)) r.room_goto(warning_next_room());
 }
 
@@ -46,3 +48,5 @@ void PROCESS_MESSAGE::on_draw() {
 }
 
 void PROCESS_MESSAGE::fields(eng::FieldSink& f) const { f("timer_max", timer_max); }
+
+}  // namespace frontend

@@ -4,6 +4,8 @@
 // stats file was edited in the players' favour.
 #include "engine/instance.h"
 
+namespace frontend {
+
 class PROCESS_MESSAGE : public eng::Instance {
   ENG_CLASS(PROCESS_MESSAGE, eng::Instance)
  public:
@@ -20,3 +22,5 @@ class PROCESS_MESSAGE : public eng::Instance {
 
 // The room the warning leads to: "heh_idiot_baby" when `idiot_baby_mode` is 1, else "PLACE_LOGO".
 const char* warning_next_room();
+
+}  // namespace frontend

@@ -1,5 +1,6 @@
 #include "touch/setup.h"
 
+#include "engine/input.h"
 #include "engine/runtime.h"
 #include "touch/controller.h"
 #include "touch/mobile_controls.h"
@@ -14,4 +15,9 @@ void touch_setup() {
   r.register_class<touch::MobileControls>();
   r.register_class<touch::MobileControlsButton>();
   touch::touch_sounds();
+  // The finger that shows the machine has a touch screen also presses what it lands on.
+  eng::input_on_touch_screen([] {
+    eng::rt().with<touch::MobileControls>([](touch::MobileControls& l) { l.arm(); });
+    eng::rt().with<touch::MobileControlsButton>([](touch::MobileControlsButton& l) { l.arm(); });
+  });
 }

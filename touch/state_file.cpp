@@ -1,12 +1,14 @@
 #include "touch/state_file.h"
 
+#include <cmath>
+
 #include "core/globals.h"
 
 namespace touch {
 
 double ui_state_from(const eng::IniFile& f) {
   double s = f.read_real("UI", "state", 1);
-  return s == 1 || s == 2 || s == 3 ? s : 1;
+  return std::isfinite(s) && s == std::floor(s) ? s : 1;
 }
 
 void ui_state_load() {

@@ -129,9 +129,12 @@ void TouchLayout::drop_key(int& slot) {
   slot = -1;
 }
 
-void TouchLayout::on_step() {
-  // A touch screen found after this layout last registered: the keys a room start makes.
+void TouchLayout::arm() {
   if (!armed_ && eng::touch_screen_present()) on_room_start();
+}
+
+void TouchLayout::on_step() {
+  arm();  // a touch screen found after this layout last registered
   movement_step();
   if (eng::keyboard_check_pressed(kSettingsKey)) settings_pressed();
   if (edit == 0) {

@@ -21,6 +21,8 @@ class TouchLayout : public eng::Instance {
   void on_step() override;
   void on_draw_gui() override;
   void fields(eng::FieldSink& f) const override;
+  // Registers the keys a room start makes, unless they were last registered with a touch screen.
+  void arm();
 
   LayoutValues values;
   double edit = 0;         // 0 playing, 1 editing, 2 editing after a second press

@@ -49,7 +49,7 @@ void damage_hero(BulletParent& self) {
   const int slot = static_cast<int>(self.target);
   const int h = hero_in(slot);
   const double d = hit_damage(self.damage, gl.battledf[slot], gl.charaction[slot] == kDefending);
-  if (!r.exists<Shake>()) r.create<Shake>(0, 0);
+  if (!r.exists<core::Shake>()) r.create<core::Shake>(0, 0);
   HeroParent* actor = r.find_as<HeroParent>(gl.charinstance[slot]);
   if (actor) {
     actor->hurt = 1;

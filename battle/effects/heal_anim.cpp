@@ -47,7 +47,7 @@ void HealAnim::on_step() {
   }
   if (t <= kLastSpawn) {
     for (int i = 0; i < 2; ++i) {
-      Marker* m =
+      core::Marker* m =
           starlist.add(static_cast<int>(particlesprite), left_ + eng::random(areaw_), top_ + eng::random(areah_));
       m->image_blend = static_cast<uint32_t>(particlecolor);
       m->image_angle = eng::random(360);

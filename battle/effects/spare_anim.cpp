@@ -52,7 +52,8 @@ void SpareAnim::on_draw() {
     const double w = s ? s->width * image_xscale : 0, h = s ? s->height * image_yscale : 0;
     const double left = x - (s ? s->xorigin * image_xscale : 0), top = y - (s ? s->yorigin * image_yscale : 0);
     for (int i = 0; i < 2; ++i) {
-      Marker* m = starlist.add(eng::sprite_find("spr_sparestar_anim"), left + eng::random(w), top + eng::random(h));
+      core::Marker* m =
+          starlist.add(eng::sprite_find("spr_sparestar_anim"), left + eng::random(w), top + eng::random(h));
       m->set_hspeed(-3);
       m->gravity = 0.5;
       m->gravity_direction = 0;

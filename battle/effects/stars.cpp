@@ -6,8 +6,8 @@
 
 namespace battle {
 
-Marker* StarList::add(int sprite, double x, double y) {
-  Marker* m = eng::rt().create<Marker>(x, y);
+core::Marker* StarList::add(int sprite, double x, double y) {
+  core::Marker* m = eng::rt().create<core::Marker>(x, y);
   m->sprite_index = sprite;
   m->image_xscale = m->image_yscale = 2;
   m->image_alpha = 2;

@@ -5,7 +5,9 @@
 
 #include "engine/instance.h"
 
+namespace core {
 class Marker;
+}
 
 namespace battle {
 
@@ -14,7 +16,7 @@ struct StarList {
 
   // A star at twice its size, over-bright (alpha 2) so it stays solid for its first fades,
   // animating at a quarter frame per step.
-  Marker* add(int sprite, double x, double y);
+  core::Marker* add(int sprite, double x, double y);
   // Every live star turns by `degrees` and loses 0.1 alpha; one at 0 or below goes.
   void turn_and_fade(double degrees);
   void clear();

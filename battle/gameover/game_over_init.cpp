@@ -38,7 +38,7 @@ void GameOverInit::on_create() {
   const core::Global& gl = core::g();
   visible = false;
   image_speed = 0;
-  Marker* m = marker_spawn(*this, 0, 0, gl.screenshot);
+  core::Marker* m = core::marker_spawn(*this, 0, 0, gl.screenshot);
   bg = m->id;
   timer = 0;
   const SoulSprites& set = gl.yellowed == 1 ? kYellow : kRed;
@@ -69,7 +69,7 @@ void GameOverInit::on_step() {
     x -= 2;
   }
   if (timer == kBurst) burst();
-  if (timer == kFade) r.create<FadeOut>(0, 0);
+  if (timer == kFade) r.create<core::FadeOut>(0, 0);
   if (timer == kRestart) core::resetgame();
 }
 
@@ -77,7 +77,7 @@ void GameOverInit::burst() {
   core::snd_play(kSndHeartShatter);
   visible = false;
   for (const ShardOffset& o : kShards) {
-    Marker* s = marker_spawn(*this, x + o.x, y + o.y, heartshard);
+    core::Marker* s = core::marker_spawn(*this, x + o.x, y + o.y, heartshard);
     s->image_speed = kShardAnimation;
     s->motion_set(eng::random(360), kShardSpeed);
     s->gravity = kShardGravity;

@@ -6,7 +6,7 @@
 
 namespace battle {
 
-class GameOverInit : public eng::Instance, public SpawnedEffects {
+class GameOverInit : public eng::Instance, public core::SpawnedEffects {
   ENG_CLASS(GameOverInit, eng::Instance)
  public:
   void on_create() override;

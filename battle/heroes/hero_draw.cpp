@@ -44,7 +44,8 @@ int ready_pose(const HeroParent& h, double face) {
 void perfect_sparkles(HeroParent& h) {
   const int fairy = eng::sprite_find("spr_lightfairy");
   for (int i = 0; i < 3; ++i) {
-    Afterimage* a = eng::rt().create<Afterimage>(h.x + h.mywidth + eng::random(50), h.y + 30 + eng::random(30));
+    core::Afterimage* a =
+        eng::rt().create<core::Afterimage>(h.x + h.mywidth + eng::random(50), h.y + 30 + eng::random(30));
     a->sprite_index = fairy;
     a->image_speed = 0.25;
     a->depth = -20;

@@ -33,7 +33,7 @@ struct HeroLook {
   bool heavy;          // a heavy hit: its sound and a screen shake
 };
 
-class HeroParent : public eng::Instance, public SpawnedEffects {
+class HeroParent : public eng::Instance, public core::SpawnedEffects {
   ENG_CLASS(HeroParent, eng::Instance)
  public:
   // Pose machine values of `state`.

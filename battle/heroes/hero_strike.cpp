@@ -76,7 +76,7 @@ void HeroParent::strike() {
     slash(*look, gl.monsterx[s] + eng::random(6), gl.monstery[s] + eng::random(6), points == kPerfect);
     if (look->heavy) {
       core::snd_play(kSndHeavyHit);
-      r.create<Shake>(0, 0);
+      r.create<core::Shake>(0, 0);
     }
     if (monster) {
       monster->shakex = 9;

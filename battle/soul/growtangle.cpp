@@ -25,7 +25,7 @@ void Growtangle::turn_to_timer() {
   image_xscale = image_yscale = kFullScale * t;
   image_angle = 180 + 180 * t;
   image_alpha = 0.5 + 0.5 * t;
-  Afterimage* a = afterimage_spawn(*this);
+  core::Afterimage* a = core::afterimage_spawn(*this);
   a->depth = depth - 1;
   a->image_alpha = 1.1 - image_alpha;
   a->image_speed = 0;

@@ -59,8 +59,8 @@ void PacifySpell::drift_away(eng::Instance& who) {
   who.x += siner / 4 + 10 * std::sin(siner / 8);
   who.y -= siner / 5;
   if (static_cast<long long>(siner) % 2 == 0) {
-    Marker* m = sparkles.add(eng::sprite_find("spr_pacify_sparkle"), who.x + eng::random(40) - 20,
-                             who.y + eng::random(40) - 20);
+    core::Marker* m = sparkles.add(eng::sprite_find("spr_pacify_sparkle"), who.x + eng::random(40) - 20,
+                                   who.y + eng::random(40) - 20);
     m->gravity = 0.4;
     m->depth = who.depth - 1;
   }

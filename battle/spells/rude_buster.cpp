@@ -122,7 +122,7 @@ void RudeBusterBolt::fly() {
   image_angle = direction();
 
   fade_copies();
-  Afterimage* copy = afterimage_spawn(*this);
+  core::Afterimage* copy = core::afterimage_spawn(*this);
   copy->image_yscale = kTrailYScale;
   copy->image_index = kTrailFrame;
   copy->image_speed = 0.5;
@@ -156,7 +156,7 @@ void RudeBusterBolt::arrive() {
   set_speed(0);
   friction = 0;
   for (int i = 0; i < kBurstCopies; ++i) {
-    Afterimage* b = afterimage_spawn(*this);
+    core::Afterimage* b = core::afterimage_spawn(*this);
     b->x = cx;
     b->y = cy;
     b->image_speed = 0.5;
@@ -171,8 +171,8 @@ void RudeBusterBolt::arrive() {
 void RudeBusterBolt::fade_copies() {
   eng::Runtime& r = eng::rt();
   // The trail narrows; after the arrival it also fades and shrinks faster.
-  for (eng::Id id : trail)
-    if (eng::Instance* c = r.find(id)) {
+  for (eng::Id copy : trail)
+    if (eng::Instance* c = r.find(copy)) {
       c->image_yscale -= 0.1;
       if (explode == 1) {
         c->image_alpha -= 0.07;

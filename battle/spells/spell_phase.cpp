@@ -1,10 +1,9 @@
 #include "battle/spells/spell_phase.h"
 
 #include "battle/base/encounter_setup.h"
-#include "battle/battle_controller.h"
+#include "battle/base/requests.h"
 #include "battle/heroes/hero_parent.h"
 #include "battle/spells/spelltext.h"
-#include "battle/turn_flow.h"
 #include "core/globals.h"
 #include "engine/runtime.h"
 
@@ -58,7 +57,7 @@ void SpellPhase::on_alarm(int n) {
 }
 
 void SpellPhase::finish() {
-  if (BattleController* c = eng::rt().first<BattleController>()) attackphase(*c);
+  request_attackphase();
   eng::rt().destroy(spellwriter);
   eng::rt().destroy(this);
 }

@@ -59,7 +59,7 @@ void Joker::act_results() {
     core::snd_play(boss::kSndPirouette);
     r.with<battle::HeroTarn>([](battle::HeroTarn& h) { h.visible = false; });
     if (battle::HeroParent* t = tarn()) {
-      Marker* spin = dark_marker(*this, t->x, t->y, eng::sprite_find("spr_tarnb_pirouette"));
+      core::Marker* spin = core::dark_marker(*this, t->x, t->y, eng::sprite_find("spr_tarnb_pirouette"));
       spin->image_speed = 0.3334;
       spin->depth = t->depth;
       auto* burst = r.create<AfterimageGrow>(spin->x + 28, spin->y + 40);

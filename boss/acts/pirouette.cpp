@@ -23,10 +23,10 @@ namespace {
 void send_bird(Joker& self) {
   eng::Runtime& r = eng::rt();
   const int bird = eng::sprite_find("spr_uselessbird");
-  r.with<Marker>([&](Marker& m) {
+  r.with<core::Marker>([&](core::Marker& m) {
     if (m.sprite_index == bird) r.destroy(&m);
   });
-  Marker* m = dark_marker(self, r.view.x - 40, r.view.y + 60, bird);
+  core::Marker* m = core::dark_marker(self, r.view.x - 40, r.view.y + 60, bird);
   m->set_hspeed(12);
   m->image_speed = 0.334;
 }

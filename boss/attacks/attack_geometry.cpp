@@ -42,7 +42,7 @@ void aim(eng::Instance& b, Point p, double spd) {
 }
 
 void trail(eng::Instance& self, double alpha) {
-  Afterimage* a = afterimage_spawn(self);
+  core::Afterimage* a = core::afterimage_spawn(self);
   a->image_alpha = alpha;
 }
 

@@ -78,7 +78,7 @@ void ClubsBulletDark::volley(const double (&turns)[3], const char* const (&balls
 }
 
 void ClubsBulletDark::fade_out() {
-  afterimage_spawn(*this);
+  core::afterimage_spawn(*this);
   eng::rt().destroy(this);
 }
 

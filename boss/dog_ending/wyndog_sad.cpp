@@ -13,7 +13,7 @@ namespace boss {
 void WyndogSad::on_create() {
   con = 0;
   alarm[0] = kTremble;
-  shakeobj_ext(*this, 15, 1);
+  core::shakeobj_ext(*this, 15, 1);
   sprite_index = eng::sprite_find("spr_wyndog_sad");
   image_speed = 0.2;  // a slow sob between its two frames
   image_xscale = image_yscale = 2;

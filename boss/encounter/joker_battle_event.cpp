@@ -126,7 +126,7 @@ void JokerBattleEvent::on_step() {
   if (con == 2) gl.interact = 1;
   if (con == 3) {
     for (int i = 0; i < 3; ++i)
-      if (eng::Instance* p = prop(i)) halt(*p);
+      if (eng::Instance* p = prop(i)) core::halt(*p);
     if (quick == 1) con = 6;
     else wait(4, 20);
   }
@@ -229,7 +229,7 @@ void JokerBattleEvent::on_step() {
     con = solo ? 200 : 34;
   }
   if (con == 34 && !dialogue::d_ex()) {
-    r.create<FadeOut>(0, 0)->fadespeed = 0.02;
+    r.create<core::FadeOut>(0, 0)->fadespeed = 0.02;
     core::mus_volume(gl.currentsong[1], 0, 90);
     if (const eng::ClassInfo* sr = r.find_class("Speedrunner"))
       r.with(*sr, [](eng::Instance& s) {
@@ -251,7 +251,8 @@ void JokerBattleEvent::intro_walk_in() {
   core::Global& gl = core::g();
   eng::Runtime& r = eng::rt();
   const boss::PrefightMusic& m = boss::prefight_music();
-  gl.currentsong[1] = core::mus_loop_ext(gl.currentsong[0], prejoker_volume, m.pitch);
+  // The stream keeps the song's level; the fade-in moves only the instance's gain over it.
+  gl.currentsong[1] = core::mus_loop_ext(gl.currentsong[0], m.volume, m.pitch);
   battle::encountersetup(gl.triple_zorbo);
   x = gl.monstermakex[0];
   y = gl.monstermakey[0] + 100;
@@ -259,7 +260,7 @@ void JokerBattleEvent::intro_walk_in() {
   each_follower([](core::CaterpillarChara& f) { f.visible = false; });
   const double speed = quick == 1 ? 5 : 2, anim = quick == 1 ? 0.334 : 0.2, nudge = quick == 1 ? 1 : 0;
   for (int i = 0; i < 3; ++i) {
-    Marker* p = dark_marker(*this, gl.heromakex[i] - 100 + nudge, gl.heromakey[i], spr("spr_tarnr_dark"));
+    core::Marker* p = core::dark_marker(*this, gl.heromakex[i] - 100 + nudge, gl.heromakey[i], spr("spr_tarnr_dark"));
     core::set_depth(*p);
     p->set_hspeed(speed);
     p->image_speed = anim;
@@ -418,7 +419,7 @@ void JokerBattleEvent::solo_cut_down() {
     fall(rr, "spr_oberin_fell");
     label(rr, battle::DmgWriter::kDown, battle::DmgWriter::kNumber);
     if (k) {
-      minishakeobj(*k);
+      core::minishakeobj(*k);
       k->sprite_index = spr("spr_tarnr_dark_oh");
     }
     wait(107, 45);
@@ -462,7 +463,7 @@ void JokerBattleEvent::solo_revive() {
         w->specialmessage = battle::DmgWriter::kFullHp;
       }
     if (k) {
-      minishakeobj(*k);
+      core::minishakeobj(*k);
       k->sprite_index = spr("spr_tarnr_dark_oh");
     }
     wait(203, 45);
@@ -470,14 +471,14 @@ void JokerBattleEvent::solo_revive() {
     core::snd_play(boss::kSndThud);
     if (s) {
       s->sprite_index = spr("spr_wendar_kneel");
-      minishakeobj(*s);
+      core::minishakeobj(*s);
     }
     wait(205, 30);
   } else if (con == 206) {
     core::snd_play(boss::kSndThud);
     if (rr) {
       rr->sprite_index = spr("spr_oberinr_kneel");
-      minishakeobj(*rr);
+      core::minishakeobj(*rr);
     }
     wait(207, 45);
   } else if (con == 208) {
@@ -492,7 +493,7 @@ void JokerBattleEvent::falling_scythes() {
     const double sx = s ? s->x : x;
     const int picture = boss::body_pictures_for_mode().scythe;
     for (int i = 0; i < static_cast<int>(smax) && i < 2; ++i) {
-      Marker* m = dark_marker(*this, sx + 70, -40 - 100 * i, picture);
+      core::Marker* m = core::dark_marker(*this, sx + 70, -40 - 100 * i, picture);
       m->set_vspeed(24);
       m->image_angle = eng::random(360);
       sbul[static_cast<size_t>(i)] = m->id;
@@ -503,7 +504,7 @@ void JokerBattleEvent::falling_scythes() {
     for (eng::Id id : sbul)
       if (eng::Instance* m = r.find(id)) {
         m->image_angle += 24;
-        afterimage_spawn(*m)->image_alpha = 0.5;
+        core::afterimage_spawn(*m)->image_alpha = 0.5;
         if (m->y >= r.view.y + 580) continue;
         all_down = false;
       }
@@ -514,7 +515,7 @@ void JokerBattleEvent::falling_scythes() {
 void JokerBattleEvent::exit_leap() {
   if (bulcon != 10) return;
   image_speed = 0.5;
-  afterimage_spawn(*this)->image_alpha = 0.5;
+  core::afterimage_spawn(*this)->image_alpha = 0.5;
   y -= 16;
   x += 5;
   bultimer += 2;

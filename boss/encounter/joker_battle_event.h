@@ -12,7 +12,7 @@
 
 namespace boss {
 
-class JokerBattleEvent : public eng::Instance, public core::CatalogueFields, public SpawnedEffects {
+class JokerBattleEvent : public eng::Instance, public core::CatalogueFields, public core::SpawnedEffects {
   ENG_CLASS(JokerBattleEvent, eng::Instance)
  public:
   static constexpr int kBackspace = 8;

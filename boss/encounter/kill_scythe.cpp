@@ -27,11 +27,11 @@ void KillScythe::on_create() {
 void KillScythe::on_step() {
   eng::Runtime& r = eng::rt();
   image_angle += kTurn;
-  afterimage_spawn(*this)->image_alpha = 0.334;
+  core::afterimage_spawn(*this)->image_alpha = 0.334;
   if (frame < 99) frame += 1;
   if (frame == kImpactFrame) {
     core::snd_play(boss::kSndScytheImpact);
-    if (!r.exists<Shake>()) r.create<Shake>(0, 0);
+    if (!r.exists<core::Shake>()) r.create<core::Shake>(0, 0);
   }
   if (x > r.room_width + 150) r.destroy(this);
 }

@@ -18,7 +18,7 @@ void stand_in(eng::Instance& self, const char* sprite) {
   self.image_xscale = self.image_yscale = 2;
   if (const Hero* h = eng::rt().first<Hero>()) self.depth = h->depth;
   hide_hero<Hero>();
-  minishakeobj(self);
+  core::minishakeobj(self);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ template <class Hero>
 void show_hero() {
   eng::rt().with<Hero>([](Hero& h) {
     h.visible = true;
-    minishakeobj(h);
+    core::minishakeobj(h);
   });
   core::snd_play(kSndBack);
 }

@@ -11,7 +11,7 @@
 namespace boss {
 
 void shake_screen(double strength) {
-  Shake* s = eng::rt().create<Shake>(0, 0);
+  core::Shake* s = eng::rt().create<core::Shake>(0, 0);
   if (strength > 0) s->shakex = s->shakey = strength;
 }
 

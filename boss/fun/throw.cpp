@@ -30,7 +30,7 @@ void OberinYeetAnim::on_create() {
     depth = w->depth - 10;
     x = w->x + 20;
     y = w->y;
-    Marker* m = dark_marker(*this, w->x, w->y, eng::sprite_find(PowerSprites::kThrowing));
+    core::Marker* m = core::dark_marker(*this, w->x, w->y, eng::sprite_find(PowerSprites::kThrowing));
     m->image_speed = 0.5;
     m->depth = w->depth;
     marker = m->id;
@@ -48,7 +48,7 @@ void OberinYeetAnim::fly() {
     if (x >= anchor_x()) {
       hit = 1;
     } else {
-      Afterimage* a = afterimage_spawn(*this);
+      core::Afterimage* a = core::afterimage_spawn(*this);
       a->image_alpha = 0.5;
       if (const eng::Instance* m = monster_of(star)) a->depth = m->depth - 10;
     }
@@ -57,7 +57,7 @@ void OberinYeetAnim::fly() {
     core::snd_play(snd_blow());
     core::snd_play(kSndCrash);
     core::snd_play(kSndThud);
-    if (eng::Instance* m = monster_of(star)) shakeobj_spawn(*m);
+    if (eng::Instance* m = monster_of(star)) core::shakeobj_spawn(*m);
     shake_screen(7);
     impact(true);
     slash("spr_attack_slap1", depth - 10);
@@ -75,7 +75,7 @@ void OberinYeetAnim::fly() {
 
 void OberinYeetAnim::on_step() {
   eng::Runtime& r = eng::rt();
-  if (Marker* m = r.find_as<Marker>(marker)) {
+  if (core::Marker* m = r.find_as<core::Marker>(marker)) {
     if (m->image_index >= kThrowHold) {
       m->image_index = kThrowHold;
       m->image_speed = 0;
@@ -83,7 +83,7 @@ void OberinYeetAnim::on_step() {
     copy_look<battle::HeroWenda>(*m);
   }
   if (moving == 0) {
-    move_to_point_over_time(*this, anchor_x(), anchor_y() + 5, 10);
+    core::move_to_point_over_time(*this, anchor_x(), anchor_y() + 5, 10);
     moving = 1;
   }
   if (hit <= 2) {
@@ -96,11 +96,11 @@ void OberinYeetAnim::on_step() {
     gravity = 0;
     set_speed(0);
     const double oy = oberin ? oberin->y : y;
-    Marker* run = dark_marker(*this, -40, oy, eng::sprite_find(PowerSprites::kComingBack));
+    core::Marker* run = core::dark_marker(*this, -40, oy, eng::sprite_find(PowerSprites::kComingBack));
     run->image_speed = 0.25;
     if (oberin) {
       run->depth = oberin->depth;
-      move_to_point_over_time(*run, oberin->x, oberin->y, 12);
+      core::move_to_point_over_time(*run, oberin->x, oberin->y, 12);
     }
     runner = run->id;
     show_hero<battle::HeroWenda>();

@@ -27,7 +27,7 @@ void TntAnim::on_create() {
   visible = false;
   const auto* w = r.first<battle::HeroWenda>();
   hide_hero<battle::HeroWenda>();
-  Marker* m = dark_marker(*this, w ? w->x : 0, w ? w->y : 0, eng::sprite_find(PowerSprites::kDashing));
+  core::Marker* m = core::dark_marker(*this, w ? w->x : 0, w ? w->y : 0, eng::sprite_find(PowerSprites::kDashing));
   if (w) m->depth = w->depth;
   marker = m->id;
   alarm[0] = 10;
@@ -40,7 +40,7 @@ void TntAnim::on_alarm(int n) {
 void TntAnim::tint(uint32_t colour) const {
   eng::Runtime& r = eng::rt();
   if (eng::Instance* m = r.find(core::at_or(core::g().monsterinstance, star, eng::noone))) {
-    shakeobj_spawn(*m);
+    core::shakeobj_spawn(*m);
     m->image_blend = colour;
   }
   r.with<JokerBody>([&](JokerBody& b) { b.image_blend = colour; });
@@ -48,14 +48,14 @@ void TntAnim::tint(uint32_t colour) const {
 
 void TntAnim::on_step() {
   eng::Runtime& r = eng::rt();
-  Marker* m = r.find_as<Marker>(marker);
+  core::Marker* m = r.find_as<core::Marker>(marker);
   const auto* w = r.first<battle::HeroWenda>();
   if (con == 0) {
-    if (m) move_to_point_over_time(*m, anchor_x() - 200, anchor_y() - 30, 5);
+    if (m) core::move_to_point_over_time(*m, anchor_x() - 200, anchor_y() - 30, 5);
     con = 0.5;
     alarm[0] = 10;
   }
-  if (con == 0.5 && m) afterimage_spawn(*m)->image_alpha = 0.5;
+  if (con == 0.5 && m) core::afterimage_spawn(*m)->image_alpha = 0.5;
   if (con == 1.5) {
     if (m) {
       m->sprite_index = eng::sprite_find("spr_wendab_attack_unarmed");
@@ -82,12 +82,12 @@ void TntAnim::on_step() {
     alarm[0] = 15;
   }
   if (con == 5) {
-    if (m && w) move_to_point_over_time(*m, w->x, w->y, 5);
+    if (m && w) core::move_to_point_over_time(*m, w->x, w->y, 5);
     con = 6;
     alarm[0] = 10;
   }
   if (con == 6 && m) {
-    Afterimage* a = afterimage_spawn(*m);
+    core::Afterimage* a = core::afterimage_spawn(*m);
     a->image_alpha = 0.5;
     if (w) a->depth = w->depth + 50;
   }

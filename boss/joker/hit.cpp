@@ -66,7 +66,7 @@ void Joker::hit_reaction() {
   }
   if (ratio > 0) r.with<JokerBgTriangleReal>([&](JokerBgTriangleReal& a) { a.rotspeed = 1 + 1.5 * (1 - ratio); });
   if (gl.dodiz_mode == 1) {
-    r.with<JokerBody>([](JokerBody& body) { shakeobj_ext(body, 15, 1); });
+    r.with<JokerBody>([](JokerBody& body) { core::shakeobj_ext(body, 15, 1); });
     if (gl.you_killed_him != 1)
       core::snd_play(eng::choose<double>({boss::kSndYelp0, boss::kSndYelp1, boss::kSndYelp2}));
   } else {

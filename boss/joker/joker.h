@@ -18,7 +18,7 @@ class JokerBody;
 class Joker : public battle::MonsterParent,
               public battle::BlconOwner,
               public battle::BattleTextOwner,
-              public SpawnedEffects {
+              public core::SpawnedEffects {
   ENG_CLASS(Joker, battle::MonsterParent)
  public:
   static constexpr double kTalkMax = 90;

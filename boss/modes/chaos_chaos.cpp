@@ -52,7 +52,7 @@ void ChaosChaos::on_create() {
 }
 
 void ChaosChaos::flash() {
-  eng::rt().create<FadeIn>(0, 0)->image_blend = kWhite;
+  eng::rt().create<core::FadeIn>(0, 0)->image_blend = kWhite;
   core::snd_play(kSndChange);
 }
 
@@ -90,8 +90,8 @@ void ChaosChaos::shake() {
     return;
   }
   shake_timer = 0;
-  r.destroy_all<Shake>();
-  Shake* s = r.create<Shake>(0, 0);
+  r.destroy_all<core::Shake>();
+  core::Shake* s = r.create<core::Shake>(0, 0);
   s->shakex = s->shakey = 8;
   core::snd_stop(kSndShake);
   core::snd_play(kSndShake);

@@ -145,7 +145,7 @@ void CenterScythe::swing() {
     }
   }
   if (gl.hard_mode == 1) {
-    afterimage_spawn(*this)->image_alpha = 0.334;
+    core::afterimage_spawn(*this)->image_alpha = 0.334;
     sinespeed = rot_anchor + std::sin(0.3 * rot_timer);
     rot_timer += 1;
   }

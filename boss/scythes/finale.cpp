@@ -89,7 +89,7 @@ void start(DBulletController& gen, FinaleState& s) {
   gen.made = 0;
   s.amount = 0;
   s.jokertimer = 0;
-  Marker* strip = dark_marker(gen, r.view.x + 320, r.view.y - 10, scythe_pictures().strip);
+  core::Marker* strip = core::dark_marker(gen, r.view.x + 320, r.view.y - 10, scythe_pictures().strip);
   strip->depth = kStripDepth;
   strip->image_alpha = 0;
   strip->image_blend = 0x000000;
@@ -164,7 +164,7 @@ void giant_scythe(FinaleState& s) {
   s.rumble = core::snd_loop(kSndRumble);
   s.vol = 0;
   set_rumble(s);
-  Marker* w = r.create<Marker>(vx + 320, r.view.y - 40);
+  core::Marker* w = r.create<core::Marker>(vx + 320, r.view.y - 40);
   w->sprite_index = scythe_pictures().column;
   w->image_speed = 0;
   w->image_xscale = 400;

@@ -68,7 +68,7 @@ void LaserScythe::on_step() {
     remy = y;
     image_angle += rotspeed;
     remrot = image_angle;
-    if (gl.hard_mode == 1) afterimage_spawn(*this)->image_alpha = 0.4;
+    if (gl.hard_mode == 1) core::afterimage_spawn(*this)->image_alpha = 0.4;
     if (y >= r.room_def(r.room()).height - kBurstAbove) burst();
   }
   if (explode == 1) {
@@ -127,7 +127,7 @@ void LaserScythe::hit() {
   eng::Runtime& r = eng::rt();
   core::Global& gl = core::g();
   // One shake at a time: a second would take the first one's offset for the view's rest.
-  if (!r.exists<Shake>()) r.create<Shake>(0, 0);
+  if (!r.exists<core::Shake>()) r.create<core::Shake>(0, 0);
   const double answer = gl.flag[7243];
   if (gl.idiot_baby_mode == 1 && (answer == 0 || answer == 2) && eng::irandom(5) == 5) {
     const double* t = battle::kSndTaunt;

@@ -30,7 +30,7 @@ void SurpriseScythe::on_create() {
 void SurpriseScythe::on_step() {
   eng::Runtime& r = eng::rt();
   image_angle += kSpin;
-  afterimage_spawn(*this)->image_alpha = 0.4;
+  core::afterimage_spawn(*this)->image_alpha = 0.4;
   if (x > r.room_def(r.room()).width + kPastEdge) r.destroy(this);
 }
 

@@ -4,6 +4,8 @@
 #include "engine/runtime.h"
 #include "engine/system.h"
 
+namespace core {
+
 void Afterimage::on_step() {
   image_alpha -= kFadePerStep;
   // Counts from opacity 1 land on 0 up to rounding; that step already ends it.
@@ -24,3 +26,5 @@ Afterimage* afterimage_spawn(eng::Instance& self) {
   if (SpawnedEffects* k = spawned_of(self)) k->afterimage = a->id;
   return a;
 }
+
+}  // namespace core

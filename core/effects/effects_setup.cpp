@@ -9,6 +9,8 @@
 #include "core/effects/shakeobj.h"
 #include "engine/runtime.h"
 
+namespace core {
+
 void effects_setup() {
   eng::Runtime& r = eng::rt();
   r.register_class<Shake>();
@@ -20,3 +22,5 @@ void effects_setup() {
   r.register_class<FadeOut>();
   r.register_class<FadeIn>();
 }
+
+}  // namespace core

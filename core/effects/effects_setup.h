@@ -1,3 +1,8 @@
 #pragma once
+
+namespace core {
+
 // Registers the screen effects' classes with the runtime.
 void effects_setup();
+
+}  // namespace core

@@ -5,6 +5,8 @@
 #include "engine/sprite.h"
 #include "engine/system.h"
 
+namespace core {
+
 namespace {
 constexpr const char* kBlockSprite = "spr_fadeblock";  // a 4-px white square
 constexpr double kBlock = 4, kMargin = 20;
@@ -54,3 +56,5 @@ void FadeIn::on_draw() {
   draw_cover();
   if (eng::approx_le(image_alpha, 0)) eng::rt().destroy(this);
 }
+
+}  // namespace core

@@ -3,6 +3,8 @@
 // (image_alpha) moves by `fadespeed` each draw.
 #include "engine/instance.h"
 
+namespace core {
+
 // Shared by both fades: the cover, and its end with the room.
 class FadeCover : public eng::Instance {
   ENG_CLASS(FadeCover, eng::Instance)
@@ -33,3 +35,5 @@ class FadeIn : public FadeCover {
   void on_create() override;
   void on_draw() override;
 };
+
+}  // namespace core

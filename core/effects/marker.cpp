@@ -3,6 +3,8 @@
 #include "core/effects/spawned.h"
 #include "engine/runtime.h"
 
+namespace core {
+
 namespace {
 Marker* make_marker(eng::Instance& self, double x, double y, int sprite, double scale) {
   Marker* m = eng::rt().create<Marker>(x, y);
@@ -17,3 +19,5 @@ Marker* make_marker(eng::Instance& self, double x, double y, int sprite, double 
 Marker* dark_marker(eng::Instance& self, double x, double y, int sprite) { return make_marker(self, x, y, sprite, 2); }
 
 Marker* marker_spawn(eng::Instance& self, double x, double y, int sprite) { return make_marker(self, x, y, sprite, 1); }
+
+}  // namespace core

@@ -3,6 +3,8 @@
 // opacity, colour and motion its maker gives it.
 #include "engine/instance.h"
 
+namespace core {
+
 class Marker : public eng::Instance {
   ENG_CLASS(Marker, eng::Instance)
 };
@@ -11,3 +13,5 @@ class Marker : public eng::Instance {
 Marker* dark_marker(eng::Instance& self, double x, double y, int sprite);
 // The same at the sprite's own size.
 Marker* marker_spawn(eng::Instance& self, double x, double y, int sprite);
+
+}  // namespace core

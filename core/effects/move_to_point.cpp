@@ -5,6 +5,8 @@
 #include "engine/runtime.h"
 #include "engine/system.h"
 
+namespace core {
+
 void MoveToPoint::on_step() {
   eng::Runtime& r = eng::rt();
   eng::Instance* t = r.find(target);
@@ -42,3 +44,5 @@ void move_to_point_over_time(eng::Instance& self, double x, double y, double ste
   m->movey = y;
   m->movemax = steps;
 }
+
+}  // namespace core

@@ -2,6 +2,8 @@
 // A timed glide of an actor to a point, in equal steps added to wherever the actor is.
 #include "engine/instance.h"
 
+namespace core {
+
 class MoveToPoint : public eng::Instance {
   ENG_CLASS(MoveToPoint, eng::Instance)
  public:
@@ -20,3 +22,5 @@ class MoveToPoint : public eng::Instance {
 
 // Glides the caller to (x, y) in that many steps.
 void move_to_point_over_time(eng::Instance& self, double x, double y, double steps);
+
+}  // namespace core

@@ -8,6 +8,8 @@
 #include "engine/sprite.h"
 #include "engine/system.h"
 
+namespace core {
+
 void Panner::on_step() {
   eng::Runtime& r = eng::rt();
   r.view.x += panx;
@@ -51,3 +53,5 @@ Panner* pan_to_obj(eng::Instance& self, eng::Id instance, double steps) {
   steps = std::max(1.0, steps);
   return pan(self, (gx - v.x) / steps, (gy - v.y) / steps, steps);
 }
+
+}  // namespace core

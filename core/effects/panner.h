@@ -2,6 +2,8 @@
 // A timed pan of the view by a fixed amount per step.
 #include "engine/instance.h"
 
+namespace core {
+
 class Panner : public eng::Instance {
   ENG_CLASS(Panner, eng::Instance)
  public:
@@ -18,3 +20,5 @@ Panner* pan(eng::Instance& self, double dx, double dy, double steps);
 // Pans so that the instance's picture is centred in the view, inside the room, after that
 // many steps; nullptr when the instance is gone.
 Panner* pan_to_obj(eng::Instance& self, eng::Id instance, double steps);
+
+}  // namespace core

@@ -6,6 +6,8 @@
 #include "core/globals.h"
 #include "engine/runtime.h"
 
+namespace core {
+
 namespace {
 // flag[12] holds the view still while shakes run their course.
 bool view_held() { return core::g().flag[core::flags::kNoShake] == 1; }
@@ -57,3 +59,5 @@ void Shake::fields(eng::FieldSink& f) const {
   f("camera", camera);
   f("permashake", permashake);
 }
+
+}  // namespace core

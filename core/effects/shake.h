@@ -2,6 +2,8 @@
 // A shake of the whole view that swings from side to side and dies down.
 #include "engine/instance.h"
 
+namespace core {
+
 class Shake : public eng::Instance {
   ENG_CLASS(Shake, eng::Instance)
  public:
@@ -21,3 +23,5 @@ class Shake : public eng::Instance {
   bool started_ = false;
   double originx_ = 0, originy_ = 0;  // the view origin at its first step
 };
+
+}  // namespace core

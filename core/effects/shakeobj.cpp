@@ -3,6 +3,8 @@
 #include "core/effects/spawned.h"
 #include "engine/runtime.h"
 
+namespace core {
+
 void ShakeObj::on_user(int n) {
   eng::Runtime& r = eng::rt();
   eng::Instance* t = r.find(target);
@@ -69,3 +71,5 @@ ShakeObj* shakeobj_ext(eng::Instance& self, double amount, double reduction) {
 }
 
 ShakeObj* minishakeobj(eng::Instance& self) { return start_shake(self, 4, 1); }
+
+}  // namespace core

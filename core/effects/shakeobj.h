@@ -3,6 +3,8 @@
 // User event 0 starts it, user event 1 stops it with the actor back in place.
 #include "engine/instance.h"
 
+namespace core {
+
 class ShakeObj : public eng::Instance {
   ENG_CLASS(ShakeObj, eng::Instance)
  public:
@@ -25,3 +27,5 @@ ShakeObj* shakeobj_spawn(eng::Instance& self);
 ShakeObj* shakeobj_ext(eng::Instance& self, double amount, double reduction);
 // Amplitude 4, reduction 1.
 ShakeObj* minishakeobj(eng::Instance& self);
+
+}  // namespace core

@@ -1,5 +1,7 @@
 #include "core/effects/spawned.h"
 
+namespace core {
+
 void SpawnedEffects::spawned_fields(eng::FieldSink& f) const {
   f.handle("thismarker", thismarker);
   f.handle("afterimage", afterimage);
@@ -8,3 +10,5 @@ void SpawnedEffects::spawned_fields(eng::FieldSink& f) const {
 }
 
 SpawnedEffects* spawned_of(eng::Instance& caller) { return dynamic_cast<SpawnedEffects*>(&caller); }
+
+}  // namespace core

@@ -5,6 +5,8 @@
 // A caller without them still gets the new effect as the routine's result.
 #include "engine/instance.h"
 
+namespace core {
+
 struct SpawnedEffects {
   eng::Id thismarker = eng::noone;  // dark_marker, marker_spawn
   eng::Id afterimage = eng::noone;  // afterimage_spawn
@@ -17,3 +19,5 @@ struct SpawnedEffects {
 
 // The caller's handles, or nullptr when its class carries none.
 SpawnedEffects* spawned_of(eng::Instance& caller);
+
+}  // namespace core

@@ -182,8 +182,8 @@ void MainChara::address_prop() {
   const double x2 = x + k.x2w * w + k.x2d * dz, y2 = y + k.y2h * h + k.y2d * dz;
   eng::Runtime& rt = eng::rt();
   eng::Instance* prop = rt.collision_rectangle(x1, y1, x2, y2, Interactable::static_class(), false, this);
-  if (eng::Instance* solid = rt.collision_rectangle(x1, y1, x2, y2, InteractableSolid::static_class(), false, this))
-    prop = solid;
+  if (eng::Instance* wall = rt.collision_rectangle(x1, y1, x2, y2, InteractableSolid::static_class(), false, this))
+    prop = wall;
   if (!prop) return;
   if (auto* a = dynamic_cast<Addressable*>(prop)) a->facing = k.prop_facing;
   interact_begin(*prop);
@@ -197,7 +197,7 @@ void MainChara::on_end_step() {
 void MainChara::follow_view() {
   eng::Runtime& rt = eng::rt();
   // A running shake owns the view until it ends.
-  if (rt.exists<Shake>()) return;
+  if (rt.exists<core::Shake>()) return;
   eng::View& v = rt.view;
   v.x = x - std::floor(v.w / 2 - initwd / 2);
   v.y = y - std::floor(v.h / 2 - initht / 2);

@@ -1,7 +1,8 @@
 #pragma once
+
 // What the questionnaire's voice says. "\M0" shows a text, "\M1" lets it fade; "^n" are
 // pauses, "&" line breaks, "%" goes on at once and "%%" closes the writer; "~1" is the name.
-namespace contact {
+namespace frontend::contact {
 
 inline constexpr const char* kGreeting[] = {
     "^9^8%",
@@ -32,4 +33,4 @@ inline constexpr const char* kClosing[] = {
     "\\M0是时候创造^6&你想要的世界了。^6\\M1^8%%",
 };
 
-}  // namespace contact
+}  // namespace frontend::contact

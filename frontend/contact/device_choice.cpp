@@ -9,6 +9,8 @@
 #include "engine/runtime.h"
 #include "engine/sprite.h"
 
+namespace frontend {
+
 namespace {
 
 bool blank(const std::string& label) { return label == " " || label == "\xE3\x80\x80"; }  // or an ideographic space
@@ -98,3 +100,5 @@ void DEVICE_CHOICE::fields(eng::FieldSink& f) const {
   f("ONEBUFFER", ONEBUFFER);
   f("FINISH", FINISH);
 }
+
+}  // namespace frontend

@@ -6,6 +6,8 @@
 
 #include "engine/instance.h"
 
+namespace frontend {
+
 class DEVICE_CHOICE : public eng::Instance {
   ENG_CLASS(DEVICE_CHOICE, eng::Instance)
  public:
@@ -22,3 +24,5 @@ class DEVICE_CHOICE : public eng::Instance {
   double HEARTX = 0, HEARTY = 0, xoff = -20, yoff = 0;
   double fadebuffer = 10, ONEBUFFER = 0, FINISH = 0;
 };
+
+}  // namespace frontend

@@ -15,6 +15,8 @@
 #include "frontend/contact/device_choice.h"
 #include "frontend/contact/device_oback.h"
 
+namespace frontend {
+
 namespace {
 
 constexpr double kFirstStyle = 666, kStyle = 667;
@@ -378,3 +380,5 @@ void DEVICE_CONTACT::fields(eng::FieldSink& f) const {
   f.handle("CHOICE", CHOICE);
   f.handle("DV", DV);
 }
+
+}  // namespace frontend

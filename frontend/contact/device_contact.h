@@ -4,6 +4,8 @@
 // A state machine on `事件` (shown as such in the state) that timer 4 moves on by one.
 #include "engine/instance.h"
 
+namespace frontend {
+
 class DEVICE_CONTACT : public eng::Instance {
   ENG_CLASS(DEVICE_CONTACT, eng::Instance)
  public:
@@ -29,3 +31,5 @@ class DEVICE_CONTACT : public eng::Instance {
   void answers(std::initializer_list<const char*> labels, std::initializer_list<double> ys);
   void wait(double frames) { alarm[4] = frames; }
 };
+
+}  // namespace frontend

@@ -6,6 +6,8 @@
 #include "engine/runtime.h"
 #include "engine/sprite.h"
 
+namespace frontend {
+
 namespace {
 constexpr double kCentreX = 160, kCentreY = 120;
 }
@@ -38,7 +40,7 @@ void DEVICE_OBACK_4::on_draw() {
   if (a <= 0) return;
   const double sx = 1 + xstretch, sy = 1 + ystretch;
   const double quarters[4][2] = {{sx, sy}, {-sx, sy}, {-sx, -sy}, {sx, -sy}};
-  for (const auto& q : quarters) draw_background_ext(pic, kCentreX, kCentreY, q[0], q[1], 0, 0xFFFFFF, a);
+  for (const auto& q : quarters) core::draw_background_ext(pic, kCentreX, kCentreY, q[0], q[1], 0, 0xFFFFFF, a);
 }
 
 void DEVICE_OBACK_4::fields(eng::FieldSink& f) const {
@@ -50,3 +52,5 @@ void DEVICE_OBACK_4::fields(eng::FieldSink& f) const {
   f("b_insurance", b_insurance);
   f("o_insurance", o_insurance);
 }
+
+}  // namespace frontend

@@ -4,6 +4,8 @@
 // frames and each ends itself once it has faded.
 #include "engine/instance.h"
 
+namespace frontend {
+
 class DEVICE_OBACK_4 : public eng::Instance {
   ENG_CLASS(DEVICE_OBACK_4, eng::Instance)
  public:
@@ -15,3 +17,5 @@ class DEVICE_OBACK_4 : public eng::Instance {
   double siner = 0, alpha = 0.2, xstretch = 1, ystretch = 1, OBSPEED = 0;
   double b_insurance = -0.2, o_insurance = 0;
 };
+
+}  // namespace frontend

@@ -4,6 +4,8 @@
 #include "engine/runtime.h"
 #include "engine/sprite.h"
 
+namespace frontend {
+
 void Glitched::on_create() {
   core::snd_play(kSndBurst);
   con = 0;
@@ -31,3 +33,5 @@ void Glitched::on_step() {
 }
 
 void Glitched::fields(eng::FieldSink& f) const { f("con", con); }
+
+}  // namespace frontend

@@ -3,6 +3,8 @@
 // then the program ends. No room change leads to its room.
 #include "engine/instance.h"
 
+namespace frontend {
+
 class Glitched : public eng::Instance {
   ENG_CLASS(Glitched, eng::Instance)
  public:
@@ -15,3 +17,5 @@ class Glitched : public eng::Instance {
   void on_step() override;
   void fields(eng::FieldSink& f) const override;
 };
+
+}  // namespace frontend

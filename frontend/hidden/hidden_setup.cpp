@@ -7,6 +7,8 @@
 #include "frontend/hidden/process_unused.h"
 #include "frontend/hidden/wyndog_summon.h"
 
+namespace frontend {
+
 void hidden_setup() {
   eng::Runtime& r = eng::rt();
   r.register_class<IdiotBabyEvent>();
@@ -16,3 +18,5 @@ void hidden_setup() {
   r.register_class<WyndogPoof>();
   hidden_sounds();
 }
+
+}  // namespace frontend

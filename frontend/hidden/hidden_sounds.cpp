@@ -2,6 +2,8 @@
 
 #include "core/sound.h"
 
+namespace frontend {
+
 namespace {
 const core::SoundRow kRows[] = {
     // Crushed noise and a buzzing square, as if the sound card had choked.
@@ -20,3 +22,5 @@ const core::SoundRow kRows[] = {
 }  // namespace
 
 void hidden_sounds() { core::sounds_add(kRows); }
+
+}  // namespace frontend

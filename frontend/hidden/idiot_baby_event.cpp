@@ -7,6 +7,8 @@
 #include "core/window.h"
 #include "engine/runtime.h"
 
+namespace frontend {
+
 const char* idiot_baby_caption(double answer) {
   static const char* const kCaptions[] = {"[制杖模式激活]", "[婴儿模式激活]", "[制杖婴儿模式激活]"};
   const int a = answer == 1 ? 1 : answer == 2 ? 2 : 0;
@@ -48,3 +50,5 @@ void IdiotBabyEvent::fields(eng::FieldSink& f) const {
   f("con", con);
   f.handle("mydialoguer", mydialoguer);
 }
+
+}  // namespace frontend

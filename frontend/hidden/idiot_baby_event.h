@@ -3,6 +3,8 @@
 // picks the window caption, then the game goes on to the logo.
 #include "engine/instance.h"
 
+namespace frontend {
+
 class IdiotBabyEvent : public eng::Instance {
   ENG_CLASS(IdiotBabyEvent, eng::Instance)
  public:
@@ -18,3 +20,5 @@ class IdiotBabyEvent : public eng::Instance {
 
 // The caption that stays after the call, by its answer (0, 1 or 2).
 const char* idiot_baby_caption(double answer);
+
+}  // namespace frontend

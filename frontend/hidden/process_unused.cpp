@@ -8,6 +8,8 @@
 #include "core/window.h"
 #include "engine/runtime.h"
 
+namespace frontend {
+
 namespace {
 // A voice waking in the dark.
 constexpr std::array<const char*, 16> kMonologue = {
@@ -72,3 +74,5 @@ void PROCESS_UNUSED::fields(eng::FieldSink& f) const {
   f("con", con);
   f.handle("wr", wr);
 }
+
+}  // namespace frontend

@@ -3,6 +3,8 @@
 // drone and the end of the program.
 #include "engine/instance.h"
 
+namespace frontend {
+
 class PROCESS_UNUSED : public eng::Instance {
   ENG_CLASS(PROCESS_UNUSED, eng::Instance)
  public:
@@ -16,3 +18,5 @@ class PROCESS_UNUSED : public eng::Instance {
   void on_step() override;
   void fields(eng::FieldSink& f) const override;
 };
+
+}  // namespace frontend

@@ -4,6 +4,8 @@
 #include "core/globals.h"
 #include "engine/runtime.h"
 
+namespace frontend {
+
 void talkroom(eng::Id& talkdg, double& atalk) {
   core::Global& gl = core::g();
   gl.typer = 6;
@@ -13,3 +15,5 @@ void talkroom(eng::Id& talkdg, double& atalk) {
   talkdg = eng::rt().create<dialogue::Dialoguer>(0, 0)->id;
   atalk += 1;
 }
+
+}  // namespace frontend

@@ -6,6 +6,8 @@
 #include "engine/sprite.h"
 #include "engine/system.h"
 
+namespace frontend {
+
 namespace {
 constexpr const char* kDogs[] = {"spr_wyndog_main2", "spr_wyndog_dance", "spr_wyndog_tired",
                                  "spr_wyndog_head",  "spr_wyndog_sad",   "spr_dog_sleep"};
@@ -81,3 +83,5 @@ void WyndogPoof::fields(eng::FieldSink& f) const {
   f("poof_timer", poof_timer);
   f("rotation_speed", rotation_speed);
 }
+
+}  // namespace frontend

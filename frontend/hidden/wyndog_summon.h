@@ -3,6 +3,8 @@
 // view, jitters about for a while, then fades. About one in eleven is a cat.
 #include "engine/instance.h"
 
+namespace frontend {
+
 class WyndogSummon : public eng::Instance {
   ENG_CLASS(WyndogSummon, eng::Instance)
  public:
@@ -32,3 +34,5 @@ class WyndogPoof : public eng::Instance {
 
 // Whether a fading opacity has run out (so twenty steps of 0.05 reach it).
 inline bool faded_out(double alpha) { return alpha <= 1e-9; }
+
+}  // namespace frontend

@@ -15,6 +15,8 @@
 #include "frontend/party_menu/dark_controller.h"
 #include "frontend/party_menu/menu_draw.h"
 
+namespace frontend {
+
 namespace {
 constexpr double kSndTick = 60;
 constexpr int kEscape = 27;
@@ -46,7 +48,6 @@ const char* const kLabels[7] = {"主音量", "控制", "简化视觉效果", "�
 
 void DarkController::step_config() {
   core::Global& gl = core::g();
-  if (gl.menuno != 5) return;
   const double step = gl.submenu;
   if (step == kList) {
     sndbuffer = 0;
@@ -121,7 +122,6 @@ void DarkController::step_config() {
 void DarkController::draw_config() {
   using namespace party_menu;
   core::Global& gl = core::g();
-  if (gl.menuno != 5) return;
   const Pen pen{xx, yy};
   const double step = gl.submenu;
   pen.dark_box(cur_jewel, 60, 88, 580, 408);
@@ -157,3 +157,5 @@ void DarkController::draw_config() {
   }
   pen.heart(120, 150 + 35 * gl.submenucoord[30] + 5);
 }
+
+}  // namespace frontend

@@ -1,5 +1,6 @@
 // The controls page: choose one of the seven main slots, then press the key or pad button it
 // should answer to; "完成" saves every binding to "controls.ini".
+#include <cstdio>
 #include <string>
 
 #include "core/controls.h"
@@ -12,6 +13,8 @@
 #include "engine/runtime.h"
 #include "frontend/party_menu/dark_controller.h"
 #include "frontend/party_menu/menu_draw.h"
+
+namespace frontend {
 
 namespace {
 constexpr double kSndReset = 81;
@@ -85,8 +88,9 @@ void DarkController::step_controls() {
         control_select_con = 1;
         selectnoise = 1;
       } else if (row == kResetRow) {
+        // The row promises the built-in bindings: a saved file is read again only at start-up.
         core::snd_play(kSndReset);
-        core::controls_default();
+        core::controls_builtin();
         control_flash_timer = 10;
       } else {
         controls_quitmenu = 1;
@@ -124,7 +128,8 @@ void DarkController::step_controls() {
 
   if (controls_quitmenu == 1) {
     onebuffer = twobuffer = 2;
-    core::controls_save();
+    // The page is left either way: the new bindings hold for this run.
+    if (!core::controls_save()) std::fprintf(stderr, "could not write controls.ini\n");
     control_select_con = 0;
     row = 0;
     gl.submenu = 30;
@@ -155,3 +160,5 @@ void DarkController::draw_controls() {
   }
   pen.heart(110, 136 + 28 * row + 5);
 }
+
+}  // namespace frontend

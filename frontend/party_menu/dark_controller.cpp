@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "battle/panel/charbox.h"
+#include "core/colours.h"
 #include "core/dialogue/dialoguer.h"
 #include "core/field/caterpillar_chara.h"
 #include "core/field/main_chara.h"
@@ -14,11 +15,13 @@
 #include "frontend/party_menu/dark_phone_event.h"
 #include "frontend/party_menu/menu_draw.h"
 #include "frontend/party_menu/mode_rows.h"
+#include "frontend/party_menu/pages.h"
+
+namespace frontend {
 
 namespace {
 constexpr double kSndMove = 18, kSndSelect = 20;
 constexpr double kBandShown = 80, kPanelShown = 60;
-constexpr double kHeroColours[3] = {16776960, 16711935, 65280};  // cyan, magenta, green
 
 // One frame of a slide toward `target`: big gaps close 30 px at a time, small ones by 2/5.
 double slide_toward(double v, double target) {
@@ -62,11 +65,12 @@ void DarkController::on_create() {
   gl.charturn = 3;
   gl.submenu = 0;
   gl.charselect = -1;
-  for (int i = 0; i <= 35; ++i) gl.submenucoord[static_cast<size_t>(i)] = 0;
+  for (const party_menu::Page& page : party_menu::pages())
+    for (double i = page.fresh.from; i <= page.fresh.to; ++i) gl.submenucoord[static_cast<size_t>(i)] = 0;
   tpy = 50;
   bpy = 152;
   bcolor = eng::merge_colour(eng::merge_colour(0x800080, 0, 0.7), 0x404040, 0.5);
-  for (int i = 0; i < 3; ++i) hpcolor[static_cast<size_t>(i)] = kHeroColours[i];
+  hpcolor = core::colours::kHeroColours;
   mode_info = party_menu::mode_note(0);
   alarm[0] = 1;  // armed, and nothing answers it
 
@@ -94,14 +98,11 @@ void DarkController::on_step() {
   yy = r.view.y;
   if (gl.interact == 5) {
     charcon = 1;
-    step_one_hero();
-    step_whole_party();
-    step_mode();
-    step_config();
-    step_power();
-    step_items();
-    step_equip();
-    step_top_bar();
+    // A page leaves only for the top bar (or closes the menu), so at most one runs; the top
+    // bar comes last, and a page it opens is first handled on the next frame.
+    for (const party_menu::Page& page : party_menu::pages())
+      if (gl.menuno == page.menuno) (this->*page.step)();
+    if (gl.menuno == 0) step_top_bar();
   }
   if (gl.interact == 6 && !r.exists<dialogue::Dialoguer>()) {
     gl.interact = 0;
@@ -175,11 +176,8 @@ void DarkController::on_draw() {
   }
   if (gl.menuno == 0) deschaver = 0;
   if (deschaver == 0) draw_top_bar();
-  draw_mode();
-  draw_config();
-  draw_power();
-  draw_equip();
-  draw_items();
+  for (const party_menu::Page& page : party_menu::pages())
+    if (gl.menuno == page.menuno && page.draw) (this->*page.draw)();
 }
 
 void DarkController::fields(eng::FieldSink& f) const {
@@ -219,3 +217,5 @@ void DarkController::fields(eng::FieldSink& f) const {
   f("gamepad_exists", gamepad_exists);
   list_catalogue_fields(f);
 }
+
+}  // namespace frontend

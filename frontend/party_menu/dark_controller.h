@@ -1,13 +1,16 @@
 #pragma once
 // The party menu of the setup room: the black band at the top, the party panel at the bottom,
-// and a page machine on `menuno` / `submenu` (global) with one block of steps per page. Each
-// page lives in its own file; this class holds their shared fields and buffers.
+// and a page machine on `menuno` / `submenu` (global) that runs the open page of the page
+// table (pages.h). Each page lives in its own file; this class holds their shared fields and
+// buffers.
 #include <array>
 #include <string>
 
 #include "battle/panel/panel_state.h"
 #include "core/catalogue/fields.h"
 #include "engine/instance.h"
+
+namespace frontend {
 
 class DarkController : public eng::Instance, public battle::PanelState, public core::CatalogueFields {
   ENG_CLASS(DarkController, eng::Instance)
@@ -45,27 +48,30 @@ class DarkController : public eng::Instance, public battle::PanelState, public c
   void on_draw() override;
   void fields(eng::FieldSink& f) const override;
 
-  // Page blocks of the frame step (each checks its own page and step).
-  void step_one_hero();
-  void step_whole_party();
-  void step_mode();
-  void step_config();
-  void step_power();
-  void step_items();
-  void step_equip();
+  // The top bar and, for each page of the page table (pages.h), its opening, step and drawing.
   void step_top_bar();
-  void step_controls();
-
-  // Drawing of each page.
   void draw_top_bar();
-  void draw_mode();
-  void draw_config();
-  void draw_power();
-  void draw_equip();
+  void step_items();
   void draw_items();
-  void draw_controls();
+  void open_equip();
+  void step_equip();
+  void draw_equip();
+  void step_talk();
+  void open_power();
+  void step_power();
+  void draw_power();
+  void step_config();
+  void draw_config();
+  void open_mode();
+  void step_mode();
+  void draw_mode();
 
  private:
+  // Steps shared by pages: a hero for an item or a spell, the party for an item or a toss.
+  void step_one_hero();
+  void step_whole_party();
+  void step_controls();
+  void draw_controls();
   void slide_panels();
   void reopen_after_dialogue();
 };
@@ -76,3 +82,5 @@ double havechar(double hero);
 void closemenu(DarkController& self);
 // The `frame` of the item-icon strip at (x, y), scale 2, in the current draw colour.
 void draw_item_icon(double x, double y, double frame);
+
+}  // namespace frontend

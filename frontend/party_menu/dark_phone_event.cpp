@@ -6,6 +6,8 @@
 #include "core/text/writer.h"
 #include "engine/runtime.h"
 
+namespace frontend {
+
 namespace {
 constexpr double kSndRing = 58;
 }
@@ -55,3 +57,5 @@ void DarkPhoneEvent::fields(eng::FieldSink& f) const {
   f("con", con);
   f("paused_song", paused_song);
 }
+
+}  // namespace frontend

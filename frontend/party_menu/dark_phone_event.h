@@ -2,6 +2,8 @@
 // The phone call from the key items: a pause, the ring, and the line that it does not work.
 #include "engine/instance.h"
 
+namespace frontend {
+
 class DarkPhoneEvent : public eng::Instance {
   ENG_CLASS(DarkPhoneEvent, eng::Instance)
  public:
@@ -14,3 +16,5 @@ class DarkPhoneEvent : public eng::Instance {
   void on_draw() override {}
   void fields(eng::FieldSink& f) const override;
 };
+
+}  // namespace frontend

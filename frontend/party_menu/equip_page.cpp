@@ -15,6 +15,8 @@
 #include "frontend/party_menu/field_effects.h"
 #include "frontend/party_menu/menu_draw.h"
 
+namespace frontend {
+
 namespace {
 constexpr double kSndEquip = 73, kSndRefuse = 61;
 constexpr double kWeaponList = 12, kArmor1List = 13, kArmor2List = 14;
@@ -109,9 +111,18 @@ constexpr double kListY = 228, kListStep = 27;
 constexpr double kStatY = 226, kStatStep = 25, kAbilityY = 304, kAbilityStep = 25;
 }  // namespace
 
+// The carried lists and the worn gear made afresh; the lists start at their tops.
+void DarkController::open_equip() {
+  core::weaponinfo_all(*this);
+  core::armorinfo_all(*this);
+  core::weaponinfo_mine(*this);
+  core::armorinfo_mine(*this);
+  pagemax = {0, 0};
+  core::g().charselect = core::g().submenucoord[10];
+}
+
 void DarkController::step_equip() {
   core::Global& gl = core::g();
-  if (gl.menuno != 2) return;
   const double step = gl.submenu;
   if (step == 10) {
     double& c = gl.submenucoord[10];
@@ -207,7 +218,6 @@ void DarkController::step_equip() {
 
 void DarkController::draw_equip() {
   core::Global& gl = core::g();
-  if (gl.menuno != 2) return;
   using namespace party_menu;
   const Pen pen{xx, yy};
   const double step = gl.submenu;
@@ -340,3 +350,5 @@ void DarkController::draw_equip() {
     pen.text(86, y, text, c);
   }
 }
+
+}  // namespace frontend

@@ -3,6 +3,8 @@
 // feedback they show over the party panel.
 #include <string>
 
+namespace frontend {
+
 class DarkController;
 
 // Applies item `id` (0-15 an item, 300 + n key item n) to the chosen slot `charselect` or to
@@ -18,3 +20,5 @@ void itemcomment(DarkController& self, double slot, const std::string& text);
 void spell_overworld(DarkController& self, double id);
 // The manual tossed while the third hero stands in the party: his dialogue.
 void manual_toss_dialogue(DarkController& self);
+
+}  // namespace frontend

@@ -6,7 +6,11 @@
 #include "frontend/party_menu/dark_controller.h"
 #include "frontend/party_menu/field_effects.h"
 
+namespace frontend {
+
 namespace {
+constexpr double kItemHero = 5, kSpellHero = 22;  // the two one-hero steps
+
 size_t slot_index(double s) { return s >= 0 && s < core::kParty ? static_cast<size_t>(s) : 0; }
 
 // The item in the use grid's cursor slot, used as the controller; the slot goes when used up.
@@ -32,8 +36,8 @@ Chosen chosen_spell() {
 
 void DarkController::step_one_hero() {
   core::Global& gl = core::g();
-  const bool items = gl.menuno == 1 && gl.submenu == 5;
-  const bool spells = gl.menuno == 4 && gl.submenu == 22;
+  const bool items = gl.submenu == kItemHero;
+  const bool spells = gl.submenu == kSpellHero;
   if (!items && !spells) return;
   double& cursor = gl.submenucoord[static_cast<size_t>(gl.submenu)];
   gl.charselect = cursor;
@@ -61,7 +65,7 @@ void DarkController::step_one_hero() {
     const Chosen c = chosen_spell();
     if (gl.spellcost[c.hero][c.slot] > gl.tension) close = 1;
   }
-  const bool still_open = (items && gl.submenu == 5) || (spells && gl.submenu == 22);
+  const bool still_open = (items && gl.submenu == kItemHero) || (spells && gl.submenu == kSpellHero);
   if (close == 1 && still_open) {
     gl.faceaction[slot_index(gl.charselect)] = 0;
     gl.charselect = -1;
@@ -70,17 +74,17 @@ void DarkController::step_one_hero() {
   }
 }
 
+// TALK: no path opens it; its cancel goes back to the top bar.
+void DarkController::step_talk() {
+  if (core::button2_p() && twobuffer < 0) {
+    twobuffer = 2;
+    core::g().menuno = 0;
+  }
+}
+
 void DarkController::step_whole_party() {
   core::Global& gl = core::g();
-  if (gl.menuno == 3) {
-    // TALK: no path opens it; its cancel goes back to the top bar.
-    if (core::button2_p() && twobuffer < 0) {
-      twobuffer = 2;
-      gl.menuno = 0;
-    }
-    return;
-  }
-  if (!(gl.menuno == 1 && (gl.submenu == 6 || gl.submenu == 7))) return;
+  if (!(gl.submenu == 6 || gl.submenu == 7)) return;
   gl.charselect = 3;
   for (double& f : gl.faceaction) f = 7;
   if (core::button1_p() && onebuffer < 0) {
@@ -108,3 +112,5 @@ void DarkController::step_whole_party() {
     twobuffer = 2;
   }
 }
+
+}  // namespace frontend

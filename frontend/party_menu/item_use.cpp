@@ -15,6 +15,8 @@
 #include "frontend/party_menu/field_effects.h"
 #include "frontend/party_menu/menu_writers.h"
 
+namespace frontend {
+
 namespace {
 
 constexpr double kSndEgg = 59, kSndDial = 74;
@@ -213,3 +215,5 @@ void manual_toss_dialogue(DarkController& self) {
   }
   if (auto* d = open_dialogue(gl.typer, gl.fc, gl.fe)) d->free = 1;
 }
+
+}  // namespace frontend

@@ -12,6 +12,8 @@
 #include "frontend/party_menu/field_effects.h"
 #include "frontend/party_menu/menu_draw.h"
 
+namespace frontend {
+
 namespace {
 constexpr double kSndRefuse = 61;
 constexpr double kKeyTab = 2;
@@ -46,7 +48,9 @@ constexpr double kTabX[3] = {140, 280, 420}, kTabY = 124;
 
 void DarkController::step_items() {
   core::Global& gl = core::g();
-  if (gl.menuno != 1) return;
+  step_one_hero();              // step 5
+  step_whole_party();           // steps 6 and 7
+  if (gl.menuno == -1) return;  // the manual's dialogue took over from the menu
   switch (static_cast<int>(gl.submenu)) {
     case 1: {
       double& tab = gl.submenucoord[1];
@@ -133,7 +137,6 @@ void DarkController::step_items() {
 
 void DarkController::draw_items() {
   core::Global& gl = core::g();
-  if (gl.menuno != 1) return;
   using namespace party_menu;
   const Pen pen{xx, yy};
   pen.dark_box(cur_jewel, 60, 98, 580, 384);
@@ -173,3 +176,5 @@ void DarkController::draw_items() {
     }
   }
 }
+
+}  // namespace frontend

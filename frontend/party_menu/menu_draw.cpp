@@ -9,7 +9,7 @@
 #include "engine/sprite.h"
 #include "frontend/party_menu/dark_controller.h"
 
-namespace party_menu {
+namespace frontend::party_menu {
 
 void Pen::font(const char* name) const { eng::draw_set_font(eng::font_find(name)); }
 
@@ -58,4 +58,4 @@ std::string whole(double v) {
   return buf;
 }
 
-}  // namespace party_menu
+}  // namespace frontend::party_menu

@@ -1,14 +1,15 @@
 #pragma once
 // Drawing helpers shared by the party menu's pages. Positions are relative to the view's
-// top-left; colours are the menu's own.
+// top-left; colours are the game's named ones.
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-namespace party_menu {
+#include "core/colours.h"
 
-constexpr uint32_t kWhite = 16777215, kGrey = 8421504, kDarkGrey = 4210752, kSilver = 12632256;
-constexpr uint32_t kYellow = 65535, kRed = 255, kOrange = 4235519, kGreen = 65280, kCyan = 16776960;
+namespace frontend::party_menu {
+
+using namespace core::colours;
 
 struct Pen {
   double xx, yy;  // the view origin
@@ -32,4 +33,4 @@ struct Pen {
 // A whole number as text ("-3", "14").
 std::string whole(double v);
 
-}  // namespace party_menu
+}  // namespace frontend::party_menu

@@ -6,6 +6,8 @@
 #include "engine/runtime.h"
 #include "frontend/party_menu/menu_draw.h"
 
+namespace frontend {
+
 namespace {
 constexpr double kWriterDepth = -200;  // in front of the menu
 }
@@ -72,3 +74,5 @@ void HealWriter::on_draw() {
 }
 
 void HealWriter::fields(eng::FieldSink& f) const { f("healamt", healamt); }
+
+}  // namespace frontend

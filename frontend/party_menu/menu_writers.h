@@ -4,6 +4,8 @@
 
 #include "engine/instance.h"
 
+namespace frontend {
+
 // A comment line. One frame after lines are made, every line made in an earlier frame goes,
 // so only the latest use's lines stand; each stands 50 frames and fades over 10.
 class MenuWriter : public eng::Instance {
@@ -32,3 +34,5 @@ class HealWriter : public eng::Instance {
   void on_draw() override;
   void fields(eng::FieldSink& f) const override;
 };
+
+}  // namespace frontend

@@ -10,6 +10,9 @@
 #include "frontend/party_menu/dark_controller.h"
 #include "frontend/party_menu/menu_draw.h"
 #include "frontend/party_menu/mode_rows.h"
+#include "frontend/pick_mode.h"
+
+namespace frontend {
 
 namespace party_menu {
 namespace {
@@ -85,10 +88,12 @@ std::string mode_note(double row) {
 
 }  // namespace party_menu
 
+// The setup room's hint points at the MODE icon: once the page is open it is gone for good.
+void DarkController::open_mode() { eng::rt().destroy_all<PickMode>(); }
+
 void DarkController::step_mode() {
   using namespace party_menu;
   core::Global& gl = core::g();
-  if (gl.menuno != 6) return;
   double& row = gl.submenucoord[99];
   if (core::up_p()) row = row <= 0 ? kModeRows - 1 : row - 1;
   if (core::down_p()) row = row >= kModeRows - 2 ? 0 : row + 1;
@@ -108,7 +113,6 @@ void DarkController::step_mode() {
 void DarkController::draw_mode() {
   using namespace party_menu;
   core::Global& gl = core::g();
-  if (gl.menuno != 6) return;
   const Pen pen{xx, yy};
   const uint32_t shadow = static_cast<uint32_t>(bcolor);
   const double cursor = gl.submenucoord[99];
@@ -149,3 +153,5 @@ void DarkController::draw_mode() {
     pen.gradient(kValueX, y, value, kWhite, kYellow);
   }
 }
+
+}  // namespace frontend

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/catalogue/spells.h"
 #include "core/globals.h"
 #include "core/input_slots.h"
 #include "engine/font.h"
@@ -10,6 +11,8 @@
 #include "frontend/party_menu/dark_controller.h"
 #include "frontend/party_menu/field_effects.h"
 #include "frontend/party_menu/menu_draw.h"
+
+namespace frontend {
 
 namespace {
 constexpr double kHealPrayer = 2;
@@ -76,7 +79,8 @@ CharRow row4(size_t h) {
   return {"毛茸度：", 12, "", party_menu::kWhite, 0.8, 12, gl.charweapon[3] == 10 ? 2.0 : 1.0};
 }
 
-constexpr double kRowsY = 218, kRowStep = 25;
+// The icons stand clear of the box's frame, where the EQUIP page has the same ones.
+constexpr double kRowsY = 218, kRowStep = 25, kIconX = 60, kLabelX = 86;
 }  // namespace
 
 void spell_overworld(DarkController& self, double id) {
@@ -84,9 +88,12 @@ void spell_overworld(DarkController& self, double id) {
   if (id == kHealPrayer) healitem(self, core::g().charselect, 100);
 }
 
+// The hero cursor keeps its place; the spell tables are made afresh.
+void DarkController::open_power() { core::spellinfo_all(*this); }
+
 void DarkController::step_power() {
   core::Global& gl = core::g();
-  if (gl.menuno != 4) return;
+  step_one_hero();  // step 22
   if (gl.submenu == 20) {
     double& c = gl.submenucoord[20];
     const bool left = core::left_p() != 0, right = core::right_p() != 0;
@@ -128,7 +135,6 @@ void DarkController::step_power() {
 void DarkController::draw_power() {
   using namespace party_menu;
   core::Global& gl = core::g();
-  if (gl.menuno != 4) return;
   const Pen pen{xx, yy};
   const size_t h = chosen_hero();
   pen.dark_box(cur_jewel, 40, 88, 600, 408);
@@ -166,8 +172,8 @@ void DarkController::draw_power() {
   for (int i = 0; i < 6; ++i) {
     const CharRow& r = rows[i];
     const double y = kRowsY + kRowStep * i;
-    if (r.icon >= 0) pen.item_icon(56, y + 3, r.icon);
-    pen.text_scaled(80, y, r.label, r.squeeze, r.colour);
+    if (r.icon >= 0) pen.item_icon(kIconX, y + 3, r.icon);
+    pen.text_scaled(kLabelX, y, r.label, r.squeeze, r.colour);
     if (!r.value.empty()) pen.text(200, y, r.value, r.colour);
     for (double k = 0; k < r.repeats; ++k) pen.item_icon(200 + 20 * k, y + 3, r.repeat_icon);
     if (r.dog) pen.sprite("spr_dog_sleep", std::floor(-threebuffer / 30), 190, y - 8, 2);
@@ -187,3 +193,5 @@ void DarkController::draw_power() {
   if (gl.submenu == 21) pen.heart(312, kRowsY + kRowStep * gl.submenucoord[21] + 5);
   if (deschaver == 1) pen.text(20, 10, gl.spelldesc[h][idx(gl.submenucoord[21], 12)], kWhite);
 }
+
+}  // namespace frontend

@@ -6,6 +6,8 @@
 #include "frontend/party_menu/dark_phone_event.h"
 #include "frontend/party_menu/menu_writers.h"
 
+namespace frontend {
+
 namespace {
 // The menu's own feedback: the equip clink, the egg's crack, the phone's dial tones, the
 // volume tick and the reset chime.
@@ -37,3 +39,5 @@ void party_menu_setup() {
   r.register_class<DarkPhoneEvent>();
   core::sounds_add(kRows);
 }
+
+}  // namespace frontend

@@ -1,97 +1,76 @@
-// The top bar: five page icons in the band, the cursor ringing over them (TALK is skipped),
-// and confirm opening the page under it.
-#include "core/catalogue/gear.h"
-#include "core/catalogue/spells.h"
+// The top bar: the icons of the pages in the band, the cursor ringing over them, and confirm
+// opening the page under it.
 #include "core/globals.h"
 #include "core/input_slots.h"
-#include "engine/runtime.h"
 #include "frontend/party_menu/dark_controller.h"
 #include "frontend/party_menu/menu_draw.h"
-#include "frontend/pick_mode.h"
+#include "frontend/party_menu/pages.h"
+
+namespace frontend {
 
 namespace {
-constexpr double kTalk = 2;
+using party_menu::Page;
 
-// The icons by top-bar entry (TALK's is never drawn).
-struct Icon {
-  const char* sprite;
-  double x;
-};
-constexpr Icon kIcons[6] = {{"spr_darkitembt", 120}, {"spr_darkequipbt", 220},  {nullptr, 0},
-                            {"spr_darktechbt", 320}, {"spr_darkconfigbt", 420}, {"spr_darkmodebt", 520}};
-constexpr size_t kEquipEntry = 1, kModeEntry = 5;
+// The page of top-bar entry `entry`, or nullptr outside the bar.
+const Page* page_at(double entry) {
+  const auto all = party_menu::pages();
+  if (!(entry >= 0 && entry < static_cast<double>(all.size()))) return nullptr;
+  return &all[static_cast<size_t>(entry)];
+}
+
+// The entry one step from `entry` in direction `dir` (±1), round the ends, passing over pages
+// that have no icon.
+double next_entry(double entry, int dir) {
+  const int n = static_cast<int>(party_menu::pages().size());
+  int i = page_at(entry) ? static_cast<int>(entry) : 0;
+  do i = (i + dir + n) % n;
+  while (!party_menu::pages()[static_cast<size_t>(i)].icon);
+  return i;
+}
 }  // namespace
 
 void DarkController::step_top_bar() {
   core::Global& gl = core::g();
-  if (gl.menuno != 0) return;
   gl.submenu = 0;
   double& c = gl.menucoord[0];
   if (core::left_p()) {
-    c = c == 0 ? 5 : c - 1;
-    if (c == kTalk) c = 1;
+    c = next_entry(c, -1);
     movenoise = 1;
   }
   if (core::right_p()) {
-    c = c == 5 ? 0 : c + 1;
-    if (c == kTalk) c = 3;
+    c = next_entry(c, 1);
     movenoise = 1;
   }
   if (!(core::button1_p() && onebuffer < 0)) return;
   onebuffer = 2;
-  gl.menuno = c + 1;
-  switch (static_cast<int>(gl.menuno)) {
-    case 1:
-      gl.submenu = 1;
-      for (int i = 1; i <= 4; ++i) gl.submenucoord[static_cast<size_t>(i)] = 0;
-      break;
-    case 2:
-      core::weaponinfo_all(*this);
-      core::armorinfo_all(*this);
-      core::weaponinfo_mine(*this);
-      core::armorinfo_mine(*this);
-      for (int i = 10; i <= 14; ++i) gl.submenucoord[static_cast<size_t>(i)] = 0;
-      pagemax = {0, 0};
-      gl.submenu = 10;
-      gl.charselect = gl.submenucoord[10];
-      break;
-    case 3: gl.menuno = 0; break;
-    case 4:
-      gl.submenu = 20;
-      core::spellinfo_all(*this);
-      break;
-    case 5:
-      gl.submenu = 30;
-      gl.submenucoord[30] = 0;
-      break;
-    case 6:
-      gl.submenu = 99;
-      gl.submenucoord[99] = 0;
-      eng::rt().destroy_all<PickMode>();
-      break;
-    default: gl.menuno = 0; break;
-  }
+  const Page* page = page_at(c);
+  if (!page || !page->icon) return;
+  gl.menuno = page->menuno;
+  gl.submenu = page->first_step;
+  for (double i = page->cleared.from; i <= page->cleared.to; ++i) gl.submenucoord[static_cast<size_t>(i)] = 0;
+  if (page->open) (this->*page->open)();
 }
 
 void DarkController::draw_top_bar() {
   core::Global& gl = core::g();
   const party_menu::Pen pen{xx, yy};
   const double cursor = gl.menucoord[0];
-  pen.sprite("spr_darkmenudesc", cursor, 20, tp - 56, 2);
-  for (size_t i = 0; i < 6; ++i) {
-    const Icon& icon = kIcons[i];
-    if (!icon.sprite) continue;
-    const bool open = gl.menuno == static_cast<double>(i) + 1;
-    double frame = open ? 2 : cursor == static_cast<double>(i) ? 0 : 1;
-    double done = 1;
-    if (i == kEquipEntry) done = gl.equipped_done;
-    if (i == kModeEntry) done = gl.mode_done;
+  if (const Page* under = page_at(cursor)) pen.sprite("spr_darkmenudesc", under->desc_frame, 20, tp - 56, 2);
+  const auto all = party_menu::pages();
+  for (size_t i = 0; i < all.size(); ++i) {
+    const Page& page = all[i];
+    if (!page.icon) continue;
+    const bool under = cursor == static_cast<double>(i);
+    double frame = gl.menuno == page.menuno ? 2 : under ? 0 : 1;
+    const double done = page.done ? gl.*page.done : 1;
     if (done == 0) frame = 3;
     const uint32_t tint = done == 0 ? static_cast<uint32_t>(equip_col) : party_menu::kWhite;
-    pen.sprite(icon.sprite, frame, icon.x, tp - 60, 2, tint);
-    if ((i == kEquipEntry || i == kModeEntry) && cursor == static_cast<double>(i))
-      pen.sprite("spr_darkbt_heart", 0, icon.x, tp - 60, 2);
+    pen.sprite(page.icon, frame, page.icon_x, tp - 60, 2, tint);
+    // A page that waits to be seen also shows a heart while the cursor is on it.
+    if (page.done && under) pen.sprite("spr_darkbt_heart", 0, page.icon_x, tp - 60, 2);
   }
-  if (gl.menuno == 2) gl.equipped_done = 1;
-  if (gl.menuno == 6) gl.mode_done = 1;
+  for (const Page& page : all)
+    if (page.done && gl.menuno == page.menuno) gl.*page.done = 1;
 }
+
+}  // namespace frontend

@@ -42,7 +42,7 @@ TEST_F(Combat, AHitTakesHpShowsTheNumberUnderTheHeroAndStartsInvulnerability) {
   EXPECT_EQ(gl.hp[2], 110 - 16);
   EXPECT_EQ(gl.inv, 40);
   EXPECT_EQ(actor(1)->hurt, 1);
-  EXPECT_EQ(eng::rt().count<Shake>(), 1);
+  EXPECT_EQ(eng::rt().count<core::Shake>(), 1);
   auto p = popups();
   ASSERT_EQ(p.size(), 1u);
   EXPECT_EQ(p[0]->type, -1);
@@ -61,7 +61,7 @@ TEST_F(Combat, NothingHappensWhileTheSoulIsInvulnerable) {
     battle::damage_all(*bullet(30, 3));
     EXPECT_EQ(gl.hp[1], 90) << inv;
     EXPECT_EQ(gl.inv, inv);
-    EXPECT_FALSE(eng::rt().exists<Shake>());
+    EXPECT_FALSE(eng::rt().exists<core::Shake>());
     EXPECT_FALSE(eng::rt().exists<DmgWriter>());
   }
 }
@@ -124,12 +124,12 @@ TEST_F(Combat, OlderShownPopupsFadeAndTheSoulIsToldToSound) {
   shown->delaytimer = 1;
   DmgWriter* waiting = r.create<DmgWriter>(0, 0);
   battle::Heart* heart = r.create<battle::Heart>(300, 200);
-  r.create<Shake>(0, 0);
+  r.create<core::Shake>(0, 0);
   battle::damage_hero(*bullet(30, 0));
   EXPECT_EQ(shown->killactive, 1);
   EXPECT_EQ(waiting->killactive, 0);
   EXPECT_EQ(heart->dmgnoise, 1);
-  EXPECT_EQ(r.count<Shake>(), 1);  // a running shake is not doubled
+  EXPECT_EQ(r.count<core::Shake>(), 1);  // a running shake is not doubled
   EXPECT_EQ(popups().back()->killactive, 0);
 }
 

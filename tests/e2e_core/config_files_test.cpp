@@ -18,9 +18,10 @@ TEST(ConfigOptions, TableOfFiles) {
       {"only auto-run", "[自动奔跑]\n0=1\n", R"({"11": 1, "15": 1, "16": 1, "17": 1})"},
       {"every key", "[音量设置]\n0=0.25\n1=0.5\n[低特效]\n0=1\n[自动奔跑]\n0=1\n",
        R"({"8": 1, "11": 1, "15": 0.25, "16": 1, "17": 0.5})"},
-      {"volumes kept within 0 to 1, the rest taken as read", "[音量设置]\n0=7\n1=-3\n[低特效]\n0=2.5\n",
-       R"({"8": 2.5, "15": 1, "16": 1})"},
+      {"volumes kept within 0 to 1", "[音量设置]\n0=7\n1=-3\n", R"({"15": 1, "16": 1})"},
       {"huge volumes", "[音量设置]\n0=1e308\n1=-1e308\n", R"({"15": 1, "16": 1})"},
+      {"a switch is on only at 1", "[低特效]\n0=2.5\n[自动奔跑]\n0=-1e308\n", R"({"15": 1, "16": 1, "17": 1})"},
+      {"a switch at 1.0 is on", "[低特效]\n0=1.0\n[自动奔跑]\n0=65.5\n", R"({"8": 1, "15": 1, "16": 1, "17": 1})"},
       {"zero volumes", "[音量设置]\n0=0\n1=0\n", R"({"16": 1})"},
       {"no key feeds the music volume", "[音量设置]\n2=0.1\n16=0.1\n[音乐]\n0=0.1\n", R"({"15": 1, "16": 1, "17": 1})"},
       {"not a number keeps the value", "[音量设置]\n0=loud\n1=\n[自动奔跑]\n0=yes\n", R"({"15": 1, "16": 1, "17": 1})"},
@@ -63,6 +64,9 @@ TEST(ControlsFile, TableOfFiles) {
        "[KEYBOARD_CONTROLS]\n0=3.5\n1=300\n2=-7\n3=1e300\n[GAMEPAD_CONTROLS]\n0=40.5\n1=-2\n",
        "[3.5, 300, -7, 1e+300, 90, 88, 67, 13, 16, 17]", "[40.5, -2, 0, 2, 13, 12, 15, 999, 999, 999]"},
       {"not a number keeps the default", "[KEYBOARD_CONTROLS]\n4=Z\n5=\n[GAMEPAD_CONTROLS]\n5=A\n", kKeys, kButtons},
+      // The engine's "no key" (0) and "any key" (1), and what truncates to them, name no key.
+      {"pseudo-keys keep the default", "[KEYBOARD_CONTROLS]\n0=0\n1=0.5\n2=-0\n3=1\n4=1.99\n5=-0.5\n6=2\n",
+       "[40, 39, 38, 37, 90, -0.5, 2, 13, 16, 17]", kButtons},
       {"wrong section names are ignored", "[KEYBOARD]\n4=65\n[controls]\n5=66\n", kKeys, kButtons},
   };
   for (const ControlsCase& c : cases) {

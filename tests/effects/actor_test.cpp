@@ -20,9 +20,9 @@ TEST_F(Effects, ActorShakeSwingsXOnlyAndShrinksToRest) {
   std::vector<double> fifteen;
   for (int k = 1; k <= 15; ++k) fifteen.push_back((k % 2 ? -1 : 1) * (15 - k));
   const Case cases[] = {
-      {"shakeobj_spawn", [](Actor& a) { shakeobj_spawn(a); }, {-8, 6, -4, 2, 0}},
-      {"minishakeobj", [](Actor& a) { minishakeobj(a); }, {-3, 2, -1, 0}},
-      {"shakeobj_ext", [](Actor& a) { shakeobj_ext(a, 15, 1); }, fifteen},
+      {"shakeobj_spawn", [](Actor& a) { core::shakeobj_spawn(a); }, {-8, 6, -4, 2, 0}},
+      {"minishakeobj", [](Actor& a) { core::minishakeobj(a); }, {-3, 2, -1, 0}},
+      {"shakeobj_ext", [](Actor& a) { core::shakeobj_ext(a, 15, 1); }, fifteen},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -32,14 +32,14 @@ TEST_F(Effects, ActorShakeSwingsXOnlyAndShrinksToRest) {
       frames(1);
       EXPECT_DOUBLE_EQ(a->x - 200, c.offsets[f]) << c.name << " step " << f + 1;
       EXPECT_DOUBLE_EQ(a->y, 90);
-      EXPECT_EQ(eng::rt().exists<ShakeObj>(), f + 1 < c.offsets.size()) << c.name << " step " << f + 1;
+      EXPECT_EQ(eng::rt().exists<core::ShakeObj>(), f + 1 < c.offsets.size()) << c.name << " step " << f + 1;
     }
   }
 }
 
 TEST_F(Effects, ShakeobjSpawnIsKeptInTheCaller) {
   Actor* a = actor(10, 10);
-  ShakeObj* s = shakeobj_spawn(*a);
+  core::ShakeObj* s = core::shakeobj_spawn(*a);
   EXPECT_EQ(a->shakeobj, s->id);
   EXPECT_EQ(s->target, a->id);
   EXPECT_EQ(s->active, 1);
@@ -47,43 +47,43 @@ TEST_F(Effects, ShakeobjSpawnIsKeptInTheCaller) {
 
 TEST_F(Effects, ActorShakeNotStartedEndsAtItsFirstStepAndLeavesTheTargetAlone) {
   Actor* a = actor(50, 60);
-  ShakeObj* s = eng::rt().create<ShakeObj>(50, 60);
+  core::ShakeObj* s = eng::rt().create<core::ShakeObj>(50, 60);
   s->target = a->id;
   frames(1);
-  EXPECT_FALSE(eng::rt().exists<ShakeObj>());
+  EXPECT_FALSE(eng::rt().exists<core::ShakeObj>());
   EXPECT_DOUBLE_EQ(a->x, 50);
   // Stopping one that never started has no start x to put back.
-  s = eng::rt().create<ShakeObj>(0, 0);
+  s = eng::rt().create<core::ShakeObj>(0, 0);
   s->target = a->id;
   s->on_user(1);
-  EXPECT_FALSE(eng::rt().exists<ShakeObj>());
+  EXPECT_FALSE(eng::rt().exists<core::ShakeObj>());
   EXPECT_DOUBLE_EQ(a->x, 50);
 }
 
 TEST_F(Effects, ActorShakeWithoutATargetEnds) {
-  ShakeObj* s = eng::rt().create<ShakeObj>(0, 0);
+  core::ShakeObj* s = eng::rt().create<core::ShakeObj>(0, 0);
   s->on_user(0);
-  EXPECT_FALSE(eng::rt().exists<ShakeObj>());
+  EXPECT_FALSE(eng::rt().exists<core::ShakeObj>());
   Actor* a = actor(0, 0);
-  shakeobj_spawn(*a);
+  core::shakeobj_spawn(*a);
   eng::rt().destroy(a);
   frames(1);
-  EXPECT_FALSE(eng::rt().exists<ShakeObj>());
+  EXPECT_FALSE(eng::rt().exists<core::ShakeObj>());
 }
 
 TEST_F(Effects, ShakeobjExtOnAShakingActorRestartsFromItsStartX) {
   Actor* a = actor(200, 0);
   Actor* other = actor(300, 0);
-  shakeobj_spawn(*a);
-  shakeobj_spawn(*other);
+  core::shakeobj_spawn(*a);
+  core::shakeobj_spawn(*other);
   frames(1);
   ASSERT_DOUBLE_EQ(a->x, 192);
   ASSERT_DOUBLE_EQ(other->x, 292);
-  ShakeObj* s = shakeobj_ext(*a, 15, 1);
+  core::ShakeObj* s = core::shakeobj_ext(*a, 15, 1);
   ASSERT_NE(s, nullptr);
   EXPECT_DOUBLE_EQ(a->x, 200);  // the running shakes put their targets back
   EXPECT_DOUBLE_EQ(other->x, 300);
-  EXPECT_EQ(eng::rt().count<ShakeObj>(), 1);
+  EXPECT_EQ(eng::rt().count<core::ShakeObj>(), 1);
   EXPECT_DOUBLE_EQ(s->startx, 200);
   frames(2);
   EXPECT_DOUBLE_EQ(a->x, 213);
@@ -99,7 +99,7 @@ TEST_F(Effects, AfterimageCopiesThePictureAndFadesOut) {
   a->image_xscale = -2;
   a->image_yscale = 3;
   a->image_angle = 45;
-  Afterimage* c = afterimage_spawn(*a);
+  core::Afterimage* c = core::afterimage_spawn(*a);
   EXPECT_EQ(a->afterimage, c->id);
   EXPECT_EQ(c->sprite_index, a->sprite_index);
   EXPECT_DOUBLE_EQ(c->x, 40);
@@ -125,28 +125,28 @@ TEST_F(Effects, AfterimageEndsOnTheStepItsOpacityRunsOut) {
   for (const Case& c : {Case{1, 25}, Case{0.5, 13}, Case{0.3, 8}}) {
     SetUp();
     Actor* a = actor(0, 0);
-    afterimage_spawn(*a)->image_alpha = c.opacity;
+    core::afterimage_spawn(*a)->image_alpha = c.opacity;
     frames(c.last_step - 1);
-    EXPECT_TRUE(eng::rt().exists<Afterimage>()) << c.opacity;
+    EXPECT_TRUE(eng::rt().exists<core::Afterimage>()) << c.opacity;
     frames(1);
-    EXPECT_FALSE(eng::rt().exists<Afterimage>()) << c.opacity;
+    EXPECT_FALSE(eng::rt().exists<core::Afterimage>()) << c.opacity;
   }
 }
 
 TEST_F(Effects, MarkersAreStillPropsKeptInTheCaller) {
   Actor* a = actor(0, 0);
   int spr = eng::sprite_find("spr_fxtest");
-  Marker* dark = dark_marker(*a, 15, 25, spr);
+  core::Marker* dark = core::dark_marker(*a, 15, 25, spr);
   EXPECT_EQ(a->thismarker, dark->id);
   EXPECT_DOUBLE_EQ(dark->x, 15);
   EXPECT_DOUBLE_EQ(dark->y, 25);
   EXPECT_DOUBLE_EQ(dark->image_xscale, 2);
   EXPECT_DOUBLE_EQ(dark->image_yscale, 2);
-  Marker* plain = marker_spawn(*a, 5, 6, spr);
+  core::Marker* plain = core::marker_spawn(*a, 5, 6, spr);
   EXPECT_EQ(a->thismarker, plain->id);
   EXPECT_DOUBLE_EQ(plain->image_xscale, 1);
   frames(10);
-  EXPECT_EQ(eng::rt().count<Marker>(), 2);  // they never end themselves
+  EXPECT_EQ(eng::rt().count<core::Marker>(), 2);  // they never end themselves
   EXPECT_DOUBLE_EQ(dark->image_index, 0);
   EXPECT_EQ(dark->sprite_index, spr);
 }
@@ -156,7 +156,7 @@ TEST_F(Effects, HaltStopsTheActor) {
   a->image_index = 1;
   a->image_speed = 0.25;
   a->motion_set(30, 6);
-  halt(*a);
+  core::halt(*a);
   EXPECT_DOUBLE_EQ(a->image_index, 0);
   EXPECT_DOUBLE_EQ(a->image_speed, 0);
   EXPECT_DOUBLE_EQ(a->speed(), 0);
@@ -167,42 +167,42 @@ TEST_F(Effects, HaltStopsTheActor) {
 
 TEST_F(Effects, GlideMovesEqualStepsAndEndsAtTheDestination) {
   Actor* a = actor(100, 50);
-  move_to_point_over_time(*a, 300, -50, 5);
+  core::move_to_point_over_time(*a, 300, -50, 5);
   for (int f = 1; f <= 5; ++f) {
     frames(1);
     EXPECT_DOUBLE_EQ(a->x, 100 + 40 * f);
     EXPECT_DOUBLE_EQ(a->y, 50 - 20 * f);
-    EXPECT_EQ(eng::rt().exists<MoveToPoint>(), f < 5);
+    EXPECT_EQ(eng::rt().exists<core::MoveToPoint>(), f < 5);
   }
 }
 
 TEST_F(Effects, GlideAddsToTheTargetsOwnMotion) {
   Actor* a = actor(0, 0);
   a->set_hspeed(1);
-  move_to_point_over_time(*a, 100, 0, 4);
+  core::move_to_point_over_time(*a, 100, 0, 4);
   frames(4);
   EXPECT_DOUBLE_EQ(a->x, 104);
 }
 
 TEST_F(Effects, GlideEndsWithoutATargetOrWhenItIsGone) {
-  eng::rt().create<MoveToPoint>(0, 0);
+  eng::rt().create<core::MoveToPoint>(0, 0);
   frames(1);
-  EXPECT_FALSE(eng::rt().exists<MoveToPoint>());
+  EXPECT_FALSE(eng::rt().exists<core::MoveToPoint>());
   Actor* a = actor(0, 0);
-  move_to_point_over_time(*a, 100, 0, 4);
+  core::move_to_point_over_time(*a, 100, 0, 4);
   frames(1);
   eng::rt().destroy(a);
   frames(1);
-  EXPECT_FALSE(eng::rt().exists<MoveToPoint>());
+  EXPECT_FALSE(eng::rt().exists<core::MoveToPoint>());
 }
 
 TEST_F(Effects, GlideOfNoStepsArrivesInOne) {
   Actor* a = actor(0, 0);
-  move_to_point_over_time(*a, 30, 40, 0);
+  core::move_to_point_over_time(*a, 30, 40, 0);
   frames(1);
   EXPECT_DOUBLE_EQ(a->x, 30);
   EXPECT_DOUBLE_EQ(a->y, 40);
-  EXPECT_FALSE(eng::rt().exists<MoveToPoint>());
+  EXPECT_FALSE(eng::rt().exists<core::MoveToPoint>());
 }
 
 }  // namespace

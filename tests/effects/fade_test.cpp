@@ -22,7 +22,7 @@ TEST_F(Effects, FadeOutIsBlackFromTheFrameItsOpacityReachesOne) {
     eng::View& v = eng::rt().view;
     v.enabled = true;
     v.x = v.y = 16;
-    FadeOut* f = eng::rt().create<FadeOut>(0, 0);
+    core::FadeOut* f = eng::rt().create<core::FadeOut>(0, 0);
     f->fadespeed = c.speed;
     frames(1);
     EXPECT_NE(pixel(320, 240), 0xFFFFFFu) << c.speed;  // already darker in the first frame
@@ -32,7 +32,7 @@ TEST_F(Effects, FadeOutIsBlackFromTheFrameItsOpacityReachesOne) {
     EXPECT_TRUE(covered_black()) << c.speed;
     frames(30);
     EXPECT_TRUE(covered_black()) << c.speed;
-    EXPECT_TRUE(eng::rt().exists<FadeOut>());  // it covers until the room ends
+    EXPECT_TRUE(eng::rt().exists<core::FadeOut>());  // it covers until the room ends
     v.x = v.y = -16;
     frames(1);
     EXPECT_TRUE(covered_black()) << c.speed;
@@ -40,7 +40,7 @@ TEST_F(Effects, FadeOutIsBlackFromTheFrameItsOpacityReachesOne) {
 }
 
 TEST_F(Effects, WhiteFadeInFlashesAndIsGoneOnTheThirteenthDraw) {
-  FadeIn* f = eng::rt().create<FadeIn>(0, 0);
+  core::FadeIn* f = eng::rt().create<core::FadeIn>(0, 0);
   f->image_blend = 0xFFFFFF;
   int last = 256;
   for (int n = 1; n <= 12; ++n) {
@@ -50,22 +50,22 @@ TEST_F(Effects, WhiteFadeInFlashesAndIsGoneOnTheThirteenthDraw) {
     EXPECT_LT(int(p & 0xFF), last) << "draw " << n;
     EXPECT_GT(int(p & 0xFF), 0) << "draw " << n;
     last = p & 0xFF;
-    EXPECT_TRUE(eng::rt().exists<FadeIn>());
+    EXPECT_TRUE(eng::rt().exists<core::FadeIn>());
   }
   frames(1);
   EXPECT_EQ(pixel(320, 240), 0u);
-  EXPECT_FALSE(eng::rt().exists<FadeIn>());
+  EXPECT_FALSE(eng::rt().exists<core::FadeIn>());
 }
 
 TEST_F(Effects, FadesEndWithTheRoom) {
-  FadeIn* in = eng::rt().create<FadeIn>(0, 0);  // black by default
-  FadeOut* out = eng::rt().create<FadeOut>(0, 0);
+  core::FadeIn* in = eng::rt().create<core::FadeIn>(0, 0);  // black by default
+  core::FadeOut* out = eng::rt().create<core::FadeOut>(0, 0);
   in->persistent = out->persistent = true;
   frames(1);
   eng::rt().room_goto(1);
   frames(1);
-  EXPECT_FALSE(eng::rt().exists<FadeIn>());
-  EXPECT_FALSE(eng::rt().exists<FadeOut>());
+  EXPECT_FALSE(eng::rt().exists<core::FadeIn>());
+  EXPECT_FALSE(eng::rt().exists<core::FadeOut>());
   eng::rt().room_goto(0);
   frames(1);
 }
@@ -74,11 +74,11 @@ TEST_F(Effects, DrawBackgroundExtDrawsFrameZeroScaledAndTinted) {
   eng::set_gui_transform();
   eng::frame_begin(0, true);
   int spr = eng::sprite_find("spr_fxtest");  // frame 0 red, frame 1 green
-  draw_background_ext(spr, 10, 10, 2, 1, 0, 0xFFFFFF, 1);
+  core::draw_background_ext(spr, 10, 10, 2, 1, 0, 0xFFFFFF, 1);
   EXPECT_EQ(pixel(10, 10), 0x0000FFu);
   EXPECT_EQ(pixel(49, 39), 0x0000FFu);
   EXPECT_EQ(pixel(50, 10), 0u);
-  draw_background_ext(spr, 100, 100, 1, 1, 0, 0x0000FF, 0.5);
+  core::draw_background_ext(spr, 100, 100, 1, 1, 0, 0x0000FF, 0.5);
   EXPECT_EQ(pixel(100, 100), 0x000080u);
 }
 
@@ -97,7 +97,7 @@ TEST_F(Effects, DrawTextShadowDrawsTheShadowUnderTheTextBothOpaque) {
   eng::draw_set_alpha(0.25);
   eng::set_gui_transform();
   eng::frame_begin(0, true);
-  draw_text_shadow(10, 10, "A", 0x0000FF, 0xFF0000, 2);
+  core::draw_text_shadow(10, 10, "A", 0x0000FF, 0xFF0000, 2);
   eng::draw_set_alpha(1);
   EXPECT_EQ(pixel(10, 10), 0x0000FFu);  // the text
   EXPECT_EQ(pixel(12, 12), 0x0000FFu);  // the text over its shadow

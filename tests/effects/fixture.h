@@ -15,7 +15,7 @@
 #include "engine/sprite.h"
 #include "engine/sprite_text.h"
 
-class Actor : public eng::Instance, public SpawnedEffects {
+class Actor : public eng::Instance, public core::SpawnedEffects {
   ENG_CLASS(Actor, eng::Instance)
 };
 
@@ -29,7 +29,7 @@ class Effects : public ::testing::Test {
       d.name = name;
       r.add_room(d);
     }
-    effects_setup();
+    core::effects_setup();
     r.register_class<Actor>();
     load_sprite(std::string(ZORBO_SOURCE_DIR) + "/assets/sprites/effects/spr_fadeblock.spr");
     eng::Sprite s;

@@ -11,24 +11,24 @@ TEST_F(Effects, ShakeSwingsBothAxesAndIsBackAtTheOriginInTheNinthFrame) {
   eng::View& v = eng::rt().view;
   v.x = 100;
   v.y = 50;
-  Shake* s = eng::rt().create<Shake>(0, 0);
+  core::Shake* s = eng::rt().create<core::Shake>(0, 0);
   s->shakex = s->shakey = 8;
   const std::vector<double> want = {8, -8, 7, -6, 5, -4, 3, -2, 0};
   for (size_t f = 0; f < want.size(); ++f) {
     frames(1);
     EXPECT_DOUBLE_EQ(v.x - 100, want[f]) << "frame " << f + 1;
     EXPECT_DOUBLE_EQ(v.y - 50, want[f]) << "frame " << f + 1;
-    EXPECT_EQ(eng::rt().exists<Shake>(), f + 1 < want.size()) << "frame " << f + 1;
+    EXPECT_EQ(eng::rt().exists<core::Shake>(), f + 1 < want.size()) << "frame " << f + 1;
   }
 }
 
 TEST_F(Effects, ShakeSpeedSpacesTheSwings) {
-  Shake* s = eng::rt().create<Shake>(0, 0);
+  core::Shake* s = eng::rt().create<core::Shake>(0, 0);
   s->shakex = 2;
   s->shakey = 0;
   s->shakespeed = 3;
   std::vector<double> seen;
-  while (eng::rt().exists<Shake>()) {
+  while (eng::rt().exists<core::Shake>()) {
     frames(1);
     seen.push_back(eng::rt().view.x);
   }
@@ -37,52 +37,52 @@ TEST_F(Effects, ShakeSpeedSpacesTheSwings) {
 
 TEST_F(Effects, PermanentShakeKeepsItsAmplitudeUntilDestroyed) {
   eng::rt().view.x = 30;
-  Shake* s = eng::rt().create<Shake>(0, 0);
+  core::Shake* s = eng::rt().create<core::Shake>(0, 0);
   s->permashake = 1;
   frames(21);
   EXPECT_DOUBLE_EQ(eng::rt().view.x, 30 + 4);  // odd frames swing to +
-  eng::rt().destroy_all<Shake>();
+  eng::rt().destroy_all<core::Shake>();
   EXPECT_DOUBLE_EQ(eng::rt().view.x, 30);
 }
 
 TEST_F(Effects, ShakeLeavesTheViewStillWhileFlag12IsSet) {
   core::g().flag[12] = 1;
   eng::rt().view.x = 70;
-  eng::rt().create<Shake>(0, 0);
+  eng::rt().create<core::Shake>(0, 0);
   for (int f = 0; f < 5; ++f) {
     frames(1);
     EXPECT_DOUBLE_EQ(eng::rt().view.x, 70);
   }
-  EXPECT_FALSE(eng::rt().exists<Shake>());  // it still runs its course
+  EXPECT_FALSE(eng::rt().exists<core::Shake>());  // it still runs its course
 }
 
 TEST_F(Effects, ShakeDestroyedBeforeItsFirstStepLeavesTheViewAlone) {
   eng::rt().view.x = 70;
-  eng::rt().create<Shake>(0, 0);
-  eng::rt().destroy_all<Shake>();
+  eng::rt().create<core::Shake>(0, 0);
+  eng::rt().destroy_all<core::Shake>();
   EXPECT_DOUBLE_EQ(eng::rt().view.x, 70);
 }
 
 TEST_F(Effects, PanMovesTheViewEachStepForItsCountAndIsKeptInTheCaller) {
   Actor* a = actor(0, 0);
-  Panner* p = pan(*a, 3, -2, 4);
+  core::Panner* p = core::pan(*a, 3, -2, 4);
   EXPECT_EQ(a->panner, p->id);
   for (int f = 1; f <= 4; ++f) {
     frames(1);
     EXPECT_DOUBLE_EQ(eng::rt().view.x, 3 * f);
     EXPECT_DOUBLE_EQ(eng::rt().view.y, -2 * f);
   }
-  EXPECT_FALSE(eng::rt().exists<Panner>());
+  EXPECT_FALSE(eng::rt().exists<core::Panner>());
   frames(1);
   EXPECT_DOUBLE_EQ(eng::rt().view.x, 12);
 }
 
 TEST_F(Effects, PanOfNoStepsMovesOnceAndEnds) {
   Actor* a = actor(0, 0);
-  pan(*a, 5, 0, 0);
+  core::pan(*a, 5, 0, 0);
   frames(3);
   EXPECT_DOUBLE_EQ(eng::rt().view.x, 5);
-  EXPECT_FALSE(eng::rt().exists<Panner>());
+  EXPECT_FALSE(eng::rt().exists<core::Panner>());
 }
 
 TEST_F(Effects, PanToObjCentresTheSpriteInsideTheRoom) {
@@ -104,13 +104,13 @@ TEST_F(Effects, PanToObjCentresTheSpriteInsideTheRoom) {
     eng::rt().room_height = c.room_h;
     Actor* caller = actor(0, 0);
     Actor* target = actor(c.x, c.y);
-    Panner* p = pan_to_obj(*caller, target->id, c.steps);
+    core::Panner* p = core::pan_to_obj(*caller, target->id, c.steps);
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(caller->panner, p->id);
     frames(static_cast<int>(c.steps));
     EXPECT_DOUBLE_EQ(eng::rt().view.x, c.goal_x) << c.x << "," << c.y;
     EXPECT_DOUBLE_EQ(eng::rt().view.y, c.goal_y) << c.x << "," << c.y;
-    EXPECT_FALSE(eng::rt().exists<Panner>());
+    EXPECT_FALSE(eng::rt().exists<core::Panner>());
   }
 }
 
@@ -119,8 +119,8 @@ TEST_F(Effects, PanToObjOfAGoneInstanceDoesNothing) {
   Actor* gone = actor(500, 500);
   eng::Id id = gone->id;
   eng::rt().destroy(gone);
-  EXPECT_EQ(pan_to_obj(*caller, id, 5), nullptr);
-  EXPECT_FALSE(eng::rt().exists<Panner>());
+  EXPECT_EQ(core::pan_to_obj(*caller, id, 5), nullptr);
+  EXPECT_FALSE(eng::rt().exists<core::Panner>());
 }
 
 }  // namespace

@@ -27,20 +27,20 @@ TEST_F(Modes, ChaosChangesOnTheStepAfterItsPeriodInEveryMode) {
     EXPECT_FALSE(eng::rt().auto_present);
     frames(c.period - 1);
     EXPECT_EQ(ch->chaos_choice, 0);
-    EXPECT_EQ(count<FadeIn>(), 0);
+    EXPECT_EQ(count<core::FadeIn>(), 0);
     frames(1);
     EXPECT_GE(ch->chaos_choice, 1);
     EXPECT_LE(ch->chaos_choice, 5);
     EXPECT_EQ(ch->chaos_timer, 0);
-    EXPECT_EQ(count<FadeIn>(), 1) << "a white flash";
-    EXPECT_EQ(first<FadeIn>()->image_blend, 16777215u);
+    EXPECT_EQ(count<core::FadeIn>(), 1) << "a white flash";
+    EXPECT_EQ(first<core::FadeIn>()->image_blend, 16777215u);
     frames(c.period - 1);
     EXPECT_EQ(ch->chaos_timer, c.period - 1);
     frames(1);
     EXPECT_EQ(ch->chaos_timer, 0) << "and every period after";
     eng::rt().destroy(ch);
     EXPECT_TRUE(eng::rt().auto_present);
-    eng::rt().destroy_all<FadeIn>();
+    eng::rt().destroy_all<core::FadeIn>();
     gl.zorbo_mod = gl.dodiz_mode = 0;
   }
 }
@@ -92,7 +92,7 @@ TEST_F(Modes, TheWobbleAndTheShakeFollowTheirPicks) {
   int shakes = 0;
   for (int f = 0; f < 21; ++f) {
     frames(1);
-    if (eng::rt().exists<Shake>() && first<Shake>()->shakex == 8 && ch->shake_timer == 0) ++shakes;
+    if (eng::rt().exists<core::Shake>() && first<core::Shake>()->shakex == 8 && ch->shake_timer == 0) ++shakes;
   }
   EXPECT_EQ(shakes, 3) << "a new shake every 7 frames";
   ch->shake_choice = 0;
@@ -106,7 +106,7 @@ TEST_F(Modes, ChaosLeavingWithItsRoomOnlyGivesThePresentationBack) {
   ch->on_room_end();
   EXPECT_TRUE(eng::rt().auto_present);
   EXPECT_EQ(eng::rt().view.angle, 30);
-  EXPECT_EQ(count<FadeIn>(), 0);
+  EXPECT_EQ(count<core::FadeIn>(), 0);
 }
 
 }  // namespace

@@ -112,7 +112,7 @@ TEST_F(Modes, TheThrowHurtsWhenTheThrownHeroReachesTheAnchor) {
   EXPECT_GT(wenda_back, 0);
   EXPECT_GT(oberin_back, wenda_back);
   EXPECT_FALSE(first<boss::OberinYeetAnim>());
-  EXPECT_EQ(count<Marker>(), 0);
+  EXPECT_EQ(count<core::Marker>(), 0);
 }
 
 TEST_F(Modes, TheTntHurtsOnlyWhenItsBlockBursts) {

@@ -80,7 +80,7 @@ TEST_F(Effects, HealSparkleFlashesItsTargetScattersTenStarsOverItsAreaAndEnds) {
     EXPECT_EQ(s->depth, -10);
   }
   frames(24);  // t 29: every star has faded out
-  EXPECT_EQ(eng::rt().count<Marker>(), 0);
+  EXPECT_EQ(eng::rt().count<core::Marker>(), 0);
   EXPECT_TRUE(eng::rt().exists<battle::HealAnim>());
   frames(1);
   EXPECT_FALSE(eng::rt().exists<battle::HealAnim>());
@@ -91,11 +91,11 @@ TEST_F(Effects, HealSparkleWithoutItsTargetTakesItsStarsAlong) {
   battle::HealAnim* a = eng::rt().create<battle::HealAnim>(0, 0);
   a->target = h->id;
   frames(3);
-  EXPECT_EQ(eng::rt().count<Marker>(), 6);
+  EXPECT_EQ(eng::rt().count<core::Marker>(), 6);
   eng::rt().destroy(h);
   frames(1);
   EXPECT_FALSE(eng::rt().exists<battle::HealAnim>());
-  EXPECT_EQ(eng::rt().count<Marker>(), 0);
+  EXPECT_EQ(eng::rt().count<core::Marker>(), 0);
 }
 
 TEST_F(Effects, HealSparkleAreaIsTheHerosDrawnSizeOrTheSpritesSize) {
@@ -136,7 +136,7 @@ TEST_F(Effects, SpareShowsTheSparedPictureShedsStarsAndEndsAtFrame38) {
   EXPECT_TRUE(eng::rt().exists<battle::SpareAnim>());
   frames(1);
   EXPECT_FALSE(eng::rt().exists<battle::SpareAnim>());
-  EXPECT_EQ(eng::rt().count<Marker>(), 0);
+  EXPECT_EQ(eng::rt().count<core::Marker>(), 0);
   // Without a spared picture the caller's own sprite is shown.
   Hero* h = actor<Hero>(0, 0, "spr_headoberin");
   EXPECT_EQ(battle::spareanim_spawn(*h)->sprite_index, eng::sprite_find("spr_headoberin"));

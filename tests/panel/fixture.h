@@ -27,7 +27,7 @@ class Panel : public ::testing::Test {
     assets::register_fonts();
     core::register_sprites();
     core::sound_setup();
-    effects_setup();
+    core::effects_setup();
     battle::panel_setup();
     r.start();
   }

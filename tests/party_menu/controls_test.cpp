@@ -1,6 +1,9 @@
 // The controls page end to end: rebinding over a table of presses, the second slots, the
-// saved file, the reset from it, a hostile file, and a player who moved confirm elsewhere.
+// saved file, the reset to the built-in keys, a file that cannot be written, a hostile file,
+// and a player who moved confirm elsewhere.
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "tests/party_menu/menu_run.h"
 
@@ -77,7 +80,7 @@ TEST(ControlsPage, APadButtonSwapsWithTheSlotThatHadIt) {
   EXPECT_EQ(at(st, "input_k", 0), 40) << "keys are untouched";
 }
 
-TEST(ControlsPage, DoneWritesEveryBindingAndResetBringsBackTheSavedFile) {
+TEST(ControlsPage, DoneWritesEveryBindingAndResetBringsBackTheBuiltInKeys) {
   Game g;
   Script s;
   open_controls(s);
@@ -91,7 +94,7 @@ TEST(ControlsPage, DoneWritesEveryBindingAndResetBringsBackTheSavedFile) {
   const long reset = s.tap("Z");  // 恢复默认设置
   auto r = play(g, s, {saved, reset - 2 * kGap, reset, reset + 3});
   EXPECT_EQ(num(r[saved], "submenu"), 30);
-  const std::string file = g.read("controls.ini");
+  const std::string file = g.read("controls.ini");  // as saved: the reset writes nothing
   const size_t split = file.find("[GAMEPAD_CONTROLS]");
   ASSERT_NE(split, std::string::npos) << file;
   const std::string keys = file.substr(0, split), pad = file.substr(split);
@@ -101,9 +104,32 @@ TEST(ControlsPage, DoneWritesEveryBindingAndResetBringsBackTheSavedFile) {
   for (const char* line : {"0=\"1", "4=\"13", "9=\"999"})
     EXPECT_NE(pad.find(line), std::string::npos) << line << " in\n" << file;
   EXPECT_EQ(at(r[reset - 2 * kGap], "input_k", 1), 66) << "B before the reset";
-  EXPECT_EQ(at(r[reset], "input_k", 1), 65) << "the reset reads the saved file back";
+  const double builtin_k[] = {40, 39, 38, 37, 90, 88, 67, 13, 16, 17};
+  const double builtin_g[] = {1, 3, 0, 2, 13, 12, 15, 999, 999, 999};
+  for (size_t i = 0; i < 10; ++i) {
+    EXPECT_EQ(at(r[reset], "input_k", i), builtin_k[i]) << "the built-in key, not the saved one, slot " << i;
+    EXPECT_EQ(at(r[reset], "input_g", i), builtin_g[i]) << "slot " << i;
+  }
   EXPECT_EQ(controller(r[reset])["control_flash_timer"].num(), 10);
   EXPECT_EQ(controller(r[reset + 3])["control_flash_timer"].num(), 7);
+}
+
+TEST(ControlsPage, DoneSaysSoWhenTheFileCannotBeWrittenAndStillLeaves) {
+  Game g;
+  std::filesystem::create_directory(g.path("controls.ini"));  // fails even for root
+  Script s;
+  open_controls(s);
+  s.tap("Down Z");
+  s.tap("A");  // right -> A
+  s.tap("Down Down Down Down Down Down Down");
+  const long done = s.tap("Z");
+  g.keys(flow::fast_keys() + s.text());
+  auto r = g.run(flow::frames_args(done + 2, {done}, g));
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.err.find("could not write controls.ini"), std::string::npos) << r.err;
+  const Json st = g.state_at(done);
+  EXPECT_EQ(num(st, "submenu"), 30) << "back on the settings list";
+  EXPECT_EQ(at(st, "input_k", 1), 65) << "the new binding holds for the run";
 }
 
 TEST(ControlsPage, AHostileFileIsShownWithoutACrash) {

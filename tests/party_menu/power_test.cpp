@@ -1,9 +1,11 @@
-// The POWER page end to end: the hero and spell cursors, the costs, and the target step that
-// opens only for a castable one-hero spell with enough TP and closes when the TP runs short.
+// The POWER page end to end: the hero and spell cursors, the costs, the target step that
+// opens only for a castable one-hero spell with enough TP and closes when the TP runs short,
+// and the stat icons kept off the box's frame.
 #include <gtest/gtest.h>
 
 #include "tests/party_menu/menu_run.h"
 #include "tests/support/fixture_run.h"
+#include "tests/support/picture.h"
 
 using namespace menu;
 using testsupport::instances_of;
@@ -71,6 +73,37 @@ TEST(PowerPage, HeroMovesDrawTheDogNumberOnlyWithCompany) {
         EXPECT_GE(d, 1);
         EXPECT_LE(d, 100);
       }
+    }
+  }
+}
+
+TEST(PowerPage, TheStatIconsStandInsideTheBoxFrame) {
+  Game g;
+  Script s;
+  s.tap("Right Right Z");  // POWER
+  std::vector<long> shots = {s.now()};
+  s.tap("Right");
+  shots.push_back(s.now());
+  s.tap("Right");
+  shots.push_back(s.now());
+  g.keys(flow::fast_keys() + s.text());
+  std::vector<std::string> args = {"--frames", std::to_string(s.now() + 1), "--seed", "7"};
+  for (long f : shots) {
+    args.push_back("--shot");
+    args.push_back(std::to_string(f) + ":" + g.path(std::to_string(f) + ".png"));
+  }
+  auto r = g.run(args);
+  ASSERT_EQ(r.status, 0) << r.err;
+  // The box's left frame (x 40 to 57) runs down unbroken beside the rows as beside the name.
+  constexpr int kFrameX0 = 40, kFrameX1 = 58, kRef = 150;
+  for (long f : shots) {
+    testsupport::Picture p;
+    ASSERT_TRUE(p.load(g.path(std::to_string(f) + ".png")));
+    for (int y = 200; y < 376; ++y) {
+      int differ = 0;
+      for (int x = kFrameX0; x < kFrameX1; ++x)
+        for (int k = 0; k < 3; ++k) differ += p.c(x, y, k) != p.c(x, kRef, k);
+      EXPECT_EQ(differ, 0) << "frame " << f << ", row y " << y;
     }
   }
 }

@@ -4,8 +4,10 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <thread>
+#include <utility>
 
 #include "engine/audio.h"
 #include "engine/audio_synth.h"
@@ -55,30 +57,44 @@ TEST(Mixer, LoudnessIsTheProductOfSoundVoiceGroupAndMasterGain) {
   }
 }
 
-TEST(Mixer, VoicesAddAndTheSumIsClipped) {
-  eng::Mixer m;
-  eng::SoundId s = m.add_pcm(constant(0.4f, 1000));
-  m.play(s, 50, false);
-  m.play(s, 50, false);
-  EXPECT_NEAR(render(m, 10)[4], 0.8, 1e-6);
-  m.play(s, 50, false);
-  EXPECT_FLOAT_EQ(render(m, 10)[4], 1.0f);
+TEST(Mixer, VoicesAddAndLoudSumsBendBelowFullScale) {
+  // The sum of n voices of 0.3 each, above zero and below: up to the knee it is exact; above it
+  // each louder sum stays louder and below full scale.
+  auto sum_of = [](int n, float each) {
+    eng::Mixer m(64);
+    eng::SoundId s = m.add_pcm(constant(each, 1000));
+    for (int i = 0; i < n; ++i) m.play(s, 50, false);
+    return render(m, 10)[4];
+  };
+  float last = 0;
+  for (int n = 1; n <= 40; ++n) {
+    const float pos = sum_of(n, 0.3f), neg = sum_of(n, -0.3f);
+    if (n <= 2) { EXPECT_FLOAT_EQ(pos, 0.3f * n) << n; }
+    EXPECT_LT(pos, 1.f) << n;
+    EXPECT_GT(pos, last) << n;
+    EXPECT_FLOAT_EQ(neg, -pos) << n;
+    last = pos;
+  }
+  // No kink at the knee: just above it the slope is still about 1.
+  for (float x : {0.9001f, 0.901f})
+    EXPECT_NEAR(eng::soft_limit(x) - eng::kLimitKnee, x - eng::kLimitKnee, 0.05 * (x - eng::kLimitKnee)) << x;
+  EXPECT_LT(eng::soft_limit(3e38f), 1.f);
 }
 
 TEST(Mixer, TimedGainMovesLinearlyOverItsFramesThenHolds) {
   // 100 ms = 4410 frames, from 1 to 0.2 on the voice; the sound's own gain moves the same way.
   for (bool on_sound : {false, true}) {
     eng::Mixer m;
-    eng::SoundId s = m.add_pcm(constant(1.f, 100), 0);
+    eng::SoundId s = m.add_pcm(constant(0.5f, 100), 0);
     eng::VoiceId v = m.play(s, 50, true);
     if (on_sound) m.set_sound_gain(s, 0.2, 100);
     else m.set_voice_gain(v, 0.2, 100);
     auto out = render(m, 6000);
-    for (int k : {0, 1, 1000, 2205, 4000, 4409}) EXPECT_NEAR(out[2 * k], 1 - 0.8 * k / 4410.0, 1e-4) << k;
-    for (int k : {4410, 5000, 5999}) EXPECT_NEAR(out[2 * k], 0.2, 1e-6) << k;
+    for (int k : {0, 1, 1000, 2205, 4000, 4409}) EXPECT_NEAR(out[2 * k], 0.5 * (1 - 0.8 * k / 4410.0), 1e-4) << k;
+    for (int k : {4410, 5000, 5999}) EXPECT_NEAR(out[2 * k], 0.1, 1e-6) << k;
     // A fade over frames mixed in odd-sized pieces gives the same curve.
     eng::Mixer m2;
-    eng::SoundId s2 = m2.add_pcm(constant(1.f, 100), 0);
+    eng::SoundId s2 = m2.add_pcm(constant(0.5f, 100), 0);
     eng::VoiceId v2 = m2.play(s2, 50, true);
     m2.set_master_gain(0.2, 100);
     (void)v2;
@@ -93,13 +109,13 @@ TEST(Mixer, TimedGainMovesLinearlyOverItsFramesThenHolds) {
 
 TEST(Mixer, ZeroMillisecondsSetsAtOnceAndANewFadeStartsFromWhereTheOldOneIs) {
   eng::Mixer m;
-  eng::SoundId s = m.add_pcm(constant(1.f, 100));
+  eng::SoundId s = m.add_pcm(constant(0.5f, 100));
   eng::VoiceId v = m.play(s, 50, true);
   m.set_voice_gain(v, 0, 1000);
   render(m, 22050);  // half way
   EXPECT_NEAR(m.voice_gain(v), 0.5, 1e-6);
   m.set_voice_gain(v, 1, 0);
-  EXPECT_NEAR(render(m, 4)[0], 1.0, 1e-6);
+  EXPECT_NEAR(render(m, 4)[0], 0.5, 1e-6);
 }
 
 TEST(Mixer, LoopSeamIsContinuousAndTheLoopNeverEnds) {
@@ -119,10 +135,10 @@ TEST(Mixer, LoopSeamIsContinuousAndTheLoopNeverEnds) {
   // Without pitch the loop repeats the buffer frame for frame.
   eng::Mixer m;
   auto ramp = std::make_shared<eng::Pcm>();
-  for (int i = 0; i < 64; ++i) ramp->data.push_back(i / 64.f);
+  for (int i = 0; i < 64; ++i) ramp->data.push_back(i / 128.f);
   m.play(m.add_pcm(ramp), 50, true);
   auto out = render(m, 200);
-  for (int k = 0; k < 200; ++k) EXPECT_FLOAT_EQ(out[2 * k], (k % 64) / 64.f);
+  for (int k = 0; k < 200; ++k) EXPECT_FLOAT_EQ(out[2 * k], (k % 64) / 128.f);
 }
 
 TEST(Mixer, PitchChangesHowLongAPlayLasts) {
@@ -231,6 +247,48 @@ TEST(Mixer, PauseHoldsThePositionAndResumeGoesOn) {
   m.stop_all();
   EXPECT_FALSE(m.voice_active(v));
   EXPECT_TRUE(m.sound_exists(s));
+}
+
+TEST(Mixer, AStoppedVoiceFadesOutInAFewMillisecondsInsteadOfBeingCut) {
+  // Each way a playing voice can be stopped, at full level.
+  using Stop = std::function<void(eng::Mixer&, eng::SoundId, eng::VoiceId)>;
+  const std::pair<const char*, Stop> ways[] = {
+      {"stop", [](eng::Mixer& m, eng::SoundId, eng::VoiceId v) { m.stop(v); }},
+      {"stop_sound", [](eng::Mixer& m, eng::SoundId s, eng::VoiceId) { m.stop_sound(s); }},
+      {"stop_all", [](eng::Mixer& m, eng::SoundId, eng::VoiceId) { m.stop_all(); }},
+      {"free_sound", [](eng::Mixer& m, eng::SoundId s, eng::VoiceId) { m.free_sound(s); }},
+      {"a more important play",
+       [](eng::Mixer& m, eng::SoundId, eng::VoiceId) { m.play(m.add_pcm(constant(0.f, 1000)), 90, false); }}};
+  for (const auto& [name, stop] : ways) {
+    eng::Mixer m(1);
+    eng::SoundId s = m.add_pcm(constant(0.8f, 100));
+    eng::VoiceId v = m.play(s, 50, true);
+    render(m, 50);
+    stop(m, s, v);
+    EXPECT_FALSE(m.voice_active(v)) << name;  // gone for every query at once
+    EXPECT_FALSE(m.sound_active(s)) << name;
+    const auto out = render(m, 2 * eng::kStopFadeFrames);
+    EXPECT_GT(out[0], 0.75f) << name;
+    for (int k = 1; k < eng::kStopFadeFrames; ++k) {
+      ASSERT_LE(out[2 * k], out[2 * k - 2]) << name << " " << k;
+      ASSERT_LE(out[2 * k - 2] - out[2 * k], 0.8f / eng::kStopFadeFrames + 1e-6f) << name << " " << k;
+    }
+    for (int k = eng::kStopFadeFrames; k < 2 * eng::kStopFadeFrames; ++k)
+      ASSERT_EQ(out[2 * k], 0.f) << name << " " << k;
+    EXPECT_EQ(m.fading_voices(), 0) << name;
+  }
+  // A paused voice is silent already, and a reset cuts at once.
+  eng::Mixer m;
+  eng::SoundId s = m.add_pcm(constant(0.8f, 100));
+  eng::VoiceId v = m.play(s, 50, true);
+  m.pause(v, true);
+  m.stop(v);
+  EXPECT_EQ(m.fading_voices(), 0);
+  m.play(s, 50, true);
+  render(m, 10);
+  m.stop_all();
+  m.reset();
+  EXPECT_EQ(render(m, 10)[0], 0.f);
 }
 
 TEST(Mixer, CorruptOrMissingStreamsAreRefused) {

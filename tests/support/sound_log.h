@@ -87,11 +87,13 @@ inline std::vector<float> read_float_wav(const std::string& bytes) {
   return out;
 }
 
-// A music file as the mixer plays it looped from its start at gain 1: `frames` stereo frames.
-inline std::vector<float> render_track(const std::string& path, size_t frames) {
+// A music file as the mixer plays it looped from its start at gain 1 and the given pitch:
+// `frames` stereo frames.
+inline std::vector<float> render_track(const std::string& path, size_t frames, double pitch = 1) {
   eng::Mixer m(4);
   const eng::SoundId s = m.open_stream(path, 0);
   if (s < 0) return {};
+  m.set_sound_pitch(s, pitch);
   m.play(s, 90, true);
   std::vector<float> out(frames * 2);
   m.mix(out.data(), static_cast<int>(frames));

@@ -61,12 +61,13 @@ TEST(TouchController, ReadsTheStateAtStartAndRewritesItOnEveryBackspace) {
       {"[UI]\nstate=3\n", 3, true, false},
       {"[UI]\nstate=2\n", 2, false, true},
       {"[UI]\nstate=1\n", 1, false, true},
-      // Hostile files: anything but 1, 2 or 3 reads as 1.
-      {"[UI]\nstate=0\n", 1, false, true},
-      {"[UI]\nstate=4\n", 1, false, true},
+      // Any other whole number is kept: Backspace switches nothing and writes it back.
+      {"[UI]\nstate=0\n", 0, false, false},
+      {"[UI]\nstate=7\n", 7, false, false},
+      {"[UI]\nstate=-3\n", -3, false, false},
+      {"[UI]\nstate=1e308\n", 1e308, false, false},
+      // What is no whole number reads as 1.
       {"[UI]\nstate=2.5\n", 1, false, true},
-      {"[UI]\nstate=-3\n", 1, false, true},
-      {"[UI]\nstate=1e308\n", 1, false, true},
       {"[UI]\nstate=nan\n", 1, false, true},
       {"[UI]\nstate=three\n", 1, false, true},
       {"\xEF\xBB\xBF[UI]\r\nstate=3\r\n", 3, true, false},
@@ -81,10 +82,11 @@ TEST(TouchController, ReadsTheStateAtStartAndRewritesItOnEveryBackspace) {
     ASSERT_EQ(r.status, 0) << c.file << r.err;
     EXPECT_EQ(g.state_at(1)["global"]["ui_state"].num(), c.start) << c.file;
     EXPECT_EQ(instances_of(g.state_at(39), "MobileControls").size(), c.layout ? 1u : 0u) << c.file;
-    EXPECT_EQ(g.state_at(40)["global"]["ui_state"].num(), 3) << c.file;
-    EXPECT_EQ(instances_of(g.state_at(40), "MobileControls").size(), 1u) << c.file;
+    const double after = c.switches || c.start == 3 ? 3 : c.start;
+    EXPECT_EQ(g.state_at(40)["global"]["ui_state"].num(), after) << c.file;
+    EXPECT_EQ(instances_of(g.state_at(40), "MobileControls").size(), after == 3 ? 1u : 0u) << c.file;
     eng::IniFile f = eng::IniFile::parse(g.read("mobile_config.ini"));
-    EXPECT_EQ(f.read_real("UI", "state", 0), 3) << c.file << " is rewritten with 3";
+    EXPECT_EQ(f.read_real("UI", "state", 0), after) << c.file << " is written back";
   }
 }
 

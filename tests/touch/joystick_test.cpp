@@ -126,16 +126,21 @@ TEST(Joystick, TheKnobFollowsTouch0WithinTheBaseOnly) {
 }
 
 TEST(Joystick, TheCButtonPressesBackspaceAndStartsTheFight) {
-  Game g;
-  g.write("mobile_config.ini", "[UI]\nstate=3\n");
-  const long b = flow::kSetupFast + 20;
-  g.keys(touch_screen() + flow::fast_keys() + tap(b, 0, 610, 290));
-  auto r = run_dumps(g, {b});
-  ASSERT_EQ(r.status, 0) << r.err;
-  const Json s = g.state_at(b);
-  EXPECT_EQ(s["room"].str(), "room_DARKempty");
-  EXPECT_EQ(first(s, "SetupRoom")["fields"]["done"].num(), 2);
-  EXPECT_EQ(s["global"]["ui_state"].num(), 3);
+  // The tap works alike after an earlier finger and as the run's first touch, the one that shows
+  // the machine has a touch screen.
+  for (bool earlier : {true, false}) {
+    SCOPED_TRACE(earlier ? "after an earlier touch" : "as the first touch");
+    Game g;
+    g.write("mobile_config.ini", "[UI]\nstate=3\n");
+    const long b = flow::kSetupFast + 20;
+    g.keys((earlier ? touch_screen() : "") + flow::fast_keys() + tap(b, 0, 610, 290));
+    auto r = run_dumps(g, {b});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const Json s = g.state_at(b);
+    EXPECT_EQ(s["room"].str(), "room_DARKempty");
+    EXPECT_EQ(first(s, "SetupRoom")["fields"]["done"].num(), 2);
+    EXPECT_EQ(s["global"]["ui_state"].num(), 3);
+  }
 }
 
 TEST(Joystick, AfterTheSwitchTheButtonsWorkAtOnceAndTheSettingsButtonFromTheNextRoom) {
