@@ -10,6 +10,8 @@
 #include "engine/sprite.h"
 #include "engine/system.h"
 
+namespace boss {
+
 namespace {
 
 // Colours are 0xBBGGRR.
@@ -145,3 +147,5 @@ void JokerBgTriangleReal::fields(eng::FieldSink& f) const {
   f("radius", radius);
   f("trimax", trimax);
 }
+
+}  // namespace boss

@@ -7,6 +7,8 @@
 
 #include "engine/instance.h"
 
+namespace boss {
+
 class JokerBgTriangleReal : public eng::Instance {
   ENG_CLASS(JokerBgTriangleReal, eng::Instance)
  public:
@@ -37,3 +39,5 @@ class JokerBgTriangleReal : public eng::Instance {
   uint32_t dark1_ = 0, dark2_ = 0, tint_ = 0;
   int calls_ = 0;  // slice calls this frame: even ones take dark blue 1
 };
+
+}  // namespace boss

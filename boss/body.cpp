@@ -14,6 +14,8 @@
 #include "engine/sprite.h"
 #include "engine/system.h"
 
+namespace boss {
+
 namespace {
 
 constexpr double kScale = 2;
@@ -234,3 +236,5 @@ void JokerBody::fields(eng::FieldSink& f) const {
   f("sparedsprite", sparedsprite);
   f("image_blend", static_cast<double>(image_blend));
 }
+
+}  // namespace boss

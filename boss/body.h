@@ -8,6 +8,8 @@
 #include "boss/body_pictures.h"
 #include "engine/instance.h"
 
+namespace boss {
+
 class JokerBody : public eng::Instance {
   ENG_CLASS(JokerBody, eng::Instance)
  public:
@@ -57,3 +59,5 @@ class JokerBody : public eng::Instance {
   int sad_ = -1;
   double fly_ = 0, flyx_ = 0;
 };
+
+}  // namespace boss

@@ -17,13 +17,13 @@
 
 void boss_setup() {
   eng::Runtime& r = eng::rt();
-  r.register_class<JokerBody>();
-  r.register_class<JokerBgTriangleReal>();
-  r.register_class<Joker>();
-  r.register_class<JokerBattleEvent>();
-  r.register_class<KillScythe>();
-  r.register_class<AfterimageGrow>();
-  r.register_class<HypnoFx>();
+  r.register_class<boss::JokerBody>();
+  r.register_class<boss::JokerBgTriangleReal>();
+  r.register_class<boss::Joker>();
+  r.register_class<boss::JokerBattleEvent>();
+  r.register_class<boss::KillScythe>();
+  r.register_class<boss::AfterimageGrow>();
+  r.register_class<boss::HypnoFx>();
   boss::body_sounds();
   boss::voices_add();
   boss::attacks_setup();

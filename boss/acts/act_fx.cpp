@@ -7,6 +7,8 @@
 #include "engine/sprite.h"
 #include "engine/system.h"
 
+namespace boss {
+
 void AfterimageGrow::on_create() { image_speed = 1; }
 
 void AfterimageGrow::on_step() {
@@ -52,3 +54,5 @@ void HypnoFx::fields(eng::FieldSink& f) const {
   f("initsiner", initsiner);
   f("alpha", alpha);
 }
+
+}  // namespace boss

@@ -4,6 +4,8 @@
 
 #include "engine/instance.h"
 
+namespace boss {
+
 // A copy of a picture that grows and fades away; its maker sets the picture and a scale.
 class AfterimageGrow : public eng::Instance {
   ENG_CLASS(AfterimageGrow, eng::Instance)
@@ -26,3 +28,5 @@ class HypnoFx : public eng::Instance {
   double timer = 0, ringmax = kRings, initsiner = 0;
   std::array<double, kRings> size{}, radius{}, alpha{}, phase{};
 };
+
+}  // namespace boss

@@ -22,6 +22,8 @@
 #include "engine/sprite.h"
 #include "engine/system.h"
 
+namespace boss {
+
 namespace {
 
 constexpr double kPirouetteWait = 5;  // `actcon` while the spin's text shows
@@ -40,8 +42,9 @@ std::string pirouette_spin_text() {
 void Joker::act_results() {
   core::Global& gl = core::g();
   eng::Runtime& r = eng::rt();
-  const size_t m = static_cast<size_t>(myself);
-  if (m >= core::kMonsters) return;
+  const std::optional<size_t> slot = monster_slot();
+  if (!slot) return;
+  const size_t m = *slot;
   const boss::Act act = boss::act_of(acting);
   const std::string name = boss::short_name();
 
@@ -111,3 +114,5 @@ void Joker::act_results() {
     if (auto* c = r.first<battle::BattleController>()) battle::attackphase(*c);
   }
 }
+
+}  // namespace boss

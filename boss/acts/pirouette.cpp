@@ -65,11 +65,10 @@ void hp_shuffle() {
 
 std::string pirouette_outcome(Joker& self) {
   core::Global& gl = core::g();
-  const size_t m = static_cast<size_t>(self.myself);
   const std::string name = short_name();
   switch (static_cast<int>(self.chaosdance)) {
     case 1:
-      if (gl.monsterdf[m] >= -16) gl.monsterdf[m] -= 4;
+      if (double* df = core::slot(gl.monsterdf, self.myself); df && *df >= -16) *df -= 4;
       core::snd_play(kSndStatChange);
       if (gl.dodiz_mode == 1) return "*维恩放松了意志^1！&*维恩·卡洛的防御下降了！/%";
       return "*" + name + "放松了意志^1！&*" + name + "的防御下降了！/%";

@@ -2,9 +2,9 @@
 // The pirouette's nine outcomes, picked by the boss's attack count.
 #include <string>
 
-class Joker;
-
 namespace boss {
+
+class Joker;
 
 // Applies the outcome of the boss's `chaosdance` and returns its text.
 std::string pirouette_outcome(Joker& self);

@@ -7,6 +7,8 @@
 #include "engine/sprite.h"
 #include "engine/system.h"
 
+namespace boss {
+
 void CarouselBullet::on_create() {
   damage = 124;
   target = 0;
@@ -56,3 +58,5 @@ void CarouselBullet::fields(eng::FieldSink& f) const {
   f("backwards", backwards);
   f("t", t);
 }
+
+}  // namespace boss

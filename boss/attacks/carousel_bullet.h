@@ -4,6 +4,8 @@
 // and down around its row. It stays until the end of the phase.
 #include "battle/soul/collide_bullet.h"
 
+namespace boss {
+
 class CarouselBullet : public battle::CollideBullet {
   ENG_CLASS(CarouselBullet, battle::CollideBullet)
  public:
@@ -23,3 +25,5 @@ class CarouselBullet : public battle::CollideBullet {
   double backwards = 0;  // hard mode: turns the other way
   double t = 0;
 };
+
+}  // namespace boss

@@ -10,6 +10,8 @@
 #include "engine/runtime.h"
 #include "engine/sprite.h"
 
+namespace boss {
+
 namespace {
 
 // The volley frames and the frame of the end, by kind and mode.
@@ -86,3 +88,5 @@ void ClubsBulletDark::fields(eng::FieldSink& f) const {
   f("type", type);
   f("initangle", initangle);
 }
+
+}  // namespace boss

@@ -3,6 +3,8 @@
 // and fires three-way volleys of balls before it fades away. Only the volleys hurt.
 #include "battle/base/families.h"
 
+namespace boss {
+
 class ClubsBulletDark : public battle::BulletParent {
   ENG_CLASS(ClubsBulletDark, battle::BulletParent)
  public:
@@ -18,3 +20,5 @@ class ClubsBulletDark : public battle::BulletParent {
   void volley(const double (&turns)[3], const char* const (&balls)[3], double spd, bool inherit);
   void fade_out();
 };
+
+}  // namespace boss

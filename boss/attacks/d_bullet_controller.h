@@ -1,9 +1,12 @@
 #pragma once
 // The boss's attack generator: one per attack and per boss, made at the start of the bullet
-// phase and removed only by the controller's end-of-phase sweep. `type` picks the pattern; the
-// bullet record it holds goes on to everything it spawns.
+// phase and removed only by the controller's end-of-phase sweep. `type` picks the row of the
+// attack table (boss/attacks/attack_table.h) whose pattern it runs; the bullet record it holds
+// goes on to everything it spawns.
 #include "battle/base/families.h"
 #include "boss/scythes/finale.h"
+
+namespace boss {
 
 class DBulletController : public battle::BulletGenParent {
   ENG_CLASS(DBulletController, battle::BulletGenParent)
@@ -22,8 +25,7 @@ class DBulletController : public battle::BulletGenParent {
   double inv = 60;
   double made = 0;
   double special = 0;
-  boss::FinaleState finale;  // the finale's own state (type 77)
-
- private:
-  void run_pattern();
+  boss::FinaleState finale;  // the finale's own state
 };
+
+}  // namespace boss

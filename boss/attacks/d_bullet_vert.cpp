@@ -8,6 +8,8 @@
 #include "engine/sprite.h"
 #include "engine/system.h"
 
+namespace boss {
+
 void DBulletVert::on_create() {
   eng::Runtime& r = eng::rt();
   damage = 124;
@@ -72,3 +74,5 @@ void DBulletVert::fields(eng::FieldSink& f) const {
   f("type", type);
   f("dont", dont);
 }
+
+}  // namespace boss

@@ -4,6 +4,8 @@
 // the frame's motion, so its maker's values are in place from its second Draw on.
 #include "battle/soul/collide_bullet.h"
 
+namespace boss {
+
 class DBulletVert : public battle::CollideBullet {
   ENG_CLASS(DBulletVert, battle::CollideBullet)
  public:
@@ -20,3 +22,5 @@ class DBulletVert : public battle::CollideBullet {
  private:
   void set_vertical(double vspeed, double accel);
 };
+
+}  // namespace boss

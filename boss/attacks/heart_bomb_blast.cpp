@@ -6,6 +6,8 @@
 #include "engine/runtime.h"
 #include "engine/sprite.h"
 
+namespace boss {
+
 void HeartBombBlast::on_create() {
   active = 0;
   // Never drawn; the heart's shape is what a graze of the centre touches.
@@ -53,3 +55,5 @@ void HeartBombBlast::fields(eng::FieldSink& f) const {
     f.handle(kNames[i], heart[i]);
   }
 }
+
+}  // namespace boss

@@ -5,6 +5,8 @@
 
 #include "battle/base/families.h"
 
+namespace boss {
+
 class HeartBombBlast : public battle::BulletParent {
   ENG_CLASS(HeartBombBlast, battle::BulletParent)
  public:
@@ -21,3 +23,5 @@ class HeartBombBlast : public battle::BulletParent {
   double maxlength = 0;
   std::array<eng::Id, kHearts> heart{eng::noone, eng::noone, eng::noone, eng::noone};
 };
+
+}  // namespace boss

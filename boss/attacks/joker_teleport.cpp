@@ -11,6 +11,8 @@
 #include "engine/sprite.h"
 #include "engine/system.h"
 
+namespace boss {
+
 namespace {
 
 struct ClonePictures {
@@ -156,3 +158,5 @@ void JokerTeleport::fields(eng::FieldSink& f) const {
   f("side_go", side_go);
   f("hsp", hsp);
 }
+
+}  // namespace boss

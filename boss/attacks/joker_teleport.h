@@ -4,6 +4,8 @@
 // the bullet values so it can be grazed, and never hurts.
 #include "battle/base/families.h"
 
+namespace boss {
+
 class JokerTeleport : public battle::BulletParent {
   ENG_CLASS(JokerTeleport, battle::BulletParent)
  public:
@@ -29,3 +31,5 @@ class JokerTeleport : public battle::BulletParent {
   void throw_at_soul();
   void leave();
 };
+
+}  // namespace boss

@@ -1,7 +1,5 @@
 #include "boss/attacks/patterns.h"
 
-#include <iterator>
-
 #include "battle/soul/bullet_inherit.h"
 #include "battle/soul/heart.h"
 #include "boss/attacks/attack_geometry.h"
@@ -21,11 +19,12 @@
 #include "engine/system.h"
 
 namespace boss {
-namespace {
 
 using Gen = DBulletController;
 
 // ---- suit bombs (46 to 50) ----
+
+namespace {
 
 // A bomb 180 to 280 px left or right of the box, falling in from above the view.
 SuitBomb* bomb(Gen& g, bool placed_by_itself) {
@@ -38,6 +37,8 @@ SuitBomb* bomb(Gen& g, bool placed_by_itself) {
   battle::bullet_inherit_one(g, *b);
   return b;
 }
+
+}  // namespace
 
 void mixed_bombs(Gen& g) {
   SuitBomb* b = bomb(g, false);
@@ -54,6 +55,8 @@ void club_bombs(Gen& g) { bomb(g, hard())->type = SuitBomb::kClub; }
 
 // ---- carousel (61, 62) ----
 
+namespace {
+
 struct Horse {
   double siner, vsin, sinspeed, altmode, look, backwards;
 };
@@ -68,6 +71,8 @@ void horse(Gen& g, const Point& box, int row, const Horse& h) {
   c->backwards = h.backwards;
   battle::bullet_inherit_one(g, *c);
 }
+
+}  // namespace
 
 bool carousel_made(const Gen& g) { return g.made != 0; }
 
@@ -107,6 +112,8 @@ void carousel(Gen& g) {
 
 // ---- spade rings (65, 68) ----
 
+namespace {
+
 SpadeRing* ring(Gen& g, double pull) {
   auto box = box_centre();
   if (!box) return nullptr;
@@ -117,6 +124,8 @@ SpadeRing* ring(Gen& g, double pull) {
   return r;
 }
 
+}  // namespace
+
 void spade_rings(Gen& g) { ring(g, hard() ? 0.5 : 0.4); }
 
 void turning_spade_rings(Gen& g) {
@@ -125,6 +134,8 @@ void turning_spade_rings(Gen& g) {
 }
 
 // ---- clones (70, 71) ----
+
+namespace {
 
 void clone(Gen& g, double throws) {
   auto box = box_centre();
@@ -136,6 +147,8 @@ void clone(Gen& g, double throws) {
   battle::bullet_inherit_one(g, *c);
   c->active = 0;
 }
+
+}  // namespace
 
 void fan_clones(Gen& g) { clone(g, 1); }
 void diamond_clones(Gen& g) { clone(g, 0); }
@@ -158,12 +171,16 @@ void dark_clubs(Gen& g) {
 
 // ---- diamonds (73, 74) ----
 
+namespace {
+
 // Mostly anywhere across 200 px round the soul's column, one time in four close to it.
 double column_offset() {
   double off = -100 + eng::random(200);
   if (eng::irandom(3) == 3) off = -10 + eng::random(20);
   return off;
 }
+
+}  // namespace
 
 void rising_diamonds(Gen& g) {
   const double off = column_offset();
@@ -199,35 +216,6 @@ void centre_scythes(Gen& g) {
   r.create_by_name("CenterScythe", 0, 0);
   if (const eng::ClassInfo* c = r.find_class("CenterScythe")) battle::bullet_inherit(g, *c);
   g.special = 1;
-}
-
-constexpr double kNone = 0;
-
-const Pattern kPatterns[] = {
-    {46, 12, 12, kNone, kNone, kNone, nullptr, mixed_bombs},
-    {47, 12, 12, kNone, kNone, kNone, nullptr, diamond_bombs},
-    {48, 12, 12, kNone, kNone, kNone, nullptr, spade_bombs},
-    {49, 20, 20, kNone, kNone, kNone, nullptr, heart_bombs},
-    {50, 12, 12, kNone, kNone, kNone, nullptr, club_bombs},
-    {61, 40, 40, kNone, kNone, kNone, carousel_made, carousel},
-    {62, 40, 40, kNone, kNone, kNone, carousel_made, carousel},
-    {65, 60, 40, kNone, 3.5, kNone, nullptr, spade_rings},
-    {68, 54, 40, 5, 3.667, kNone, nullptr, turning_spade_rings},
-    {70, 20, 15, kNone, kNone, 30, nullptr, fan_clones},
-    {71, 9, 6, kNone, kNone, 20, nullptr, diamond_clones},
-    {72, 18, 23, kNone, kNone, kNone, nullptr, dark_clubs},
-    {73, 4, 8, kNone, kNone, kNone, nullptr, rising_diamonds},
-    {74, 9, 9, kNone, kNone, kNone, nullptr, aimed_diamonds},
-    {75, 0, 0, kNone, kNone, kNone, scythes_made, centre_scythes},
-    {76, 0, 0, kNone, kNone, kNone, scythes_made, centre_scythes},
-};
-
-}  // namespace
-
-const Pattern* pattern_of(double type) {
-  for (const Pattern& p : kPatterns)
-    if (p.type == type) return &p;
-  return nullptr;
 }
 
 void set_soul_speed(double wspeed) {

@@ -6,6 +6,8 @@
 #include "engine/runtime.h"
 #include "engine/sprite.h"
 
+namespace boss {
+
 void RegularBullet::on_create() {
   damage = 124;
   target = 0;
@@ -34,8 +36,6 @@ void RegularBulletPermanent::on_user(int n) {
   if (target == 3) battle::damage_all(*this);
   else battle::damage_hero(*this);
 }
-
-namespace boss {
 
 RegularBullet* shoot(const battle::BulletParent& from, double x, double y, const char* sprite, double dir, double spd) {
   RegularBullet* b = eng::rt().create<RegularBullet>(x, y);

@@ -4,6 +4,8 @@
 // surviving bullet hits the same way and stays.
 #include "battle/soul/collide_bullet.h"
 
+namespace boss {
+
 class RegularBullet : public battle::CollideBullet {
   ENG_CLASS(RegularBullet, battle::CollideBullet)
  public:
@@ -22,8 +24,8 @@ class RegularBulletPermanent : public battle::BulletParent {
   void on_user(int n) override;
 };
 
-namespace boss {
 // A RegularBullet of a suit picture with its flight: direction, speed, the picture turned
 // along it. The values come from `from` as bullet_inherit hands them on.
 RegularBullet* shoot(const battle::BulletParent& from, double x, double y, const char* sprite, double dir, double spd);
+
 }  // namespace boss

@@ -3,10 +3,13 @@
 #include "battle/soul/bullet_inherit.h"
 #include "battle/soul/collide_bullet.h"
 #include "boss/attacks/attack_geometry.h"
+#include "core/globals.h"
 #include "engine/mathx.h"
 #include "engine/runtime.h"
 #include "engine/sprite.h"
 #include "engine/system.h"
+
+namespace boss {
 
 void SpadeRing::on_create() {
   active = 0;
@@ -61,9 +64,7 @@ void SpadeRing::on_step() {
   if (t >= kRestAt && con == 0) {
     spadet += 1;
     if (spadet >= kReleaseEvery) {
-      const size_t next = static_cast<size_t>(startspade);
-      if (next < spade.size())
-        if (eng::Instance* s = r.find(spade[next])) release(*s);
+      if (eng::Instance* s = r.find(core::at_or(spade, startspade, eng::noone))) release(*s);
       startspade += 1;
       spadet = 0;
       if (startspade >= static_cast<double>(spade.size())) {
@@ -86,3 +87,5 @@ void SpadeRing::fields(eng::FieldSink& f) const {
   f("startspade", startspade);
   f("con", con);
 }
+
+}  // namespace boss

@@ -6,6 +6,8 @@
 
 #include "battle/base/families.h"
 
+namespace boss {
+
 class SpadeRing : public battle::BulletParent {
   ENG_CLASS(SpadeRing, battle::BulletParent)
  public:
@@ -34,3 +36,5 @@ class SpadeRing : public battle::BulletParent {
   void make_spades();
   void release(eng::Instance& s);
 };
+
+}  // namespace boss

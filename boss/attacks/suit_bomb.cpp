@@ -11,6 +11,8 @@
 #include "engine/sprite.h"
 #include "engine/system.h"
 
+namespace boss {
+
 namespace {
 
 constexpr const char* kPictures[] = {"spr_bomb_spade", "spr_bomb_diamond", "spr_bomb_heart", "spr_bomb_club"};
@@ -129,3 +131,5 @@ void SuitBomb::fields(eng::FieldSink& f) const {
   f("explodedraw", explodedraw);
   f("side", side);
 }
+
+}  // namespace boss

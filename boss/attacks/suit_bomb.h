@@ -7,6 +7,8 @@
 #include "battle/base/families.h"
 #include "engine/instance.h"
 
+namespace boss {
+
 class SuitBomb : public battle::BulletParent {
   ENG_CLASS(SuitBomb, battle::BulletParent)
  public:
@@ -31,3 +33,5 @@ class SuitBomb : public battle::BulletParent {
   void burst();
   std::vector<eng::Id> shrapnel_;
 };
+
+}  // namespace boss

@@ -35,6 +35,8 @@
 #include "engine/sprite.h"
 #include "engine/system.h"
 
+namespace boss {
+
 namespace {
 
 constexpr int kK = 0, kS = 1, kR = 2;  // the props: first, second and third hero
@@ -541,3 +543,5 @@ void JokerBattleEvent::fields(eng::FieldSink& f) const {
   f("jlaugh", jlaugh);
   spawned_fields(f);
 }
+
+}  // namespace boss

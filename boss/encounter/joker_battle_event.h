@@ -10,6 +10,8 @@
 #include "core/effects/spawned.h"
 #include "engine/instance.h"
 
+namespace boss {
+
 class JokerBattleEvent : public eng::Instance, public core::CatalogueFields, public core::SpawnedEffects {
   ENG_CLASS(JokerBattleEvent, eng::Instance)
  public:
@@ -47,3 +49,5 @@ class JokerBattleEvent : public eng::Instance, public core::CatalogueFields, pub
   void exit_leap();
   void give_up();
 };
+
+}  // namespace boss

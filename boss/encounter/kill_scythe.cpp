@@ -9,6 +9,8 @@
 #include "engine/sprite.h"
 #include "engine/system.h"
 
+namespace boss {
+
 void KillScythe::on_create() {
   const core::Global& gl = core::g();
   image_xscale = image_yscale = 2;
@@ -35,3 +37,5 @@ void KillScythe::on_step() {
 }
 
 void KillScythe::fields(eng::FieldSink& f) const { f("frame", frame); }
+
+}  // namespace boss

@@ -3,6 +3,8 @@
 // partners down. It hurts nobody.
 #include "engine/instance.h"
 
+namespace boss {
+
 class KillScythe : public eng::Instance {
   ENG_CLASS(KillScythe, eng::Instance)
  public:
@@ -13,3 +15,5 @@ class KillScythe : public eng::Instance {
 
   double frame = 0;
 };
+
+}  // namespace boss

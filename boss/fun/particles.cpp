@@ -1,9 +1,11 @@
 #include "boss/fun/particles.h"
 
+#include <array>
 #include <cmath>
 
 #include "boss/fun/fun_sounds.h"
 #include "boss/fun/power_anims.h"
+#include "core/globals.h"
 #include "core/sound.h"
 #include "engine/mathx.h"
 #include "engine/runtime.h"
@@ -19,7 +21,8 @@ uint32_t grey(int64_t level) {
 }
 
 // The block's swell, scale by frame 1 to 14; frame 15 keeps the last.
-constexpr double kSwell[] = {1, 1.002, 1.004, 1.008, 1.02, 1.04, 1.06, 1.08, 1.1, 1.125, 1.15, 1.175, 1.2, 1.25, 1.3};
+constexpr std::array<double, 15> kSwell = {1,   1.002, 1.004, 1.008, 1.02, 1.04, 1.06, 1.08,
+                                           1.1, 1.125, 1.15,  1.175, 1.2,  1.25, 1.3};
 constexpr double kRise = -2;
 
 }  // namespace
@@ -138,7 +141,7 @@ void Tnt::on_step() {
     } else if (con == 3) {
       if (grow_frame < kSwellFrames) grow_frame += 1;
       else con = 4;
-      image_xscale = image_yscale = kSwell[static_cast<size_t>(std::min(grow_frame, kSwellFrames - 1))];
+      image_xscale = image_yscale = core::at_or(kSwell, std::min(grow_frame, kSwellFrames - 1), 1.0);
     } else if (con == 4) {
       // Gone from sight; the burst comes on the next frame.
       visible = false;

@@ -15,6 +15,8 @@
 #include "engine/runtime.h"
 #include "engine/system.h"
 
+namespace boss {
+
 namespace {
 
 void destroy_named(const char* cls) {
@@ -131,3 +133,5 @@ void Joker::end_fight() {
   if (gl.chaos_mode == 1) destroy_named("ChaosChaos");
   r.destroy(this);
 }
+
+}  // namespace boss

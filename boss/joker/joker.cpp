@@ -8,6 +8,8 @@
 #include "core/sound.h"
 #include "engine/runtime.h"
 
+namespace boss {
+
 namespace {
 constexpr double kBossKind = 20;
 }
@@ -26,6 +28,11 @@ void Joker::on_create() {
 
 JokerBody* Joker::body_instance() const { return eng::rt().find_as<JokerBody>(body); }
 
+std::optional<size_t> Joker::monster_slot() const {
+  if (!core::slot(core::g().monsterhp, myself)) return std::nullopt;
+  return static_cast<size_t>(myself);
+}
+
 void Joker::on_user(int n) {
   if (n == 12) {
     core::Global& gl = core::g();
@@ -41,8 +48,9 @@ void Joker::on_user(int n) {
 
 void Joker::monstersetup() {
   core::Global& gl = core::g();
-  const size_t m = static_cast<size_t>(myself);
-  if (m >= core::kMonsters || gl.monstertype[m] != kBossKind) return;
+  const std::optional<size_t> slot = monster_slot();
+  if (!slot || gl.monstertype[*slot] != kBossKind) return;
+  const size_t m = *slot;
   gl.monstername[m] = gl.zorbo_name;
   gl.monstermaxhp[m] = gl.zorbo_maxhp;
   gl.monsterhp[m] = gl.zorbo_hp;
@@ -58,15 +66,15 @@ void Joker::monstersetup() {
 
 void Joker::on_step() {
   core::Global& gl = core::g();
-  const size_t m = static_cast<size_t>(myself);
-  if (Speedrunner* sr = eng::rt().first<Speedrunner>(); sr && m < core::kMonsters) {
-    sr->zor_at = gl.monsterat[m];
-    sr->zor_df = gl.monsterdf[m];
-    sr->zor_hp = gl.monsterhp[m];
-    sr->zor_mhp = gl.monstermaxhp[m];
+  const std::optional<size_t> m = monster_slot();
+  if (Speedrunner* sr = eng::rt().first<Speedrunner>(); sr && m) {
+    sr->zor_at = gl.monsterat[*m];
+    sr->zor_df = gl.monsterdf[*m];
+    sr->zor_hp = gl.monsterhp[*m];
+    sr->zor_mhp = gl.monstermaxhp[*m];
   }
-  if (m < core::kMonsters && gl.monster[m] == 1) {
-    gl.flag[51 + m] = 4;
+  if (m && gl.monster[*m] == 1) {
+    gl.flag[51 + *m] = 4;
     if (gl.mnfight == 1 && talked == 0) talk_start();
     if (talked == 1 && gl.mnfight == 1) talk_wait();
     if (gl.mnfight == 2 && attacked == 0) bullet_phase();
@@ -103,3 +111,5 @@ void Joker::fields(eng::FieldSink& f) const {
   f.handle("battlewriter", battlewriter);
   spawned_fields(f);
 }
+
+}  // namespace boss

@@ -3,12 +3,15 @@
 // picks the attack and makes it through one generator, answers the acts of the first hero,
 // reacts to hits and ends in a defeat or a spare. Its body (JokerBody) draws it.
 #include <array>
+#include <optional>
 
 #include "battle/base/families.h"
 #include "battle/battle_text.h"
 #include "battle/soul/balloon.h"
 #include "core/effects/spawned.h"
 #include "core/globals.h"
+
+namespace boss {
 
 class JokerBody;
 
@@ -46,6 +49,8 @@ class Joker : public battle::MonsterParent,
   eng::Id body = eng::noone;
 
   JokerBody* body_instance() const;
+  // `myself` as an index of the monster arrays, or none when it names no monster slot.
+  std::optional<size_t> monster_slot() const;
 
  private:
   void talk_start();
@@ -58,3 +63,5 @@ class Joker : public battle::MonsterParent,
   void hit_reaction();
   void draw_highlight();
 };
+
+}  // namespace boss

@@ -1,15 +1,22 @@
 // The enemy phase as the boss runs it: the line and the choice of attack when the phase opens,
 // the talk, and the held clock while the box opens.
+#include <array>
+#include <initializer_list>
+#include <string_view>
+
 #include "battle/combat/targeting.h"
 #include "battle/soul/darkener.h"
 #include "battle/soul/growtangle.h"
 #include "battle/soul/heart_flight.h"
+#include "boss/attacks/attack_table.h"
 #include "boss/body.h"
 #include "boss/joker/joker.h"
 #include "boss/joker/lines.h"
 #include "core/sound.h"
 #include "engine/runtime.h"
 #include "engine/system.h"
+
+namespace boss {
 
 namespace {
 
@@ -31,19 +38,54 @@ struct HypnosisJump {
 };
 constexpr HypnosisJump kHypnosisJumps[] = {{2, 4, 5, 5}, {4, 9, 10, 11}, {6, 14, 15, 17}};
 
-// Attacks that aim at the whole party.
-bool aims_at_all(double attack) {
-  for (double a : {2, 5, 9, 13, 15})
-    if (attack == a) return true;
-  return false;
-}
+// The attacks of the script's positions 0 to 18. At a single attack the script moves on; a
+// choice is a waiting position, where the script stays and picks one of it at random each
+// phase until an HP threshold or hypnosis moves it on.
+struct Position {
+  std::array<double, 10> attacks{};  // attack numbers
+  size_t count = 0;
+
+  consteval Position(std::initializer_list<std::string_view> names) {
+    for (std::string_view n : names) attacks[count++] = boss::attack_named(n).number;
+  }
+  constexpr bool waits() const { return count > 1; }
+};
+
+constexpr std::array<Position, 19> kScript = {{
+    {"fan_clones"},
+    {"spade_rings"},
+    {"heart_bombs"},
+    {"centre_scythes"},
+    {"fan_clones", "spade_rings", "heart_bombs", "centre_scythes"},
+    {"carousel_of_seven"},
+    {"club_bombs"},
+    {"rising_diamonds"},
+    {"turning_spade_rings"},
+    {"carousel_of_seven", "club_bombs", "rising_diamonds", "turning_spade_rings"},
+    {"carousel_of_six"},
+    {"spade_bombs"},
+    {"dark_clubs"},
+    {"thrown_scythes"},
+    {"carousel_of_six", "spade_bombs", "dark_clubs", "thrown_scythes"},
+    {"diamond_clones"},
+    {"mixed_bombs"},
+    {"aimed_diamonds"},
+    {"finale"},
+}};
+// Past the script's end the boss picks from these for the rest of the fight, the mixed bombs
+// three times as often as each other.
+constexpr Position kPastTheEnd = {"fan_clones",  "carousel_of_seven", "turning_spade_rings", "carousel_of_six",
+                                  "dark_clubs",  "thrown_scythes",    "diamond_clones",      "mixed_bombs",
+                                  "mixed_bombs", "mixed_bombs"};
 
 }  // namespace
 
 void Joker::talk_start() {
   core::Global& gl = core::g();
   eng::Runtime& r = eng::rt();
-  const size_t m = static_cast<size_t>(myself);
+  const std::optional<size_t> slot = monster_slot();
+  if (!slot) return;
+  const size_t m = *slot;
   JokerBody* b = body_instance();
   auto pose = [&](double lv) {
     if (b && lv >= 0) b->dancelv = lv;
@@ -89,36 +131,24 @@ void Joker::talk_start() {
   talktimer = 0;
 
   choose_attack();
-  if (aims_at_all(jattack)) battle::targetall(*this);
+  if (const boss::Attack* a = boss::attack_numbered(jattack); a && a->whole_party) battle::targetall(*this);
   else battle::randomtarget(*this);
 }
 
 void Joker::choose_attack() {
   core::Global& gl = core::g();
-  const size_t m = static_cast<size_t>(myself);
-  if (jturn >= 19) {
-    if (gl.monsterdf[m] > -10) gl.monsterdf[m] -= 3;
-    if (gl.monsterat[m] < 11) gl.monsterat[m] += 0.5;
-    jattack = eng::choose<double>({0, 4, 7, 8, 10, 11, 12, 13, 13, 13});
-  } else if (jturn >= 15) {
-    jattack = jturn - 3;
-    jturn += 1;
-  } else if (jturn == 14) {
-    jattack = eng::choose<double>({8, 9, 10, 11});
-  } else if (jturn >= 10) {
-    jattack = jturn - 2;
-    jturn += 1;
-  } else if (jturn == 9) {
-    jattack = eng::choose<double>({4, 5, 6, 7});
-  } else if (jturn >= 5) {
-    jattack = jturn - 1;
-    jturn += 1;
-  } else if (jturn == 4) {
-    jattack = eng::choose<double>({0, 1, 2, 3});
-  } else {
-    jattack = jturn;
-    jturn += 1;
+  if (jturn >= static_cast<double>(kScript.size())) {
+    // The boss grows weaker in defence and stronger in attack each phase.
+    if (double* df = core::slot(gl.monsterdf, myself); df && *df > -10) *df -= 3;
+    if (double* at = core::slot(gl.monsterat, myself); at && *at < 11) *at += 0.5;
   }
+  const Position p = core::at_or(kScript, jturn, kPastTheEnd);
+  if (p.waits()) {
+    jattack = p.attacks[static_cast<size_t>(eng::irandom(static_cast<int64_t>(p.count) - 1))];
+    return;
+  }
+  jattack = p.attacks[0];
+  jturn += 1;
 }
 
 void Joker::talk_wait() {
@@ -144,6 +174,7 @@ void Joker::bullet_phase() {
   gl.typer = 6;
   gl.fc = 0;
   const JokerBody* b = body_instance();
-  const size_t m = static_cast<size_t>(myself);
-  gl.battlemsg[0] = boss::flavour_line(jturn, b ? b->dancelv : 0, gl.monsterstatus[m] == 1);
+  gl.battlemsg[0] = boss::flavour_line(jturn, b ? b->dancelv : 0, core::at_or(gl.monsterstatus, myself, 0) == 1);
 }
+
+}  // namespace boss

@@ -10,6 +10,8 @@
 #include "engine/runtime.h"
 #include "engine/system.h"
 
+namespace boss {
+
 namespace {
 
 constexpr uint32_t kWhite = 16777215;
@@ -142,3 +144,5 @@ void ChaosChaos::fields(eng::FieldSink& f) const {
   f("shake_timer", shake_timer);
   f("mus_vol", mus_vol);
 }
+
+}  // namespace boss

@@ -4,6 +4,8 @@
 // shake. It presents the frame itself.
 #include "engine/instance.h"
 
+namespace boss {
+
 class ChaosChaos : public eng::Instance {
   ENG_CLASS(ChaosChaos, eng::Instance)
  public:
@@ -38,3 +40,5 @@ class ChaosChaos : public eng::Instance {
   void set_music() const;
   static void flash();
 };
+
+}  // namespace boss

@@ -3,6 +3,8 @@
 #include "boss/modes/voices.h"
 #include "core/sound.h"
 
+namespace boss {
+
 void GuskVoiceReplacer::on_create() { visible = false; }
 
 void GuskVoiceReplacer::on_step() {
@@ -14,3 +16,5 @@ void GuskVoiceReplacer::on_step() {
     core::snd_play(p.replacement);
   }
 }
+
+}  // namespace boss

@@ -5,6 +5,8 @@
 #include "core/sound.h"
 #include "engine/runtime.h"
 
+namespace boss {
+
 void Speeder::on_create() { visible = false; }
 
 void Speeder::on_end_step() {
@@ -27,3 +29,5 @@ void Speeder::on_destroy() {
 
 // A game over leaves the room at whatever rate it ran.
 void Speeder::on_room_end() { boss::voices_pitch(1); }
+
+}  // namespace boss

@@ -3,6 +3,8 @@
 // battle music and the boss's voices follow it in pitch, one frame behind.
 #include "engine/instance.h"
 
+namespace boss {
+
 class Speeder : public eng::Instance {
   ENG_CLASS(Speeder, eng::Instance)
  public:
@@ -12,3 +14,5 @@ class Speeder : public eng::Instance {
   void on_destroy() override;
   void on_room_end() override;
 };
+
+}  // namespace boss

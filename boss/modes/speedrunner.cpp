@@ -13,6 +13,8 @@
 #include "engine/sprite.h"
 #include "engine/system.h"
 
+namespace boss {
+
 namespace {
 
 constexpr uint32_t kWhite = 16777215, kYellow = 65535, kBlack = 0;
@@ -161,3 +163,5 @@ void Speedrunner::fields(eng::FieldSink& f) const {
   f("zor_hp", zor_hp);
   f("zor_mhp", zor_mhp);
 }
+
+}  // namespace boss

@@ -5,6 +5,8 @@
 
 #include "engine/instance.h"
 
+namespace boss {
+
 class Speedrunner : public eng::Instance {
   ENG_CLASS(Speedrunner, eng::Instance)
  public:
@@ -36,3 +38,5 @@ std::string speedrun_real_text();
 std::string speedrun_frame_text();
 // A panel number: whole when whole, else with two decimals.
 std::string speedrun_number(double v);
+
+}  // namespace boss

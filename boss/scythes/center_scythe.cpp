@@ -13,6 +13,8 @@
 #include "engine/runtime.h"
 #include "engine/system.h"
 
+namespace boss {
+
 namespace {
 
 constexpr double kThrowerType = 76;
@@ -206,3 +208,5 @@ void CenterScythe::fields(eng::FieldSink& f) const {
   f("length", length);
   f.handle("thrown", thrown);
 }
+
+}  // namespace boss

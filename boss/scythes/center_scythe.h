@@ -5,6 +5,8 @@
 // Every arm fades in harmless, then hurts by the common bullet rule.
 #include "battle/soul/collide_bullet.h"
 
+namespace boss {
+
 class CenterScythe : public battle::CollideBullet {
   ENG_CLASS(CenterScythe, battle::CollideBullet)
  public:
@@ -43,3 +45,5 @@ class CenterScythe : public battle::CollideBullet {
   void swing();
   void throw_cycle();
 };
+
+}  // namespace boss

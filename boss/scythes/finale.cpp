@@ -21,6 +21,7 @@
 #include "engine/system.h"
 
 namespace boss {
+
 namespace {
 
 // Stages (the generator's `special`).
@@ -227,7 +228,8 @@ void fade_back(DBulletController& gen, FinaleState& s) {
 
 }  // namespace
 
-void finale_fields(const FinaleState& s, eng::FieldSink& f) {
+void finale_fields(const DBulletController& gen, eng::FieldSink& f) {
+  const FinaleState& s = gen.finale;
   f("realtimer", s.realtimer);
   f("rank", s.rank);
   f("prevmake", s.prevmake);
@@ -241,10 +243,7 @@ void finale_fields(const FinaleState& s, eng::FieldSink& f) {
   f.handle("whiteout", s.whiteout);
 }
 
-}  // namespace boss
-
 void finale_step(DBulletController& gen) {
-  using namespace boss;
   core::Global& gl = core::g();
   FinaleState& s = gen.finale;
   gl.sp = gl.hard_mode == 1 ? 11 : 10;
@@ -261,3 +260,5 @@ void finale_step(DBulletController& gen) {
   if (gen.special == kFadeBack) fade_back(gen, s);
   s.realtimer += 1;
 }
+
+}  // namespace boss

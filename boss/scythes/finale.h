@@ -5,9 +5,9 @@
 // the middle before the phase ends.
 #include "engine/instance.h"
 
-class DBulletController;
-
 namespace boss {
+
+class DBulletController;
 
 // What the finale keeps between the generator's steps (`made` and `special` are the
 // generator's own).
@@ -24,8 +24,9 @@ struct FinaleState {
   eng::Id strip = eng::noone, giant = eng::noone, whiteout = eng::noone;
 };
 
-void finale_fields(const FinaleState& s, eng::FieldSink& f);
-
-}  // namespace boss
+// The finale's state in the generator's dump.
+void finale_fields(const DBulletController& gen, eng::FieldSink& f);
 
 void finale_step(DBulletController& gen);
+
+}  // namespace boss

@@ -16,6 +16,8 @@
 #include "engine/runtime.h"
 #include "engine/system.h"
 
+namespace boss {
+
 namespace {
 
 // The column's glow, outside in: width by the column's, colour (blue high), opacity.
@@ -162,3 +164,5 @@ void LaserScythe::fields(eng::FieldSink& f) const {
   f("remy", remy);
   f("remrot", remrot);
 }
+
+}  // namespace boss

@@ -5,6 +5,8 @@
 // Its first graze brings the finale's clone a little sooner.
 #include "battle/base/families.h"
 
+namespace boss {
+
 class LaserScythe : public battle::BulletParent {
   ENG_CLASS(LaserScythe, battle::BulletParent)
  public:
@@ -34,3 +36,5 @@ class LaserScythe : public battle::BulletParent {
 
 // The party's HP in the three slots, each below 0 counted as 0, rounded up.
 double party_hp_total();
+
+}  // namespace boss

@@ -8,6 +8,8 @@
 #include "engine/runtime.h"
 #include "engine/system.h"
 
+namespace boss {
+
 void SurpriseScythe::on_create() {
   const boss::ScythePictures pics = boss::scythe_pictures();
   damage = 124;
@@ -36,3 +38,5 @@ void SurpriseScythe::fields(eng::FieldSink& f) const {
   Super::fields(f);
   boss::picture_fields(*this, f);
 }
+
+}  // namespace boss

@@ -3,6 +3,8 @@
 // end of the hard-mode finale; it hurts the whole party.
 #include "battle/soul/collide_bullet.h"
 
+namespace boss {
+
 class SurpriseScythe : public battle::CollideBullet {
   ENG_CLASS(SurpriseScythe, battle::CollideBullet)
  public:
@@ -14,3 +16,5 @@ class SurpriseScythe : public battle::CollideBullet {
   void on_step() override;
   void fields(eng::FieldSink& f) const override;
 };
+
+}  // namespace boss

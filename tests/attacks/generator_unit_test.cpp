@@ -33,7 +33,7 @@ TEST_F(Generator, MadeByNameItStartsFromItsTableAndCountsEveryStep) {
   eng::Instance* i = r.create_by_name("DBulletController", 0, 0);
   ASSERT_NE(i, nullptr);
   ASSERT_TRUE(i->is<battle::BulletGenParent>());
-  auto* gen = static_cast<DBulletController*>(i);
+  auto* gen = static_cast<boss::DBulletController*>(i);
   EXPECT_EQ(gen->type, 1);
   EXPECT_EQ(gen->joker, 0);
   EXPECT_EQ(gen->btimer, 99);
@@ -58,14 +58,14 @@ std::array<int, 4> suits_of(double type, double hard, int spawns) {
   eng::Runtime& r = eng::rt();
   core::g().hard_mode = hard;
   eng::random_set_seed(7);
-  auto* gen = r.create<DBulletController>(0, 0);
+  auto* gen = r.create<boss::DBulletController>(0, 0);
   gen->type = type;
   gen->joker = 1;
   std::array<int, 4> n{};
   for (int i = 0; i < spawns; ++i) {
     gen->btimer = 99;
     r.run_frame();
-    r.with<SuitBomb>([&](SuitBomb& b) {
+    r.with<boss::SuitBomb>([&](boss::SuitBomb& b) {
       ++n[static_cast<int>(b.type)];
       r.destroy(&b);
     });
@@ -78,14 +78,14 @@ std::array<int, 4> suits_of(double type, double hard, int spawns) {
 TEST_F(Generator, MixedBombsBringAHeartOneTimeInSixteenAndNeverInHardMode) {
   const int kSpawns = 3200;
   std::array<int, 4> normal = suits_of(46, 0, kSpawns);
-  EXPECT_NEAR(normal[SuitBomb::kHeart] / double(kSpawns), 1.0 / 16, 0.02);
-  for (double suit : {SuitBomb::kSpade, SuitBomb::kDiamond, SuitBomb::kClub})
+  EXPECT_NEAR(normal[boss::SuitBomb::kHeart] / double(kSpawns), 1.0 / 16, 0.02);
+  for (double suit : {boss::SuitBomb::kSpade, boss::SuitBomb::kDiamond, boss::SuitBomb::kClub})
     EXPECT_NEAR(normal[static_cast<int>(suit)] / double(kSpawns), 5.0 / 16, 0.03);
   std::array<int, 4> hard = suits_of(46, 1, kSpawns);
-  EXPECT_EQ(hard[SuitBomb::kHeart], 0);
+  EXPECT_EQ(hard[boss::SuitBomb::kHeart], 0);
   EXPECT_EQ(hard[0] + hard[1] + hard[3], kSpawns);
   // The heart attack keeps its hearts in hard mode, where a bomb never picks one itself.
-  EXPECT_EQ(suits_of(49, 1, 50)[SuitBomb::kHeart], 50);
+  EXPECT_EQ(suits_of(49, 1, 50)[boss::SuitBomb::kHeart], 50);
 }
 
 }  // namespace

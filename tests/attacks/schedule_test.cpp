@@ -1,7 +1,11 @@
 // Every attack type over its whole length, normal and hard: when the generator spawns, how
 // many, where, and that the controller's sweep leaves nothing of the pattern behind.
+#include <algorithm>
 #include <functional>
+#include <iterator>
+#include <string_view>
 
+#include "boss/attacks/attack_table.h"
 #include "tests/attacks/support.h"
 
 namespace attacks {
@@ -9,9 +13,8 @@ namespace {
 
 using Where = std::function<void(double x, double y, size_t k)>;
 
+// When and where an attack's generator spawns, in one mode.
 struct Schedule {
-  const char* room;   // a calm room: no graze shortens the phase
-  double length;      // the phase's `turntimer`
   double every;       // frames between spawns; 0 for a single spawn
   int per_spawn;      // objects one spawn makes
   double stop_below;  // no spawn once `turntimer` is below this (0: never stops)
@@ -84,62 +87,78 @@ void side_spade(double x, double y, size_t k) {
   EXPECT_LE(y, kBoxBottom + 1);
 }
 
-const Schedule kSchedules[] = {
-    {"fixture_attack_25_calm", 300, 4, 1, 0, side_spade},
-    {"fixture_attack_25_hard_calm", 300, 4, 1, 0, side_spade},
-    {"fixture_attack_46_calm", 330, 12, 1, 0, bomb_from_above},
-    {"fixture_attack_46_hard_calm", 330, 12, 1, 0, bomb_from_any_side},
-    {"fixture_attack_47_calm", 300, 12, 1, 0, bomb_from_above},
-    {"fixture_attack_47_hard_calm", 300, 12, 1, 0, bomb_from_any_side},
-    {"fixture_attack_48_calm", 270, 12, 1, 0, bomb_from_above},
-    {"fixture_attack_48_hard_calm", 270, 12, 1, 0, bomb_from_any_side},
-    {"fixture_attack_49_calm", 240, 20, 1, 0, bomb_from_above},
-    {"fixture_attack_49_hard_calm", 240, 20, 1, 0, bomb_from_any_side},
-    {"fixture_attack_50_calm", 300, 12, 1, 0, bomb_from_above},
-    {"fixture_attack_50_hard_calm", 300, 12, 1, 0, bomb_from_any_side},
-    {"fixture_attack_61_calm", 240, 0, 18, 0, horse_rows},
-    {"fixture_attack_61_hard_calm", 240, 0, 21, 0, horse_rows},
-    {"fixture_attack_62_calm", 240, 0, 21, 0, horse_rows},
-    {"fixture_attack_62_hard_calm", 240, 0, 21, 0, horse_rows},
-    {"fixture_attack_65_calm", 240, 60, 1, 0, at_box_centre},
-    {"fixture_attack_65_hard_calm", 240, 40, 1, 0, at_box_centre},
-    {"fixture_attack_68_calm", 240, 54, 1, 0, at_box_centre},
-    {"fixture_attack_68_hard_calm", 240, 40, 1, 0, at_box_centre},
-    {"fixture_attack_70_calm", 240, 20, 1, 30, beside_the_box},
-    {"fixture_attack_70_hard_calm", 240, 15, 1, 30, beside_the_box},
-    {"fixture_attack_71_calm", 240, 9, 1, 20, beside_the_box},
-    {"fixture_attack_71_hard_calm", 240, 6, 1, 20, beside_the_box},
-    {"fixture_attack_72_calm", 240, 18, 1, 0, diagonal},
-    {"fixture_attack_72_hard_calm", 240, 23, 1, 0, diagonal},
-    {"fixture_attack_73_calm", 240, 4, 1, 0, rising(kBoxY + 100)},
-    {"fixture_attack_73_hard_calm", 240, 8, 1, 0, rising(460)},  // box y + 300, held in the view
-    {"fixture_attack_74_calm", 240, 9, 1, 0, below_the_soul},
-    {"fixture_attack_74_hard_calm", 240, 9, 1, 0, below_the_soul},
+// Every attack of the boss's table, normal and hard, but those whose spawns tests of their own
+// follow: the crosses of scythes (below) and the finale (tests/scythes).
+struct Expected {
+  const char* attack;
+  Schedule normal, hard;
 };
+const Expected kExpected[] = {
+    {"side_spades", {4, 1, 0, side_spade}, {4, 1, 0, side_spade}},
+    {"mixed_bombs", {12, 1, 0, bomb_from_above}, {12, 1, 0, bomb_from_any_side}},
+    {"diamond_bombs", {12, 1, 0, bomb_from_above}, {12, 1, 0, bomb_from_any_side}},
+    {"spade_bombs", {12, 1, 0, bomb_from_above}, {12, 1, 0, bomb_from_any_side}},
+    {"heart_bombs", {20, 1, 0, bomb_from_above}, {20, 1, 0, bomb_from_any_side}},
+    {"club_bombs", {12, 1, 0, bomb_from_above}, {12, 1, 0, bomb_from_any_side}},
+    {"carousel_of_six", {0, 18, 0, horse_rows}, {0, 21, 0, horse_rows}},
+    {"carousel_of_seven", {0, 21, 0, horse_rows}, {0, 21, 0, horse_rows}},
+    {"spade_rings", {60, 1, 0, at_box_centre}, {40, 1, 0, at_box_centre}},
+    {"turning_spade_rings", {54, 1, 0, at_box_centre}, {40, 1, 0, at_box_centre}},
+    {"fan_clones", {20, 1, 30, beside_the_box}, {15, 1, 30, beside_the_box}},
+    {"diamond_clones", {9, 1, 20, beside_the_box}, {6, 1, 20, beside_the_box}},
+    {"dark_clubs", {18, 1, 0, diagonal}, {23, 1, 0, diagonal}},
+    {"rising_diamonds", {4, 1, 0, rising(kBoxY + 100)}, {8, 1, 0, rising(460)}},  // hard: box y + 300, held in the view
+    {"aimed_diamonds", {9, 1, 0, below_the_soul}, {9, 1, 0, below_the_soul}},
+};
+constexpr std::string_view kOwnTests[] = {"centre_scythes", "thrown_scythes", "finale"};
+
+const Expected* expected_of(std::string_view attack) {
+  for (const Expected& e : kExpected)
+    if (attack == e.attack) return &e;
+  return nullptr;
+}
+
+struct Case {
+  const boss::Attack* attack;
+  bool hard;
+};
+std::vector<Case> cases() {
+  std::vector<Case> v;
+  for (const boss::Attack& a : boss::kAttacks)
+    if (std::find(std::begin(kOwnTests), std::end(kOwnTests), a.name) == std::end(kOwnTests))
+      for (bool hard : {false, true}) v.push_back({&a, hard});
+  return v;
+}
 
 // The room frames of the spawns: the first step, then every `every` frames, until the sweep
 // at frame `length` (the controller runs first and counts `turntimer` to 0 there).
-std::vector<double> expected_times(const Schedule& s) {
+std::vector<double> expected_times(const Schedule& s, double length) {
   std::vector<double> v;
-  for (double t = 1; t<s.length; t += s.every> 0 ? s.every : s.length) {
-    if (s.stop_below > 0 && s.length - t < s.stop_below) break;
+  for (double t = 1; t<length; t += s.every> 0 ? s.every : length) {
+    if (s.stop_below > 0 && length - t < s.stop_below) break;
     for (int i = 0; i < s.per_spawn; ++i) v.push_back(t);
   }
   return v;
 }
 
-void PrintTo(const Schedule& s, std::ostream* os) { *os << s.room; }
+std::string room_of(const Case& c) {
+  return "fixture_attack_" + std::to_string(static_cast<int>(c.attack->type)) + (c.hard ? "_hard" : "") + "_calm";
+}
+void PrintTo(const Case& c, std::ostream* os) { *os << room_of(c); }
 
-class SpawnSchedule : public ::testing::TestWithParam<Schedule> {};
+class SpawnSchedule : public ::testing::TestWithParam<Case> {};
 
 TEST_P(SpawnSchedule, FirstStepThenEveryIntervalInItsPlacesAndNothingAfterTheSweep) {
-  const Schedule& s = GetParam();
+  const Case& c = GetParam();
+  const Expected* e = expected_of(c.attack->name);
+  ASSERT_NE(e, nullptr) << "attack " << c.attack->name << " has no expected schedule here";
+  const Schedule& s = c.hard ? e->hard : e->normal;
   Game g;
-  const long end = static_cast<long>(s.length);
-  Dumps d = run(g, s.room, {end - 1, end});
+  const long end = static_cast<long>(c.attack->length);
+  Dumps d = run(g, room_of(c), {end - 1, end});
   const Json log = log_of(d, end);
   const std::vector<double> t = log["spawn_t"].nums();
-  EXPECT_EQ(t, expected_times(s));
+  EXPECT_EQ(t, expected_times(s, c.attack->length));
   const std::vector<double> xs = log["spawn_x"].nums(), ys = log["spawn_y"].nums();
   for (size_t k = 0; k < t.size() && k < xs.size(); ++k) {
     SCOPED_TRACE("spawn " + std::to_string(k) + " at t " + std::to_string(t[k]));
@@ -150,10 +169,10 @@ TEST_P(SpawnSchedule, FirstStepThenEveryIntervalInItsPlacesAndNothingAfterTheSwe
   EXPECT_EQ(pattern_left(d[at(end)]), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Attacks, SpawnSchedule, ::testing::ValuesIn(kSchedules),
-                         [](const ::testing::TestParamInfo<Schedule>& i) {
-                           std::string n = i.param.room + std::string("fixture_attack_").size();
-                           return n.substr(0, n.size() - std::string("_calm").size());
+INSTANTIATE_TEST_SUITE_P(Attacks, SpawnSchedule, ::testing::ValuesIn(cases()),
+                         [](const ::testing::TestParamInfo<Case>& i) {
+                           return std::to_string(static_cast<int>(i.param.attack->type)) +
+                                  (i.param.hard ? "_hard" : "");
                          });
 
 // ---- centre scythes (75, 76) ----

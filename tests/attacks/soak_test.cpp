@@ -1,13 +1,21 @@
-// Random steering through every pattern, phase after phase, normal and hard: the game must
-// neither crash nor trip the sanitizers, and each phase must end clean for the next.
+// Random steering through every attack of the boss's table, phase after phase, normal and
+// hard: the game must neither crash nor trip the sanitizers, and each phase must end clean for
+// the next.
+#include <algorithm>
 #include <random>
 
+#include "boss/attacks/attack_table.h"
 #include "tests/attacks/support.h"
+
+namespace boss {
+static void PrintTo(const Attack& a, std::ostream* os) { *os << a.name; }
+}  // namespace boss
 
 namespace attacks {
 namespace {
 
-constexpr long kFrames = 1200;  // per mode: four phases of the longest attack
+constexpr long kPhases = 4;
+constexpr long kLeastFrames = 1200;  // per mode
 
 // Arrow keys pressed and let go at random, a new choice every 3 to 20 frames.
 std::string random_steering(unsigned seed, long frames) {
@@ -26,17 +34,19 @@ std::string random_steering(unsigned seed, long frames) {
   return script;
 }
 
-class Soak : public ::testing::TestWithParam<int> {};
+class Soak : public ::testing::TestWithParam<boss::Attack> {};
 
 TEST_P(Soak, RandomSteeringThroughPhaseAfterPhase) {
+  const int type = static_cast<int>(GetParam().type);
+  const long frames = std::max(kLeastFrames, kPhases * static_cast<long>(GetParam().length));
   for (const char* mode : {"", "_hard"}) {
-    const std::string room = "fixture_attack_" + std::to_string(GetParam()) + mode + "_soak";
+    const std::string room = "fixture_attack_" + std::to_string(type) + mode + "_soak";
     SCOPED_TRACE(room);
     Game g;
     g.fixture(room);
-    g.keys(random_steering(static_cast<unsigned>(GetParam()) * 2 + (*mode ? 1 : 0), kFrames));
-    auto r = g.run({"--seed", std::to_string(GetParam()), "--frames",
-                    std::to_string(testsupport::kFixtureFirstFrame + kFrames - 1)});
+    g.keys(random_steering(static_cast<unsigned>(type) * 2 + (*mode ? 1 : 0), frames));
+    auto r = g.run(
+        {"--seed", std::to_string(type), "--frames", std::to_string(testsupport::kFixtureFirstFrame + frames - 1)});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err.find("runtime error"), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find("Sanitizer"), std::string::npos) << r.err;
@@ -48,8 +58,8 @@ TEST_P(Soak, RandomSteeringThroughPhaseAfterPhase) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Attacks, Soak,
-                         ::testing::Values(25, 46, 47, 48, 49, 50, 61, 62, 65, 68, 70, 71, 72, 73, 74, 75, 76));
+INSTANTIATE_TEST_SUITE_P(Attacks, Soak, ::testing::ValuesIn(boss::kAttacks),
+                         [](const ::testing::TestParamInfo<boss::Attack>& i) { return std::string(i.param.name); });
 
 }  // namespace
 }  // namespace attacks

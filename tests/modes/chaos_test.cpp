@@ -22,7 +22,7 @@ TEST_F(Modes, ChaosChangesOnTheStepAfterItsPeriodInEveryMode) {
     core::Global& gl = core::g();
     gl.zorbo_mod = c.zorbo;
     gl.dodiz_mode = c.dog;
-    ChaosChaos* ch = eng::rt().create<ChaosChaos>(0, 0);
+    boss::ChaosChaos* ch = eng::rt().create<boss::ChaosChaos>(0, 0);
     EXPECT_EQ(ch->mus_vol, c.vol);
     EXPECT_FALSE(eng::rt().auto_present);
     frames(c.period - 1);
@@ -57,7 +57,7 @@ TEST_F(Modes, EachPictureModeCutsToItsTrackAndTurnsTheView) {
   };
   const Case cases[] = {{0, 0.7, 0, 0, 0},   {1, 0, 0.725, 0, 0}, {2, 0, 0, 0.725, 0},
                         {3, 0, 0, 0.725, 0}, {4, 0.7, 0, 0, 1.5}, {5, 0.7, 0, 0, -1.5}};
-  ChaosChaos* ch = eng::rt().create<ChaosChaos>(0, 0);
+  boss::ChaosChaos* ch = eng::rt().create<boss::ChaosChaos>(0, 0);
   ch->sin_choice = 1;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.choice);
@@ -77,7 +77,7 @@ TEST_F(Modes, EachPictureModeCutsToItsTrackAndTurnsTheView) {
 }
 
 TEST_F(Modes, TheWobbleAndTheShakeFollowTheirPicks) {
-  ChaosChaos* ch = eng::rt().create<ChaosChaos>(0, 0);
+  boss::ChaosChaos* ch = eng::rt().create<boss::ChaosChaos>(0, 0);
   ch->sin_choice = 3;
   ch->sin_do = 2;
   frames(32);  // timer 0..31 drawn
@@ -101,7 +101,7 @@ TEST_F(Modes, TheWobbleAndTheShakeFollowTheirPicks) {
 }
 
 TEST_F(Modes, ChaosLeavingWithItsRoomOnlyGivesThePresentationBack) {
-  ChaosChaos* ch = eng::rt().create<ChaosChaos>(0, 0);
+  boss::ChaosChaos* ch = eng::rt().create<boss::ChaosChaos>(0, 0);
   eng::rt().view.angle = 30;
   ch->on_room_end();
   EXPECT_TRUE(eng::rt().auto_present);

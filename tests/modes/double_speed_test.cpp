@@ -10,7 +10,7 @@ namespace {
 TEST_F(Modes, DoubleSpeedRampsTheRateAndPitchesOneFrameBehind) {
   core::Global& gl = core::g();
   gl.batmusic[1] = core::snd_loop(55);  // stands in for the battle loop
-  eng::rt().create<Speeder>(0, 0);
+  eng::rt().create<boss::Speeder>(0, 0);
   const double voice = core::sound_index("snd_joker_laugh0");
   for (int f = 1; f <= 34; ++f) {
     frames(1);
@@ -21,7 +21,7 @@ TEST_F(Modes, DoubleSpeedRampsTheRateAndPitchesOneFrameBehind) {
     ASSERT_NEAR(pitch_of(64), pitch, 1e-9) << "the skeleton's clip follows too";
     ASSERT_NEAR(eng::audio().voice_pitch(static_cast<eng::VoiceId>(gl.batmusic[1] - core::kInstanceBase)), pitch, 1e-9);
   }
-  eng::rt().destroy_all<Speeder>();
+  eng::rt().destroy_all<boss::Speeder>();
   EXPECT_EQ(eng::rt().room_speed, 30);
   EXPECT_EQ(pitch_of(voice), 1);
   EXPECT_EQ(pitch_of(71), 1);
@@ -36,7 +36,7 @@ TEST_F(Modes, DoubleSpeedPitchesTheVariantLoopsOnlyInChaosMode) {
   auto pitch = [&](size_t i) {
     return eng::audio().voice_pitch(static_cast<eng::VoiceId>(gl.batmusic[i] - core::kInstanceBase));
   };
-  eng::rt().create<Speeder>(0, 0);
+  eng::rt().create<boss::Speeder>(0, 0);
   frames(1);
   EXPECT_EQ(pitch(3), 1);
   gl.chaos_mode = 1;
@@ -45,19 +45,19 @@ TEST_F(Modes, DoubleSpeedPitchesTheVariantLoopsOnlyInChaosMode) {
 }
 
 TEST_F(Modes, AGameOverLeavesTheRateButResetsTheVoices) {
-  eng::rt().create<Speeder>(0, 0);
+  eng::rt().create<boss::Speeder>(0, 0);
   frames(40);
-  first<Speeder>()->on_room_end();
+  first<boss::Speeder>()->on_room_end();
   EXPECT_EQ(eng::rt().room_speed, 60);
   EXPECT_EQ(pitch_of(core::sound_index("snd_joker_oh")), 1);
 }
 
 TEST_F(Modes, TheFrameClockCountsRealSecondsAtDoubleSpeed) {
   core::Global& gl = core::g();
-  eng::rt().create<Speeder>(0, 0);
+  eng::rt().create<boss::Speeder>(0, 0);
   frames(30);
   ASSERT_EQ(eng::rt().room_speed, 60);
-  eng::rt().create<Speedrunner>(0, 0);
+  eng::rt().create<boss::Speedrunner>(0, 0);
   frames(150);
   EXPECT_EQ(gl.f_timer_seconds, 2);
   EXPECT_EQ(gl.f_timer_frames, 30);

@@ -6,7 +6,7 @@
 namespace {
 
 TEST_F(Modes, EveryBossVoiceIsReplacedByTheSkeletonsClip) {
-  eng::rt().create<GuskVoiceReplacer>(0, 0);
+  eng::rt().create<boss::GuskVoiceReplacer>(0, 0);
   for (const boss::VoicePair& p : boss::kVoicePairs) {
     const double voice = core::sound_index(p.voice);
     ASSERT_GE(voice, 0) << p.voice;

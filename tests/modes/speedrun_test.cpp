@@ -17,7 +17,7 @@ namespace {
 
 TEST_F(Modes, TheClocksCarryAndWrapAtTheirLimits) {
   core::Global& gl = core::g();
-  Speedrunner* s = eng::rt().create<Speedrunner>(0, 0);
+  boss::Speedrunner* s = eng::rt().create<boss::Speedrunner>(0, 0);
   struct Case {
     const char* name;
     double mili, sec, min, ff, fs, fm, frame_seconds;
@@ -47,7 +47,7 @@ TEST_F(Modes, TheClocksCarryAndWrapAtTheirLimits) {
 
 TEST_F(Modes, TheClocksStopAtTheEndAndThePanelFades) {
   core::Global& gl = core::g();
-  Speedrunner* s = eng::rt().create<Speedrunner>(0, 0);
+  boss::Speedrunner* s = eng::rt().create<boss::Speedrunner>(0, 0);
   frames(19);
   EXPECT_NEAR(s->alpha, 0.75, 1e-9);
   EXPECT_EQ(s->vspeed(), 0) << "slid down into view and stopped";
