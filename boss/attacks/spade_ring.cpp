@@ -49,14 +49,14 @@ void SpadeRing::on_step() {
   eng::Runtime& r = eng::rt();
   if (t == 0) make_spades();
   if (t >= 1 && t < kRestAt) {
-    for (eng::Id id : spade)
-      if (eng::Instance* s = r.find(id)) {
+    for (eng::Id each : spade)
+      if (eng::Instance* s = r.find(each)) {
         s->set_speed(s->speed() * kBrake);
         s->image_alpha += 0.1;
       }
   } else if (t == kRestAt) {
-    for (eng::Id id : spade)
-      if (eng::Instance* s = r.find(id)) {
+    for (eng::Id each : spade)
+      if (eng::Instance* s = r.find(each)) {
         s->set_speed(0);
         s->image_alpha += 0.1;
       }

@@ -78,8 +78,8 @@ void SuitBomb::on_step() {
   }
   if (con == 2) burst();
   if (con == 3 && boss::hard()) {
-    for (eng::Id id : shrapnel_)
-      if (eng::Instance* b = eng::rt().find(id)) boss::trail(*b, 0.3);
+    for (eng::Id each : shrapnel_)
+      if (eng::Instance* b = eng::rt().find(each)) boss::trail(*b, 0.3);
   }
 }
 

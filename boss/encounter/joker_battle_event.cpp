@@ -501,8 +501,8 @@ void JokerBattleEvent::falling_scythes() {
     bulcon = 2;
   } else if (bulcon == 2) {
     bool all_down = true;
-    for (eng::Id id : sbul)
-      if (eng::Instance* m = r.find(id)) {
+    for (eng::Id each : sbul)
+      if (eng::Instance* m = r.find(each)) {
         m->image_angle += 24;
         core::afterimage_spawn(*m)->image_alpha = 0.5;
         if (m->y >= r.view.y + 580) continue;

@@ -29,10 +29,10 @@ void PowerAnim::slash(const char* sprite) const {
   eng::rt().create<battle::BasicAttack>(anchor_x(), anchor_y())->sprite_index = eng::sprite_find(sprite);
 }
 
-void PowerAnim::slash(const char* sprite, double depth) const {
+void PowerAnim::slash(const char* sprite, double at_depth) const {
   auto* a = eng::rt().create<battle::BasicAttack>(anchor_x(), anchor_y());
   a->sprite_index = eng::sprite_find(sprite);
-  a->depth = depth;
+  a->depth = at_depth;
 }
 
 bool PowerAnim::gone_with_battle() {

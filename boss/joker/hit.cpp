@@ -66,7 +66,7 @@ void Joker::hit_reaction() {
   }
   if (ratio > 0) r.with<JokerBgTriangleReal>([&](JokerBgTriangleReal& a) { a.rotspeed = 1 + 1.5 * (1 - ratio); });
   if (gl.dodiz_mode == 1) {
-    r.with<JokerBody>([](JokerBody& body) { core::shakeobj_ext(body, 15, 1); });
+    r.with<JokerBody>([](JokerBody& jb) { core::shakeobj_ext(jb, 15, 1); });
     if (gl.you_killed_him != 1)
       core::snd_play(eng::choose<double>({boss::kSndYelp0, boss::kSndYelp1, boss::kSndYelp2}));
   } else {
@@ -95,12 +95,12 @@ void Joker::end_fight() {
     if (gl.hp[h] > gl.maxhp[h]) gl.hp[h] = gl.maxhp[h];
   }
   gl.invc = reminvc;
-  r.with<JokerBody>([](JokerBody& body) {
-    body.image_xscale = body.image_yscale = 2;
-    body.sprite_index = body.pictures().teleport;
-    body.image_index = 1;
-    body.image_speed = 0;
-    body.sparedsprite = body.pictures().teleport;
+  r.with<JokerBody>([](JokerBody& jb) {
+    jb.image_xscale = jb.image_yscale = 2;
+    jb.sprite_index = jb.pictures().teleport;
+    jb.image_index = 1;
+    jb.image_speed = 0;
+    jb.sparedsprite = jb.pictures().teleport;
   });
   if (core::at_or(gl.monsterhp, myself, 0) > 0) {
     // Each boss that leaves unbeaten shows the spare effect on its own body, drawn where the
@@ -114,7 +114,7 @@ void Joker::end_fight() {
     }
   } else if (gl.dodiz_mode == 1) {
     r.create_by_name("WyndogSad", x, y);
-    r.with<JokerBody>([](JokerBody& body) { body.visible = false; });
+    r.with<JokerBody>([](JokerBody& jb) { jb.visible = false; });
     gl.you_killed_him = 1;
   }
   if (auto* c = r.first<battle::BattleController>()) c->skipvictory = 1;

@@ -58,11 +58,11 @@ void DEVICE_CONTACT::on_alarm(int n) {
   if (n == 4) event += 1;
 }
 
-void DEVICE_CONTACT::type_texts(std::initializer_list<const char*> texts, double x, double y) {
+void DEVICE_CONTACT::type_texts(std::initializer_list<const char*> texts, double at_x, double at_y) {
   core::Global& gl = core::g();
   size_t i = 0;
   for (const char* t : texts) gl.msg[i++] = t;
-  text::Writer* w = eng::rt().create<text::Writer>(x, y);
+  text::Writer* w = eng::rt().create<text::Writer>(at_x, at_y);
   writer = w->id;
 }
 
@@ -70,11 +70,11 @@ void DEVICE_CONTACT::answers(std::initializer_list<const char*> labels, std::ini
   DEVICE_CHOICE* c = eng::rt().create<DEVICE_CHOICE>(0, 0);
   c->TYPE = 2;
   size_t i = 0;
-  const double* y = ys.begin();
+  const double* row_y = ys.begin();
   for (const char* l : labels) {
     c->NAME[i] = l;
     c->NAMEX[i] = kPlaceX;
-    c->NAMEY[i] = y[i];
+    c->NAMEY[i] = row_y[i];
     ++i;
   }
   c->XMAX = 0;

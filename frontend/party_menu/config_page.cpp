@@ -145,15 +145,15 @@ void DarkController::draw_config() {
   const bool adjusting = step == 33;
   const bool fullscreen = eng::window_get_fullscreen();
   for (int i = 0; i < 7; ++i) {
-    const double y = 150 + 35.0 * i;
+    const double row_y = 150 + 35.0 * i;
     const uint32_t c = adjusting && i == 0 ? kYellow : kWhite;
-    pen.text(150, y, kLabels[i], c);
+    pen.text(150, row_y, kLabels[i], c);
     std::string value;
     if (i == 0) value = whole(std::abs(core::at_or(gl.flag, 17, 0) * 100)) + "%";
     if (i == 2) value = core::at_or(gl.flag, 8, 0) == 1 ? "开" : "关";
     if (i == 3) value = fullscreen ? "开" : "关";
     if (i == 4) value = core::at_or(gl.flag, 11, 0) == 1 ? "开" : "关";
-    if (!value.empty()) pen.text(400, y, value, c);
+    if (!value.empty()) pen.text(400, row_y, value, c);
   }
   pen.heart(120, 150 + 35 * gl.submenucoord[30] + 5);
 }

@@ -147,15 +147,15 @@ void DarkController::draw_controls() {
   pen.text(330, 100, "按键", kWhite);
   if (pad) pen.text(470, 100, "手柄", kWhite);
   for (int i = 0; i < 9; ++i) {
-    const double y = 136 + 28.0 * i;
+    const double row_y = 136 + 28.0 * i;
     uint32_t c = kWhite;
     if (row == i) c = control_select_con == 1 ? kRed : kCyan;
     if (i == kResetRow && control_flash_timer > 0)
       c = eng::merge_colour(kCyan, kYellow, control_flash_timer / 10 - 0.1);
-    pen.text(140, y, kLabels[i], c);
+    pen.text(140, row_y, kLabels[i], c);
     if (i < kMainSlots) {
-      pen.text(330, y, core::key_display_name(gl.input_k[static_cast<size_t>(i)]), c);
-      if (pad) pen.text(470, y, whole(gl.input_g[static_cast<size_t>(i)]), c);
+      pen.text(330, row_y, core::key_display_name(gl.input_k[static_cast<size_t>(i)]), c);
+      if (pad) pen.text(470, row_y, whole(gl.input_g[static_cast<size_t>(i)]), c);
     }
   }
   pen.heart(110, 136 + 28 * row + 5);

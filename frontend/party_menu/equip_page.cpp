@@ -247,15 +247,15 @@ void DarkController::draw_equip() {
 
   // What the hero wears.
   for (int s = 0; s < 3; ++s) {
-    const double y = kWornY + kWornStep * s;
-    if (step == 11 && slot_cursor == s) pen.heart(320, y + 5);
-    else pen.sprite("spr_dmenu_equip", s == 0 ? static_cast<double>(h) - 1 : 2.0 + s, 318, y + 2, 2);
+    const double row_y = kWornY + kWornStep * s;
+    if (step == 11 && slot_cursor == s) pen.heart(320, row_y + 5);
+    else pen.sprite("spr_dmenu_equip", s == 0 ? static_cast<double>(h) - 1 : 2.0 + s, 318, row_y + 2, 2);
     const Worn w = worn(*this, h, s);
     if (w.empty) {
-      pen.text(372, y, "(无)", kDarkGrey);
+      pen.text(372, row_y, "(无)", kDarkGrey);
     } else {
-      pen.item_icon(346, y + 3, w.icon);
-      pen.text(372, y, w.name, kWhite);
+      pen.item_icon(346, row_y + 3, w.icon);
+      pen.text(372, row_y, w.name, kWhite);
     }
   }
 
@@ -266,11 +266,11 @@ void DarkController::draw_equip() {
   const core::List& list = weapons ? gl.weapon : gl.armor;
   for (int r = 0; r < kRows; ++r) {
     const double e = first + r;
-    const double y = kListY + kListStep * r;
+    const double row_y = kListY + kListStep * r;
     const Entry en = entry_at(*this, weapons ? kWeaponList : kArmor1List, e, static_cast<double>(h));
-    pen.item_icon(340, y + 3, en.icon, en.may == 1 ? kWhite : kGrey);
-    if (core::at_or(list, e, 0) == 0) pen.text(366, y, "---------", kDarkGrey);
-    else pen.text(366, y, en.name, en.may == 1 ? kWhite : kGrey);
+    pen.item_icon(340, row_y + 3, en.icon, en.may == 1 ? kWhite : kGrey);
+    if (core::at_or(list, e, 0) == 0) pen.text(366, row_y, "---------", kDarkGrey);
+    else pen.text(366, row_y, en.name, en.may == 1 ? kWhite : kGrey);
   }
   if (in_list) {
     pen.heart(316, kListY + kListStep * (list_cursor - first) + 5);
@@ -312,22 +312,22 @@ void DarkController::draw_equip() {
   };
   for (int i = 0; i < 3; ++i) {
     const Stat& s = stats[i];
-    const double y = kStatY + kStatStep * i;
-    pen.item_icon(60, y + 3, s.icon);
-    pen.text(86, y, s.label, kWhite);
+    const double row_y = kStatY + kStatStep * i;
+    pen.item_icon(60, row_y + 3, s.icon);
+    pen.text(86, row_y, s.label, kWhite);
     if (!preview) {
-      pen.text(170, y, whole(s.total), kWhite);
+      pen.text(170, row_y, whole(s.total), kWhite);
       continue;
     }
     const uint32_t c = s.up > 0 ? kYellow : s.up < 0 ? kRed : kWhite;
     std::string v = whole(s.total + s.up);
     if (i == 0 && step == kWeaponList) v += " (" + whole(s.up) + ")";
-    pen.text(170, y, v, c);
+    pen.text(170, row_y, v, c);
   }
 
   // Abilities of the three slots.
   for (int s = 0; s < 3; ++s) {
-    const double y = kAbilityY + kAbilityStep * s;
+    const double row_y = kAbilityY + kAbilityStep * s;
     const Worn w = worn(*this, h, s);
     std::string text = w.ability;
     double icon = w.abilityicon;
@@ -346,8 +346,8 @@ void DarkController::draw_equip() {
       show_icon = false;
       if (c == kWhite) c = kDarkGrey;
     }
-    if (show_icon) pen.item_icon(60, y + 3, icon, in_list && c == kDarkGrey ? kDarkGrey : kOrange);
-    pen.text(86, y, text, c);
+    if (show_icon) pen.item_icon(60, row_y + 3, icon, in_list && c == kDarkGrey ? kDarkGrey : kOrange);
+    pen.text(86, row_y, text, c);
   }
 }
 

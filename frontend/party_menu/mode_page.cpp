@@ -132,25 +132,25 @@ void DarkController::draw_mode() {
   pen.font("fnt_mainbig");
   for (int i = 0; i < kModeRows; ++i) {
     const ModeRow& r = kRows[i];
-    const double y = kRowY + kRowStep * i;
+    const double row_y = kRowY + kRowStep * i;
     if (r.style == Style::hidden && cursor != i) continue;
     const std::string value = gl.*r.flag == 1 ? "开" : "关";
-    if (cursor == i) pen.heart(kLabelX - 30, y + 5);
+    if (cursor == i) pen.heart(kLabelX - 30, row_y + 5);
     if (r.style == Style::hidden) {
       constexpr uint32_t kInk = 38 | 38 << 8 | 38 << 16;
-      pen.text_scaled(kLabelX, y - 2, r.label, 1.25, kInk);
-      pen.text_scaled(kValueX, y - 2, value, 1.25, kInk);
+      pen.text_scaled(kLabelX, row_y - 2, r.label, 1.25, kInk);
+      pen.text_scaled(kValueX, row_y - 2, value, 1.25, kInk);
       continue;
     }
     if (r.style == Style::plain) {
-      pen.shadowed(kLabelX, y, r.label, kWhite, shadow);
+      pen.shadowed(kLabelX, row_y, r.label, kWhite, shadow);
     } else {
       const uint32_t tone = r.style == Style::gold ? kYellow : kRed;
-      pen.text(kLabelX + 2, y + 2, r.label, tone, 0.3);
-      pen.gradient(kLabelX, y, r.label, kWhite, tone);
+      pen.text(kLabelX + 2, row_y + 2, r.label, tone, 0.3);
+      pen.gradient(kLabelX, row_y, r.label, kWhite, tone);
     }
-    pen.text(kValueX + 2, y + 2, value, kYellow, 0.3);
-    pen.gradient(kValueX, y, value, kWhite, kYellow);
+    pen.text(kValueX + 2, row_y + 2, value, kYellow, 0.3);
+    pen.gradient(kValueX, row_y, value, kWhite, kYellow);
   }
 }
 

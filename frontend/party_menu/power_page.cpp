@@ -171,24 +171,24 @@ void DarkController::draw_power() {
   rows[5] = {"胆量：", 9, "", kWhite, 1, 9, h == 1 ? 1.0 : h == 2 ? 2.0 : 0.0};
   for (int i = 0; i < 6; ++i) {
     const CharRow& r = rows[i];
-    const double y = kRowsY + kRowStep * i;
-    if (r.icon >= 0) pen.item_icon(kIconX, y + 3, r.icon);
-    pen.text_scaled(kLabelX, y, r.label, r.squeeze, r.colour);
-    if (!r.value.empty()) pen.text(200, y, r.value, r.colour);
-    for (double k = 0; k < r.repeats; ++k) pen.item_icon(200 + 20 * k, y + 3, r.repeat_icon);
-    if (r.dog) pen.sprite("spr_dog_sleep", std::floor(-threebuffer / 30), 190, y - 8, 2);
+    const double row_y = kRowsY + kRowStep * i;
+    if (r.icon >= 0) pen.item_icon(kIconX, row_y + 3, r.icon);
+    pen.text_scaled(kLabelX, row_y, r.label, r.squeeze, r.colour);
+    if (!r.value.empty()) pen.text(200, row_y, r.value, r.colour);
+    for (double k = 0; k < r.repeats; ++k) pen.item_icon(200 + 20 * k, row_y + 3, r.repeat_icon);
+    if (r.dog) pen.sprite("spr_dog_sleep", std::floor(-threebuffer / 30), 190, row_y - 8, 2);
   }
 
   // Spells.
   for (int s = 0; s < 6; ++s) {
     if (gl.spell[h][static_cast<size_t>(s)] == 0) continue;
-    const double y = kRowsY + kRowStep * s;
-    const double cost = gl.spellcost[h][static_cast<size_t>(s)];
-    const bool castable = gl.spellusable[h][static_cast<size_t>(s)] == 1 && cost <= gl.tension;
+    const double row_y = kRowsY + kRowStep * s;
+    const double spell_cost = gl.spellcost[h][static_cast<size_t>(s)];
+    const bool castable = gl.spellusable[h][static_cast<size_t>(s)] == 1 && spell_cost <= gl.tension;
     const uint32_t c = castable ? kWhite : kGrey;
     const double max = gl.maxtension > 0 ? gl.maxtension : 250;
-    pen.text(336, y, whole(cost / max * 100) + "%", c);
-    pen.text(410, y, gl.spellname[h][static_cast<size_t>(s)], c);
+    pen.text(336, row_y, whole(spell_cost / max * 100) + "%", c);
+    pen.text(410, row_y, gl.spellname[h][static_cast<size_t>(s)], c);
   }
   if (gl.submenu == 21) pen.heart(312, kRowsY + kRowStep * gl.submenucoord[21] + 5);
   if (deschaver == 1) pen.text(20, 10, gl.spelldesc[h][idx(gl.submenucoord[21], 12)], kWhite);

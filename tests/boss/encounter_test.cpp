@@ -46,12 +46,12 @@ TEST(Encounter, FirstFightWalksInGreetsAndHandsOverToTheBoss) {
   int frames_held = 0;
   for (long f : stances) {
     const Json s = g.state_at(f);
-    const Json ev = one(s, "JokerBattleEvent");
-    if (field(ev, "con") < 17 || field(ev, "con") >= 23) continue;
+    const Json here = one(s, "JokerBattleEvent");
+    if (field(here, "con") < 17 || field(here, "con") >= 23) continue;
     ++frames_held;
     for (const char* prop : {"k", "s", "r"})
       for (const Json& m : all(s, "Marker"))
-        if (m["id"].num() == ev["fields"][prop].num()) {
+        if (m["id"].num() == here["fields"][prop].num()) {
           const double frame = m["image_index"].num();
           if (!held.count(prop)) held[prop] = frame;
           EXPECT_EQ(frame, held[prop]) << "prop " << prop << " at frame " << f;
