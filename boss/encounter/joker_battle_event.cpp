@@ -118,36 +118,45 @@ void JokerBattleEvent::on_step() {
   const bool dog = gl.dodiz_mode == 1;
   const bool solo = gl.tarn_solo == 1;
 
+  // 1: the party walks in.
   if (con == 1) intro_walk_in();
+  // Until the battle: the pre-fight song fades in.
   if (con < 21) {
     prejoker_volume = std::min(prejoker_volume + 0.02, boss::prefight_music().fade_to);
     core::mus_volume(gl.currentsong[1], prejoker_volume, 0);
   }
+  // 2: arrived; the player is held.
   if (con == 2) gl.interact = 1;
+  // 3: the props stop; a quick start skips the first talk.
   if (con == 3) {
     for (int i = 0; i < 3; ++i)
       if (eng::Instance* p = prop(i)) core::halt(*p);
     if (quick == 1) con = 6;
     else wait(4, 20);
   }
+  // 5: the first talk.
   if (con == 5) {
     if (!dog) core::snd_play(boss::kSndLaugh1);
     boss::first_conversation();
     say();
     con = 6;
   }
+  // 6: after it, a laugh (a bark for the dog), then a pause.
   if (con == 6 && !dialogue::d_ex()) {
     image_speed = 0.5;
     core::snd_play(dog ? boss::kSndBark : boss::kSndLaugh0);
     wait(9, 10);
   }
+  // 10: the scythes are whisked out.
   if (con == 10) {
     core::snd_play(boss::kSndScytheWhoosh);
     bulcon = 1;
     smax = 2;
     wait(11, 10);
   }
+  // 12: the leap back.
   if (con == 12) intro_leap_back();
+  // 14: the second talk, with the heroes' faces changed.
   if (con == 14) {
     image_speed = 0;
     image_index = 0;
@@ -159,7 +168,9 @@ void JokerBattleEvent::on_step() {
     say();
     con = 15.1;
   }
+  // 15.1: after it, the heroes draw their weapons.
   if (con == 15.1 && !dialogue::d_ex()) intro_stances();
+  // 16: the stances hold.
   if (con == 16) {
     // Each stance holds on its last pose; a shorter strip holds on its own last frame
     // rather than wrapping round and swinging again.
@@ -177,42 +188,51 @@ void JokerBattleEvent::on_step() {
     stop_at(kK, 6);
     stop_at(kR, 5);
   }
+  // 17: the warning of the two tigers.
   if (con == 17) {
     boss::tiger_warning();
     say();
     con = 18;
   }
+  // 18: after it, the laugh loops, then a pause.
   if (con == 18 && !dialogue::d_ex()) {
     if (!dog) jlaugh = core::snd_loop(boss::kSndLaugh0);
     image_speed = 0.25;
     wait(19, 15);
   }
+  // 20: the third talk.
   if (con == 20) {
     boss::third_conversation();
     say();
     con = 21;
   }
+  // 21: after it, every sound stops.
   if (con == 21 && !dialogue::d_ex()) {
     core::snd_free_all();
     if (!dog) core::snd_stop(jlaugh);
     wait(22, 1);
   }
+  // 23: the battle starts.
   if (con == 23) {
     battle_start();
     con = 25;
     bulcon = 10;
     bultimer = 0;
   }
+  // 25: once the battle runs, this figure hides and the arena backdrop shows.
   if (con == 25 && r.exists<battle::BattleController>()) {
     visible = false;
     r.with<JokerBgTriangleReal>([&](JokerBgTriangleReal& a) { a.on = gl.flag[8] == 1 ? 0 : 1; });
     con = 28;
   }
+  // 28: the battle is under way.
   if (con == 28) battle_wait();
+  // 30: the battle is over: the talk after it.
   if (con == 30) {
     after_battle();
     con = 31;
   }
+  // 31: after it, the body takes up its scythe, then a pause.
   if (con == 31 && !dialogue::d_ex()) {
     r.with<JokerBody>([](JokerBody& b) {
       b.condition = JokerBody::kScythe;
@@ -224,10 +244,12 @@ void JokerBattleEvent::on_step() {
     }
     wait(32, 60);
   }
+  // 33: the reward; Tarn alone goes on to revive the others.
   if (con == 33) {
     reward();
     con = solo ? 200 : 34;
   }
+  // 34: the fade to black, the music out, the timer flies off.
   if (con == 34 && !dialogue::d_ex()) {
     r.create<core::FadeOut>(0, 0)->fadespeed = 0.02;
     core::mus_volume(gl.currentsong[1], 0, 90);
@@ -238,7 +260,9 @@ void JokerBattleEvent::on_step() {
       });
     wait(35, 120);
   }
+  // 36: back to the start.
   if (con == 36) core::resetgame();
+  // 100-108: Tarn alone is cut down; 200-208: Tarn alone revives the others.
   if (con >= 100 && con <= 108) solo_cut_down();
   if (con >= 200 && con <= 208) solo_revive();
 
