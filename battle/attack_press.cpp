@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "battle/base/encounter_setup.h"
+#include "battle/base/phases.h"
 #include "battle/heroes/hero_parent.h"
 #include "battle/turn_flow.h"
 #include "core/colours.h"
@@ -183,8 +184,8 @@ void AttackPress::wait_and_hand_over() {
     h.itemed = 0;
   });
   if (monsterpop() > 0) {
-    gl.mnfight = 1;
-    gl.myfight = -1;
+    gl.mnfight = mnfight::kTalk;
+    gl.myfight = myfight::kHeroesDone;
   } else {
     wincombat();
   }

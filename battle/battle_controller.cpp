@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/base/families.h"
+#include "battle/base/phases.h"
 #include "battle/base/requests.h"
 #include "battle/heroes/hero_parent.h"
 #include "battle/menus.h"
@@ -153,7 +154,7 @@ void BattleController::create_monsters() {
     if (!m) continue;
     gl.monsterinstance[i] = m->id;
     if (m->is<MonsterParent>()) static_cast<MonsterParent*>(m)->myself = i;
-    m->on_user(12);
+    m->on_user(monster_event::kSetup);
   }
 }
 
@@ -192,7 +193,7 @@ void BattleController::on_alarm(int n) {
 void BattleController::on_step() {
   if (victory == 1 && victoried == 0) start_victory();
   if (victoried == 1) wait_victory();
-  if (core::g().myfight == 0) command_menus(*this);
+  if (core::g().myfight == myfight::kCommands) command_menus(*this);
   play_requests();
   onebuffer -= 1;
   twobuffer -= 1;
@@ -205,8 +206,8 @@ void BattleController::start_victory() {
   core::Global& gl = core::g();
   eng::Runtime& r = eng::rt();
   gl.faceaction.fill(0);
-  gl.mnfight = -1;
-  gl.myfight = 7;
+  gl.mnfight = mnfight::kOver;
+  gl.myfight = myfight::kVictory;
   r.destroy(battlewriter);
   destroy_named("Face");
   r.destroy_all<text::SmallFace>();
@@ -274,7 +275,7 @@ void BattleController::play_requests() {
 
 void BattleController::count_bullet_phase() {
   core::Global& gl = core::g();
-  if (gl.mnfight != 2) return;
+  if (gl.mnfight != mnfight::kBullets) return;
   gl.turntimer -= 1;
   if (gl.turntimer <= 0 && reset == 0) sweep();
 }
@@ -320,7 +321,7 @@ void BattleController::on_draw() {
   eng::draw_rectangle(xx - 10, yy + top + 34, xx + 700, yy + top + 35, false);
   bpoff = bpy - bp + yy;
   charbox(*this);
-  if (core::g().myfight == 0) draw_menus(*this);
+  if (core::g().myfight == myfight::kCommands) draw_menus(*this);
 }
 
 void BattleController::fields(eng::FieldSink& f) const {

@@ -5,6 +5,7 @@
 #include "battle/base/dmg_writer.h"
 #include "battle/base/encounter_setup.h"
 #include "battle/base/families.h"
+#include "battle/base/phases.h"
 #include "battle/battle_controller.h"
 #include "battle/combat/enemy_damage.h"
 #include "battle/combat/party_rules.h"
@@ -70,7 +71,7 @@ void endturn() {
     if (c) attackphase(*c);
   } else {
     gl.charturn = 3;
-    gl.myfight = 3;
+    gl.myfight = myfight::kActAnswer;
   }
 }
 
@@ -83,11 +84,11 @@ void attackphase(BattleController& self) {
   gl.charturn = 3;
   bool casts = false;
   for (double a : gl.charaction) casts = casts || a == 2 || a == 4;
-  if (casts && gl.myfight != 4) {
-    gl.myfight = 4;
+  if (casts && gl.myfight != myfight::kSpells) {
+    gl.myfight = myfight::kSpells;
     eng::rt().create_by_name("SpellPhase", 0, 0);
   } else {
-    gl.myfight = 1;
+    gl.myfight = myfight::kAttackBar;
     eng::rt().create_by_name("AttackPress", self.xx + 2, self.yy + 365);
   }
 }
@@ -131,8 +132,8 @@ void mnendturn(BattleController& self) {
 
 void wincombat() {
   core::Global& gl = core::g();
-  gl.myfight = 7;
-  gl.mnfight = -1;
+  gl.myfight = myfight::kVictory;
+  gl.mnfight = mnfight::kOver;
   if (BattleController* c = eng::rt().first<BattleController>()) c->victory = 1;
   for (int i = 0; i < core::kMonsters; ++i)
     if (gl.monster[i] == 1)

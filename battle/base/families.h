@@ -6,8 +6,15 @@
 
 namespace battle {
 
-// Every monster. User event 12 fills the monster's slot; user event 10 means spared or
-// defeated; user event 11 (the defeat notice) is answered by no class.
+// The user events a monster is sent, by what each asks of it.
+namespace monster_event {
+constexpr int kMakeAttack = 5;  // make this turn's attack (the boss's turn script sends it)
+constexpr int kEnd = 10;        // spared or defeated: leave the battle
+constexpr int kDefeated = 11;   // the defeat notice; answered by no class
+constexpr int kSetup = 12;      // placed by the battle: fill the monster's slot
+}  // namespace monster_event
+
+// Every monster.
 class MonsterParent : public eng::Instance {
   ENG_CLASS(MonsterParent, eng::Instance)
  public:

@@ -77,7 +77,7 @@ void monsterdefeat(MonsterParent& self) {
       }
     }
   }
-  self.on_user(11);
+  self.on_user(monster_event::kDefeated);
 }
 
 }  // namespace battle

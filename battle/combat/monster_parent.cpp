@@ -8,7 +8,7 @@
 namespace battle {
 
 void MonsterParent::on_user(int n) {
-  if (n != 10) return;
+  if (n != monster_event::kEnd) return;
   spareanim_spawn(*this);
   monsterdefeat(*this);
   eng::rt().destroy(this);

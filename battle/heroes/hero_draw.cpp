@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "battle/base/encounter_setup.h"
+#include "battle/base/phases.h"
 #include "battle/heroes/hero_parent.h"
 #include "battle/heroes/hero_sounds.h"
 #include "battle/soul/darkener.h"
@@ -174,7 +175,7 @@ void HeroParent::draw_marks(int spr, double frame) {
   if (becomeflash == 0) flash = 0;
 
   if (gl.targeted[static_cast<size_t>(myself)] == 1) {
-    if (gl.mnfight == 1)
+    if (gl.mnfight == mnfight::kTalk)
       eng::draw_sprite_ext(eng::sprite_find("spr_chartarget"), siner / 10, x + mywidth / 2, y + myheight / 2, kScale,
                            kScale, 0, kWhite, 1);
   } else if (combatdarken == 1 && eng::rt().exists<Darkener>() && darkify == 1) {

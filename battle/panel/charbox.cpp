@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "battle/base/phases.h"
 #include "core/globals.h"
 #include "engine/font.h"
 #include "engine/gfx.h"
@@ -163,7 +164,7 @@ void charbox(PanelState& s) {
     const double y0 = 480 - s.bp + s.yy;
     const bool turn = gl.charturn == slot;
     if (turn) {
-      if (gl.myfight == 0) selectionmatrix(s, s.xx + xchunk, y0);
+      if (gl.myfight == myfight::kCommands) selectionmatrix(s, s.xx + xchunk, y0);
       s.mmy[c] = panel_rise(s.mmy[c]);
     } else {
       s.mmy[c] = panel_fall(s.mmy[c]);

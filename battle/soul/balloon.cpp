@@ -1,5 +1,6 @@
 #include "battle/soul/balloon.h"
 
+#include "battle/base/phases.h"
 #include "core/globals.h"
 #include "core/input_slots.h"
 #include "core/text/writer.h"
@@ -34,10 +35,10 @@ void blconskip(BlconOwner& self, double n) {
     self.talktimer += 1;
     if (self.talktimer >= self.talkmax) {
       r.destroy_all<text::Writer>();
-      core::g().mnfight = 2;
+      core::g().mnfight = mnfight::kBullets;
     }
   } else if (n == -1 && !r.exists<text::Writer>()) {
-    core::g().mnfight = 2;
+    core::g().mnfight = mnfight::kBullets;
   }
 }
 

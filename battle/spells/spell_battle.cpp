@@ -101,8 +101,8 @@ void let_go(double star, double mark) {
   if (!m) return;
   gl.flag[51 + static_cast<size_t>(m->myself)] = mark;
   const eng::ClassInfo* joker = r.find_class("Joker");
-  if (gl.triple_zorbo == 1 && joker) r.with(*joker, [](eng::Instance& j) { j.on_user(10); });
-  else m->on_user(10);
+  if (gl.triple_zorbo == 1 && joker) r.with(*joker, [](eng::Instance& j) { j.on_user(monster_event::kEnd); });
+  else m->on_user(monster_event::kEnd);
   monsterdefeat(*m);
 }
 

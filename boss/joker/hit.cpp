@@ -59,8 +59,8 @@ void Joker::hit_reaction() {
   }
   if (ratio <= 0) {
     // The end destroys this boss; the rest of the answer still runs.
-    if (gl.triple_zorbo == 1) r.with<Joker>([](Joker& j) { j.on_user(10); });
-    else on_user(10);
+    if (gl.triple_zorbo == 1) r.with<Joker>([](Joker& j) { j.on_user(battle::monster_event::kEnd); });
+    else on_user(battle::monster_event::kEnd);
     gl.flag[241] = 6;
     if (gl.dodiz_mode == 1) gl.you_killed_him = 1;
   }

@@ -1,5 +1,6 @@
 #include "boss/joker/joker.h"
 
+#include "battle/base/phases.h"
 #include "boss/acts/act_table.h"
 #include "boss/body.h"
 #include "boss/modes/speedrunner.h"
@@ -34,14 +35,14 @@ std::optional<size_t> Joker::monster_slot() const {
 }
 
 void Joker::on_user(int n) {
-  if (n == 12) {
+  if (n == battle::monster_event::kSetup) {
     core::Global& gl = core::g();
     if (double* mx = core::slot(gl.monsterx, myself)) *mx = x + 20;
     if (double* my = core::slot(gl.monstery, myself)) *my = y + 20;
     monstersetup();
-  } else if (n == 5) {
+  } else if (n == battle::monster_event::kMakeAttack) {
     make_attack();
-  } else if (n == 10) {
+  } else if (n == battle::monster_event::kEnd) {
     end_fight();
   }
 }
@@ -75,11 +76,11 @@ void Joker::on_step() {
   }
   if (m && gl.monster[*m] == 1) {
     gl.flag[51 + *m] = 4;
-    if (gl.mnfight == 1 && talked == 0) talk_start();
-    if (talked == 1 && gl.mnfight == 1) talk_wait();
-    if (gl.mnfight == 2 && attacked == 0) bullet_phase();
+    if (gl.mnfight == battle::mnfight::kTalk && talked == 0) talk_start();
+    if (talked == 1 && gl.mnfight == battle::mnfight::kTalk) talk_wait();
+    if (gl.mnfight == battle::mnfight::kBullets && attacked == 0) bullet_phase();
   }
-  if (gl.myfight == 3) act_results();
+  if (gl.myfight == battle::myfight::kActAnswer) act_results();
   if (burstnoise == 1) {
     core::snd_stop(boss::kSndBombBurst);
     core::snd_play(boss::kSndBombBurst);

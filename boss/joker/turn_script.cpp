@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "battle/base/phases.h"
 #include "battle/combat/targeting.h"
 #include "battle/soul/darkener.h"
 #include "battle/soul/growtangle.h"
@@ -156,7 +157,7 @@ void Joker::talk_wait() {
   eng::Runtime& r = eng::rt();
   rtimer = 0;
   battle::blconskip(*this, kTalkSkipAfter);
-  if (gl.mnfight != 2) return;
+  if (gl.mnfight != battle::mnfight::kBullets) return;
   if (!r.exists<battle::MoveHeart>()) battle::moveheart_spawn();
   if (!r.exists<battle::Growtangle>()) r.create<battle::Growtangle>(r.view.x + 320, r.view.y + 170);
 }
@@ -169,7 +170,7 @@ void Joker::bullet_phase() {
     return;
   }
   gl.turntimer = kDefaultLength;
-  on_user(5);
+  on_user(battle::monster_event::kMakeAttack);
   attacked = 1;
   gl.typer = 6;
   gl.fc = 0;

@@ -61,7 +61,7 @@ TEST_F(Modes, TheFrameClockCountsRealSecondsAtDoubleSpeed) {
   frames(150);
   EXPECT_EQ(gl.f_timer_seconds, 2);
   EXPECT_EQ(gl.f_timer_frames, 30);
-  EXPECT_EQ(speedrun_frame_text(), "00:02:30");
+  EXPECT_EQ(boss::speedrun_frame_text(), "00:02:30");
 }
 
 }  // namespace

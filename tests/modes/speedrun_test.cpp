@@ -40,8 +40,8 @@ TEST_F(Modes, TheClocksCarryAndWrapAtTheirLimits) {
     gl.f_timer_minutes = c.fm;
     eng::clock_frame(c.frame_seconds);
     s->on_step();
-    EXPECT_EQ(speedrun_real_text(), c.real);
-    EXPECT_EQ(speedrun_frame_text(), c.frame);
+    EXPECT_EQ(boss::speedrun_real_text(), c.real);
+    EXPECT_EQ(boss::speedrun_frame_text(), c.frame);
   }
 }
 
@@ -54,7 +54,7 @@ TEST_F(Modes, TheClocksStopAtTheEndAndThePanelFades) {
   EXPECT_GT(s->y, -5);
   EXPECT_EQ(gl.f_timer_frames, 19);
   s->active = 0;
-  check_best_time();
+  boss::check_best_time();
   EXPECT_EQ(gl.bestreached, 1);
   EXPECT_EQ(gl.firstreached, 1);
   const double frozen = gl.f_timer_frames, mili = gl.timer_mili;
@@ -71,10 +71,10 @@ TEST_F(Modes, TheClocksStopAtTheEndAndThePanelFades) {
 }
 
 TEST_F(Modes, PanelNumbersAreWholeWhenWhole) {
-  EXPECT_EQ(speedrun_number(12), "12");
-  EXPECT_EQ(speedrun_number(-3), "-3");
-  EXPECT_EQ(speedrun_number(2.5), "2.50");
-  EXPECT_EQ(speedrun_number(1.0 / 3), "0.33");
+  EXPECT_EQ(boss::speedrun_number(12), "12");
+  EXPECT_EQ(boss::speedrun_number(-3), "-3");
+  EXPECT_EQ(boss::speedrun_number(2.5), "2.50");
+  EXPECT_EQ(boss::speedrun_number(1.0 / 3), "0.33");
 }
 
 TEST(BestTime, EncryptAndDecryptAreInverse) {
