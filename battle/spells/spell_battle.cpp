@@ -16,6 +16,7 @@
 #include "battle/spells/spell_anim.h"
 #include "battle/spells/spell_ids.h"
 #include "core/colours.h"
+#include "core/flags.h"
 #include "core/globals.h"
 #include "engine/runtime.h"
 #include "engine/sprite.h"
@@ -99,7 +100,7 @@ void let_go(double star, double mark) {
   eng::Runtime& r = eng::rt();
   auto* m = r.find_as<MonsterParent>(gl.monsterinstance[at(star)]);
   if (!m) return;
-  gl.flag[51 + static_cast<size_t>(m->myself)] = mark;
+  gl.flag[core::flags::kSlotOutcome + static_cast<size_t>(m->myself)] = mark;
   const eng::ClassInfo* joker = r.find_class("Joker");
   if (gl.triple_zorbo == 1 && joker) r.with(*joker, [](eng::Instance& j) { j.on_user(monster_event::kEnd); });
   else m->on_user(monster_event::kEnd);

@@ -27,6 +27,7 @@
 #include "core/field/caterpillar_chara.h"
 #include "core/field/main_chara.h"
 #include "core/field/set_depth.h"
+#include "core/flags.h"
 #include "core/globals.h"
 #include "core/resetgame.h"
 #include "core/sound.h"
@@ -222,7 +223,8 @@ void JokerBattleEvent::on_step() {
   // 25: once the battle runs, this figure hides and the arena backdrop shows.
   if (con == 25 && r.exists<battle::BattleController>()) {
     visible = false;
-    r.with<JokerBgTriangleReal>([&](JokerBgTriangleReal& a) { a.on = gl.flag[8] == 1 ? 0 : 1; });
+    r.with<JokerBgTriangleReal>(
+        [&](JokerBgTriangleReal& a) { a.on = gl.flag[core::flags::kSimpleVisuals] == 1 ? 0 : 1; });
     con = 28;
   }
   // 28: the battle is under way.
@@ -351,7 +353,7 @@ void JokerBattleEvent::battle_start() {
     if (leader) leader->visible = true;
     if (eng::Instance* k = prop(kK)) k->visible = false;
   }
-  gl.flag[9] = 1;
+  gl.flag[core::flags::kBattleMusic] = 1;
   const boss::BattleMusic& bm = boss::battle_music();
   gl.batmusic[0] = core::snd_init(bm.main);
   if (gl.chaos_mode == 1) {
@@ -370,7 +372,7 @@ void JokerBattleEvent::battle_wait() {
     for (int i : {kS, kR})
       if (eng::Instance* p = prop(i)) p->image_alpha = tarn->image_alpha;
   if (r.exists<battle::BattleController>()) return;
-  if (gl.flag[241] != 6) gl.flag[241] = 7;
+  if (gl.flag[core::flags::kBossEnd] != 6) gl.flag[core::flags::kBossEnd] = 7;
   // The dog's sad ending takes over from here; a build without it goes on to the farewell.
   if (gl.you_killed_him == 1 && gl.dodiz_mode == 1 && r.find_class("WyndogSad")) {
     con = kStopped;
@@ -393,14 +395,14 @@ void JokerBattleEvent::after_battle() {
     b.condition = JokerBody::kIdle;
   });
   if (!r.exists<battle::BattleController>()) {
-    boss::farewell(gl.flag[241] == 6);
+    boss::farewell(gl.flag[core::flags::kBossEnd] == 6);
     say();
   }
 }
 
 void JokerBattleEvent::reward() {
   core::Global& gl = core::g();
-  const bool killed = gl.flag[241] == 6;
+  const bool killed = gl.flag[core::flags::kBossEnd] == 6;
   core::snd_play(gl.dodiz_mode == 1 ? boss::kSndBark : boss::kSndLaugh0);
   gl.typer = 6;
   gl.fc = 0;

@@ -7,6 +7,7 @@
 #include "boss/fun/hero_cover.h"
 #include "boss/fun/particles.h"
 #include "boss/fun/power_anims.h"
+#include "core/colours.h"
 #include "core/effects/afterimage.h"
 #include "core/effects/marker.h"
 #include "core/effects/move_to_point.h"
@@ -17,7 +18,8 @@
 namespace boss {
 namespace {
 
-constexpr uint32_t kRed = 255, kWhite = 16777215;
+using core::colours::kRed;
+using core::colours::kWhite;
 constexpr double kTossFrame = 3;
 
 }  // namespace

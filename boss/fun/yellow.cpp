@@ -4,6 +4,7 @@
 #include "battle/end_battle.h"
 #include "battle/soul/heart.h"
 #include "boss/fun/fun_sounds.h"
+#include "core/colours.h"
 #include "core/globals.h"
 #include "core/input_slots.h"
 #include "core/sound.h"
@@ -13,7 +14,7 @@
 namespace boss {
 namespace {
 
-constexpr uint32_t kDarkGrey = 4210752;
+using core::colours::kDarkGrey;
 constexpr int kPuffs = 6;
 
 // The bullets a shot leaves alone (looked up by name: they belong to the attack patterns).

@@ -10,6 +10,7 @@
 #include "boss/modes/speedrunner.h"
 #include "boss/voices/voices.h"
 #include "core/effects/shakeobj.h"
+#include "core/flags.h"
 #include "core/sound.h"
 #include "engine/gfx.h"
 #include "engine/runtime.h"
@@ -61,7 +62,7 @@ void Joker::hit_reaction() {
     // The end destroys this boss; the rest of the answer still runs.
     if (gl.triple_zorbo == 1) r.with<Joker>([](Joker& j) { j.on_user(battle::monster_event::kEnd); });
     else on_user(battle::monster_event::kEnd);
-    gl.flag[241] = 6;
+    gl.flag[core::flags::kBossEnd] = 6;
     if (gl.dodiz_mode == 1) gl.you_killed_him = 1;
   }
   if (ratio > 0) r.with<JokerBgTriangleReal>([&](JokerBgTriangleReal& a) { a.rotspeed = 1 + 1.5 * (1 - ratio); });

@@ -5,6 +5,7 @@
 #include "boss/body.h"
 #include "boss/modes/speedrunner.h"
 #include "boss/voices/voices.h"
+#include "core/flags.h"
 #include "core/globals.h"
 #include "core/sound.h"
 #include "engine/runtime.h"
@@ -75,7 +76,7 @@ void Joker::on_step() {
     sr->zor_mhp = gl.monstermaxhp[*m];
   }
   if (m && gl.monster[*m] == 1) {
-    gl.flag[51 + *m] = 4;
+    gl.flag[core::flags::kSlotOutcome + *m] = 4;
     if (gl.mnfight == battle::mnfight::kTalk && talked == 0) talk_start();
     if (talked == 1 && gl.mnfight == battle::mnfight::kTalk) talk_wait();
     if (gl.mnfight == battle::mnfight::kBullets && attacked == 0) bullet_phase();

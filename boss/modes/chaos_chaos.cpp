@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/colours.h"
 #include "core/effects/fade.h"
 #include "core/effects/shake.h"
 #include "core/globals.h"
@@ -14,7 +15,7 @@ namespace boss {
 
 namespace {
 
-constexpr uint32_t kWhite = 16777215;
+using core::colours::kWhite;
 
 // Per picture mode: how it is presented and which track is heard.
 struct PictureMode {

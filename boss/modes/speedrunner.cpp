@@ -6,6 +6,7 @@
 
 #include "battle/soul/heart.h"
 #include "boss/joker/joker.h"
+#include "core/colours.h"
 #include "core/globals.h"
 #include "engine/font.h"
 #include "engine/gfx.h"
@@ -17,7 +18,9 @@ namespace boss {
 
 namespace {
 
-constexpr uint32_t kWhite = 16777215, kYellow = 65535, kBlack = 0;
+using core::colours::kBlack;
+using core::colours::kWhite;
+using core::colours::kYellow;
 constexpr double kLine = 12;
 
 std::string two(double v) {

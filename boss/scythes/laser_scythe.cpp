@@ -10,6 +10,7 @@
 #include "boss/scythes/scythe_sounds.h"
 #include "core/effects/afterimage.h"
 #include "core/effects/shake.h"
+#include "core/flags.h"
 #include "core/globals.h"
 #include "core/sound.h"
 #include "engine/gfx.h"
@@ -128,7 +129,7 @@ void LaserScythe::hit() {
   core::Global& gl = core::g();
   // One shake at a time: a second would take the first one's offset for the view's rest.
   if (!r.exists<core::Shake>()) r.create<core::Shake>(0, 0);
-  const double answer = gl.flag[7243];
+  const double answer = gl.flag[core::flags::kPhoneAnswer];
   if (gl.idiot_baby_mode == 1 && (answer == 0 || answer == 2) && eng::irandom(5) == 5) {
     const double* t = battle::kSndTaunt;
     core::snd_play(eng::choose({t[0], t[1], t[2]}));

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/flags.h"
 #include "core/globals.h"
 #include "core/input_slots.h"
 #include "engine/font.h"
@@ -58,7 +59,7 @@ void DEVICE_CHOICE::on_step() {
   ONEBUFFER -= 1;
   if (FINISH == 0) fadebuffer -= 1;
   if (FINISH == 1) {
-    gl.flag[20] = 1;
+    gl.flag[core::flags::kTextCue] = 1;
     if (fadebuffer < 0) fadebuffer = 0;
     fadebuffer += 1;
     if (fadebuffer >= 10) eng::rt().destroy(this);

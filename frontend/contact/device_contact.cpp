@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/flags.h"
 #include "core/globals.h"
 #include "core/input_slots.h"
 #include "core/sound.h"
@@ -36,8 +37,8 @@ bool any_writer() { return eng::rt().count<text::Writer>() > 0; }
 void DEVICE_CONTACT::on_create() {
   core::Global& gl = core::g();
   event = 0;
-  gl.flag[20] = 0;
-  gl.flag[6] = 1;
+  gl.flag[core::flags::kTextCue] = 0;
+  gl.flag[core::flags::kNoSkip] = 1;
   gl.typer = kFirstStyle;
   ALREADY = 1;
   SKIPBUFFER = 10;
@@ -295,7 +296,7 @@ void DEVICE_CONTACT::run_state() {
       event = 41;
       break;
     case 42:
-      gl.flag[6] = 0;
+      gl.flag[core::flags::kNoSkip] = 0;
       r.room_goto("room_cc_joker");
       break;
     default: break;
@@ -306,9 +307,9 @@ void DEVICE_CONTACT::common_steps() {
   core::Global& gl = core::g();
   eng::Runtime& r = eng::rt();
   // 1. The text fade cue.
-  if (gl.flag[20] == 0) {
+  if (gl.flag[core::flags::kTextCue] == 0) {
     r.with<text::Writer>([](text::Writer& w) { w.specfade = 1; });
-  } else if (gl.flag[20] == 1) {
+  } else if (gl.flag[core::flags::kTextCue] == 1) {
     const double fall = 0.025 + (event >= 16 ? 0.01 : 0);
     r.with<text::Writer>([fall](text::Writer& w) { w.specfade -= fall; });
   }

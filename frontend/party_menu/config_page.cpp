@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/controls.h"
+#include "core/flags.h"
 #include "core/globals.h"
 #include "core/input_slots.h"
 #include "core/sound.h"
@@ -66,11 +67,11 @@ void DarkController::step_config() {
           control_select_con = 0;
           control_flash_timer = 0;
           break;
-        case 2: gl.flag[8] = gl.flag[8] == 1 ? 0 : 1; break;
+        case 2: gl.flag[core::flags::kSimpleVisuals] = gl.flag[core::flags::kSimpleVisuals] == 1 ? 0 : 1; break;
         case 3:
           if (auto* tk = keeper()) tk->fullscreen_toggle = 1;
           break;
-        case 4: gl.flag[11] = gl.flag[11] == 1 ? 0 : 1; break;
+        case 4: gl.flag[core::flags::kAutoRun] = gl.flag[core::flags::kAutoRun] == 1 ? 0 : 1; break;
         case 5: gl.submenu = kQuit; break;
         default: m_quit = 1; break;
       }

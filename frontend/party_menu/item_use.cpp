@@ -7,6 +7,7 @@
 #include "core/catalogue/items.h"
 #include "core/dialogue/conversations.h"
 #include "core/dialogue/dialoguer.h"
+#include "core/flags.h"
 #include "core/globals.h"
 #include "core/sound.h"
 #include "engine/runtime.h"
@@ -183,7 +184,7 @@ void itemuse(DarkController& self, double id) {
 
 void manual_toss_dialogue(DarkController& self) {
   core::Global& gl = core::g();
-  double& tossed = gl.flag[207];
+  double& tossed = gl.flag[core::flags::kTossStage];
   gl.interact = 1;
   closemenu(self);
   gl.fc = 2;
