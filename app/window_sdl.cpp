@@ -28,6 +28,11 @@ struct Win {
   bool swap_rb = false;  // the texture or the window holds ARGB: red and blue trade places
   bool gl = false;       // the renderer draws with OpenGL, whose rows count from the bottom
   std::unique_ptr<XWindowSize> x_size;
+  // The X server's answer is a round trip: asked again only after a window event, a size or
+  // fullscreen request, or a change in the size SDL draws for.
+  bool x_stale = true;
+  int x_for_w = 0, x_for_h = 0, x_w = 0, x_h = 0;
+  bool x_known = false;
   Viewport shown;  // where the last picture landed, in window pixels
   SDL_GameController* pad = nullptr;
   int pad_instance = -1;
@@ -49,11 +54,17 @@ void apply_state() {
   const eng::WindowState& s = eng::window_state();
   SDL_SetWindowTitle(w.window, s.caption.c_str());
   bool fs = (SDL_GetWindowFlags(w.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-  if (fs != s.fullscreen) SDL_SetWindowFullscreen(w.window, s.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (fs != s.fullscreen) {
+    SDL_SetWindowFullscreen(w.window, s.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    w.x_stale = true;
+  }
   if (!s.fullscreen) {
     int cw, ch;
     SDL_GetWindowSize(w.window, &cw, &ch);
-    if (cw != s.width || ch != s.height) SDL_SetWindowSize(w.window, s.width, s.height);
+    if (cw != s.width || ch != s.height) {
+      SDL_SetWindowSize(w.window, s.width, s.height);
+      w.x_stale = true;
+    }
     // Each request centres once: later changes (a caption) leave a moved window where it is.
     if (s.centre_requests != w.centred) {
       SDL_SetWindowPosition(w.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
@@ -149,11 +160,17 @@ bool renderer_is_software_gl(SDL_Renderer* r) {
 }
 // The size the window really has, within the `w` x `h` SDL draws for: smaller when SDL takes
 // a fullscreen request as done that no window manager carried out.
-void real_size(const Win& win, int& w, int& h) {
-  int xw, xh;
-  if (!win.x_size || !win.x_size->get(xw, xh)) return;
-  w = std::min(w, xw);
-  h = std::min(h, xh);
+void real_size(Win& win, int& w, int& h) {
+  if (!win.x_size) return;
+  if (win.x_stale || w != win.x_for_w || h != win.x_for_h) {
+    win.x_known = win.x_size->get(win.x_w, win.x_h);
+    win.x_stale = false;
+    win.x_for_w = w;
+    win.x_for_h = h;
+  }
+  if (!win.x_known) return;
+  w = std::min(w, win.x_w);
+  h = std::min(h, win.x_h);
 }
 
 // A window position as a position on the picture.
@@ -251,6 +268,7 @@ bool window_poll() {
         break;
       }
       case SDL_WINDOWEVENT:
+        w.x_stale = true;
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
           eng::input_clear_all();
           w.key_codes.fill(0);
