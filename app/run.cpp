@@ -14,6 +14,7 @@
 #include "app/drive.h"
 #include "app/game.h"
 #include "app/keyscript.h"
+#include "app/leak_checked.h"
 #include "app/statedump.h"
 #include "app/window_sdl.h"
 #include "engine/audio_assets.h"
@@ -26,18 +27,6 @@
 namespace app {
 
 namespace {
-// A sanitizer build checks for leaks at exit, so it ends the long way.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kLeakChecked = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kLeakChecked = true;
-#else
-constexpr bool kLeakChecked = false;
-#endif
-#else
-constexpr bool kLeakChecked = false;
-#endif
 
 std::string current_dir() {
   char buf[4096];

@@ -64,17 +64,7 @@ Run run_game(const fs::path& build, const Scene& s, long frames, bool windowed, 
   std::ofstream(dir / "keys.txt") << s.keys << (s.overlay ? "2 touch down 0 636 4\n3 touch up 0 636 4\n" : "");
   const bool fixtures = !s.fixture.empty() || !clock.empty();
   std::string bin = (build / (fixtures ? "zorbo_fixtures" : "zorbo")).string();
-  std::vector<std::string> argv = {bin,
-                                   "--seed",
-                                   "1",
-                                   "--dir",
-                                   dir.string(),
-                                   "--keys",
-                                   (dir / "keys.txt").string(),
-                                   "--frames",
-                                   std::to_string(frames)};
-  if (!windowed) argv.insert(argv.begin() + 1, "--headless");
-  argv.insert(argv.end(), s.args.begin(), s.args.end());
+  const std::vector<std::string> argv = bench::game_argv(bin, dir.string(), frames, windowed, s.args);
   std::vector<std::string> env;
   if (!clock.empty()) env.push_back("ZORBO_FIXTURE_FRAMECLOCK=" + clock);
   const Run r = bench::run_child(argv, s.fixture, windowed, env);

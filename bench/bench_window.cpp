@@ -60,17 +60,8 @@ struct Prepared {
       std::ofstream(dir / "config" / "zorbo_config.ini") << s.stats;
     }
     std::ofstream(dir / "keys.txt") << s.keys;
-    argv = {(build / (s.fixture.empty() ? "zorbo" : "zorbo_fixtures")).string(),
-            "--seed",
-            "1",
-            "--dir",
-            dir.string(),
-            "--keys",
-            (dir / "keys.txt").string(),
-            "--frames",
-            std::to_string(s.frames)};
-    if (!windowed) argv.insert(argv.begin() + 1, "--headless");
-    argv.insert(argv.end(), s.args.begin(), s.args.end());
+    argv = bench::game_argv((build / (s.fixture.empty() ? "zorbo" : "zorbo_fixtures")).string(), dir.string(), s.frames,
+                            windowed, s.args);
   }
   ~Prepared() { fs::remove_all(dir); }
 };

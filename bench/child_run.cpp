@@ -41,6 +41,15 @@ ChildRun run_child(const std::vector<std::string>& argv, const std::string& fixt
   return r;
 }
 
+std::vector<std::string> game_argv(const std::string& bin, const std::string& dir, long frames, bool windowed,
+                                   const std::vector<std::string>& extra) {
+  std::vector<std::string> argv = {
+      bin, "--seed", "1", "--dir", dir, "--keys", dir + "/keys.txt", "--frames", std::to_string(frames)};
+  if (!windowed) argv.insert(argv.begin() + 1, "--headless");
+  argv.insert(argv.end(), extra.begin(), extra.end());
+  return argv;
+}
+
 double median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v.empty() ? 0 : v[v.size() / 2];

@@ -18,6 +18,11 @@ struct ChildRun {
 ChildRun run_child(const std::vector<std::string>& argv, const std::string& fixture, bool dummy_audio,
                    const std::vector<std::string>& env = {});
 
+// The game's command line for a benchmark run: `bin`, seed 1, play folder `dir` with its
+// keys.txt, `frames` frames, headless unless `windowed`, then `extra`.
+std::vector<std::string> game_argv(const std::string& bin, const std::string& dir, long frames, bool windowed,
+                                   const std::vector<std::string>& extra);
+
 double median(std::vector<double> v);
 
 }  // namespace bench

@@ -9,21 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "app/leak_checked.h"
 #include "tests/support/harness.h"
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kLeakChecked = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kLeakChecked = true;
-#else
-constexpr bool kLeakChecked = false;
-#endif
-#else
-constexpr bool kLeakChecked = false;
-#endif
+using app::kLeakChecked;
 
 const std::string kSuppressions =
     std::string("suppressions=") + ZORBO_SOURCE_DIR + "/tests/lsan.supp:print_suppressions=0";
