@@ -309,6 +309,18 @@ int64_t over_row4(uint32_t* row, const Texels& src, int64_t& u, int64_t& v, int6
   v = tv;
   return px;
 }
+// Texels read one a pixel, in order.
+template <Shading S>
+int64_t over_run4(uint32_t* d, const uint32_t* t, int64_t n, const Shade& s) {
+  const __m128i mul16 = paint16(s);
+  int64_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + i));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(four, 24), _mm_setzero_si128())) != 0xFFFF)
+      put4<S>(d + i, four, mul16, s);
+  }
+  return i;
+}
 int64_t solid_row4(uint32_t* row, int64_t px, int64_t b, const SolidJob& s) {
   const __m128i zero = _mm_setzero_si128();
   const __m128i sa = _mm_set1_epi16(int16_t(s.sa)), keep = _mm_set1_epi16(int16_t(255 - s.sa));
@@ -507,6 +519,13 @@ int64_t copy_row8(uint32_t* row, const uint32_t* srow, int64_t& u, int64_t du, i
   return px;
 }
 template <Shading S>
+int64_t over_run8(uint32_t* d, const uint32_t* t, int64_t n, const Shade& s) {
+  const __m256i mul16 = _mm256_broadcastsi128_si256(paint16(s));
+  int64_t i = 0;
+  for (; i + 8 <= n; i += 8) put8<S>(d + i, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(t + i)), mul16, s);
+  return i;
+}
+template <Shading S>
 void shade_row8(const uint32_t* in, uint32_t* out, int& x, int n, const Shade& s) {
   const __m256i mul16 = _mm256_broadcastsi128_si256(paint16(s));
   for (; x + 8 <= n; x += 8)
@@ -584,6 +603,19 @@ void over_row(uint32_t* row, const Texels& src, int64_t u, int64_t v, int64_t du
 #endif
   (void)path;
   for (; px <= b; ++px) over(row[px], shade<S>(texel(), s));
+}
+
+// Pixels d[0, n) over which texels t[0, n) are drawn, one a pixel.
+template <Shading S>
+void over_run(uint32_t* d, const uint32_t* t, int64_t n, const Shade& s) {
+  int64_t i = 0;
+#if ZORBO_X86
+  if (chosen_row_path == RowPath::avx2) i = over_run8<S>(d, t, n, s);
+#endif
+#ifdef __SSE2__
+  if (chosen_row_path == RowPath::sse2) i = over_run4<S>(d, t, n, s);
+#endif
+  for (; i < n; ++i) over(d[i], shade<S>(t[i], s));
 }
 
 // A row with a gradient paint: the colour follows the texture coordinates.
@@ -954,12 +986,8 @@ void draw_placed(Image& dst, const Placed& pl, const Paint& p) {
   const bool sil = p.mode == Paint::silhouette;
   const Shade shade{p.c[0], p.alpha};
   auto rows = [&]<Shading S>() {
-    for (const Placed::Run& r : pl.runs) {
-      uint32_t* row = &dst.px[size_t(r.y) * size_t(dst.w)];
-      // One texel a pixel, from the row's first pixel on.
-      const Texels t{pl.texels.data() + r.first, 0};
-      over_row<true, S>(row, t, 0, 0, int64_t(1) << kTexFrac, 0, r.a, r.b, shade);
-    }
+    for (const Placed::Run& r : pl.runs)
+      over_run<S>(&dst.px[size_t(r.y) * size_t(dst.w) + size_t(r.a)], pl.texels.data() + r.first, r.b - r.a + 1, shade);
   };
   if (sil) rows.template operator()<Shading::silhouette>();
   else if ((p.c[0] & 0xFFFFFF) == 0xFFFFFF && p.alpha >= 255) rows.template operator()<Shading::as_is>();
