@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
+#if (defined(__x86_64__) || defined(__i386__)) && defined(__SSE2__)
+#include <immintrin.h>
+#define ZORBO_X86 1
 #endif
 
 #include "engine/mathx.h"
@@ -214,13 +215,32 @@ inline uint32_t shade(uint32_t t, const Shade& s) {
   return modulate(t, s.colour) | a;
 }
 
+// A row of one colour: a source part whose texels are all the same opaque one (a block
+// scaled over the screen for a fade) gives every covered pixel the same colour and alpha;
+// fill() draws its spans of one colour here too.
+struct SolidJob {
+  uint32_t rgb;
+  int sa;
+};
+
+// The kernels in use; set once at start-up (tests may choose another).
+RowPath chosen_row_path = fastest_row_path();
+
+// Each kernel below draws whole groups of pixels from `px` on and returns where it stopped;
+// the caller draws the rest one pixel at a time. u and v follow px.
+
 #ifdef __SSE2__
 // round(x / 255) in each 16-bit lane, x in 0..65025: the same value as div255, whose
 // (t + (t >> 8)) >> 8 with t = x + 128 is floor(t * 257 / 65536).
 inline __m128i div255_16(__m128i x) {
   return _mm_mulhi_epu16(_mm_add_epi16(x, _mm_set1_epi16(128)), _mm_set1_epi16(257));
 }
-// shade() of four texels; `mul16` holds red, green, blue and the paint's alpha twice.
+// red, green, blue and the paint's alpha, twice, for shade4.
+inline __m128i paint16(const Shade& s) {
+  return _mm_setr_epi16(red(s.colour), green(s.colour), blue(s.colour), int16_t(s.alpha), red(s.colour),
+                        green(s.colour), blue(s.colour), int16_t(s.alpha));
+}
+// shade() of four texels; `mul16` is paint16(s).
 template <Shading S>
 inline __m128i shade4(__m128i t, __m128i mul16, const Shade& s) {
   const __m128i zero = _mm_setzero_si128();
@@ -247,6 +267,295 @@ inline __m128i over4_opaque(__m128i dst, __m128i tex) {
   __m128i hi = half(_mm_unpackhi_epi8(tex, zero), _mm_unpackhi_epi8(dst, zero));
   return _mm_or_si128(_mm_packus_epi16(lo, hi), _mm_set1_epi32(int(0xFF000000u)));
 }
+inline bool opaque4(__m128i p) {
+  return _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(p, 24), _mm_set1_epi32(255))) == 0xFFFF;
+}
+// Four texels, shaded, over the pixels at d.
+template <Shading S>
+inline void put4(uint32_t* d, __m128i t, __m128i mul16, const Shade& s) {
+  __m128i tex = shade4<S>(t, mul16, s);
+  if (opaque4(tex)) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d), tex);
+    return;
+  }
+  __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
+  if (!opaque4(dst)) {
+    // A translucent destination (a render surface): the exact straight-alpha rule.
+    alignas(16) uint32_t st[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(st), tex);
+    for (int k = 0; k < 4; ++k) over(d[k], st[k]);
+    return;
+  }
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(d), over4_opaque(dst, tex));
+}
+template <bool FlatV, Shading S>
+int64_t over_row4(uint32_t* row, const Texels& src, int64_t& u, int64_t& v, int64_t du, int64_t dv, int64_t px,
+                  int64_t b, const Shade& s) {
+  const uint32_t* srow = FlatV ? src.px + size_t(v >> kTexFrac) * src.pitch : nullptr;
+  int64_t tu = u, tv = v;
+  auto texel = [&]() {
+    uint32_t t = FlatV ? srow[tu >> kTexFrac] : src.px[size_t(tv >> kTexFrac) * src.pitch + size_t(tu >> kTexFrac)];
+    tu += du;
+    if constexpr (!FlatV) tv += dv;
+    return t;
+  };
+  const __m128i mul16 = paint16(s);
+  for (; px + 3 <= b; px += 4) {
+    uint32_t t0 = texel(), t1 = texel(), t2 = texel(), t3 = texel();
+    if (((t0 | t1 | t2 | t3) >> 24) == 0) continue;  // nothing to draw here
+    put4<S>(row + px, _mm_setr_epi32(int(t0), int(t1), int(t2), int(t3)), mul16, s);
+  }
+  u = tu;
+  v = tv;
+  return px;
+}
+// Texels read one a pixel, in order.
+template <Shading S>
+int64_t over_run4(uint32_t* d, const uint32_t* t, int64_t n, const Shade& s) {
+  const __m128i mul16 = paint16(s);
+  int64_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + i));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(four, 24), _mm_setzero_si128())) != 0xFFFF)
+      put4<S>(d + i, four, mul16, s);
+  }
+  return i;
+}
+int64_t solid_row4(uint32_t* row, int64_t px, int64_t b, const SolidJob& s) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i sa = _mm_set1_epi16(int16_t(s.sa)), keep = _mm_set1_epi16(int16_t(255 - s.sa));
+  const __m128i rgb = _mm_unpacklo_epi8(_mm_set1_epi32(int(s.rgb)), zero);
+  // rgb * sa plus div255's rounding, the same for every pixel.
+  const __m128i part = _mm_add_epi16(_mm_mullo_epi16(rgb, sa), _mm_set1_epi16(128));
+  const __m128i k257 = _mm_set1_epi16(257), alpha = _mm_set1_epi32(int(0xFF000000u));
+  auto over4 = [&](uint32_t* d, __m128i dst) {
+    __m128i lo = _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(dst, zero), keep), part), k257);
+    __m128i hi = _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(dst, zero), keep), part), k257);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_or_si128(_mm_packus_epi16(lo, hi), alpha));
+  };
+  // Sixteen pixels at a time while all of them are opaque, as the picture's pixels are.
+  for (; px + 15 <= b; px += 16) {
+    uint32_t* d = row + px;
+    __m128i d0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d)),
+            d1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + 4)),
+            d2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + 8)),
+            d3 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + 12));
+    if (!opaque4(_mm_and_si128(_mm_and_si128(d0, d1), _mm_and_si128(d2, d3)))) break;
+    over4(d, d0);
+    over4(d + 4, d1);
+    over4(d + 8, d2);
+    over4(d + 12, d3);
+  }
+  for (; px + 3 <= b; px += 4) {
+    uint32_t* d = row + px;
+    __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
+    if (!opaque4(dst)) {
+      for (int k = 0; k < 4; ++k) blend(d[k], s.rgb, s.sa);
+      continue;
+    }
+    over4(d, dst);
+  }
+  return px;
+}
+#endif
+
+#if ZORBO_X86
+// The same kernels eight pixels at a time, for processors with AVX2.
+#pragma GCC push_options
+#pragma GCC target("avx2")
+inline __m256i div255_16x(__m256i x) {
+  return _mm256_mulhi_epu16(_mm256_add_epi16(x, _mm256_set1_epi16(128)), _mm256_set1_epi16(257));
+}
+template <Shading S>
+inline __m256i shade8(__m256i t, __m256i mul16, const Shade& s) {
+  const __m256i zero = _mm256_setzero_si256();
+  if constexpr (S == Shading::as_is) {
+    return t;
+  } else if constexpr (S == Shading::silhouette) {
+    __m256i a = div255_16x(_mm256_mullo_epi16(_mm256_srli_epi32(t, 24), _mm256_set1_epi32(s.alpha)));
+    return _mm256_or_si256(_mm256_slli_epi32(a, 24), _mm256_set1_epi32(int(s.colour & 0xFFFFFF)));
+  } else {
+    __m256i lo = div255_16x(_mm256_mullo_epi16(_mm256_unpacklo_epi8(t, zero), mul16));
+    __m256i hi = div255_16x(_mm256_mullo_epi16(_mm256_unpackhi_epi8(t, zero), mul16));
+    return _mm256_packus_epi16(lo, hi);
+  }
+}
+inline __m256i over8_half(__m256i t, __m256i d) {
+  __m256i sa = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(t, 0xFF), 0xFF);
+  __m256i keep = _mm256_sub_epi16(_mm256_set1_epi16(255), sa);
+  return div255_16x(_mm256_add_epi16(_mm256_mullo_epi16(d, keep), _mm256_mullo_epi16(t, sa)));
+}
+inline __m256i over8_opaque(__m256i dst, __m256i tex) {
+  const __m256i zero = _mm256_setzero_si256();
+  __m256i lo = over8_half(_mm256_unpacklo_epi8(tex, zero), _mm256_unpacklo_epi8(dst, zero));
+  __m256i hi = over8_half(_mm256_unpackhi_epi8(tex, zero), _mm256_unpackhi_epi8(dst, zero));
+  return _mm256_or_si256(_mm256_packus_epi16(lo, hi), _mm256_set1_epi32(int(0xFF000000u)));
+}
+inline bool opaque8(__m256i p) {
+  const __m256i alpha = _mm256_set1_epi32(int(0xFF000000u));
+  return _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(p, alpha), alpha)) == -1;
+}
+template <Shading S>
+inline void put8(uint32_t* d, __m256i t, __m256i mul16, const Shade& s) {
+  if (_mm256_testz_si256(t, _mm256_set1_epi32(int(0xFF000000u)))) return;  // nothing to draw here
+  __m256i tex = shade8<S>(t, mul16, s);
+  if (opaque8(tex)) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), tex);
+    return;
+  }
+  __m256i dst = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d));
+  if (!opaque8(dst)) {
+    alignas(32) uint32_t st[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(st), tex);
+    for (int k = 0; k < 8; ++k) over(d[k], st[k]);
+    return;
+  }
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), over8_opaque(dst, tex));
+}
+// The whole texels of eight coordinates in 32.32 fixed point, pixels 0, 2, 4, 6 in `even`
+// and 1, 3, 5, 7 in `odd`, in pixel order: exactly the scalar c >> 32 of each.
+inline __m256i whole8(__m256i even, __m256i odd) { return _mm256_blend_epi32(_mm256_srli_epi64(even, 32), odd, 0xAA); }
+// A coordinate at eight pixels in a row, stepping eight pixels at a time.
+struct Coord8 {
+  __m256i even, odd, step;
+  Coord8(int64_t c, int64_t d)
+      : even(_mm256_setr_epi64x(c, c + 2 * d, c + 4 * d, c + 6 * d)),
+        odd(_mm256_add_epi64(even, _mm256_set1_epi64x(d))),
+        step(_mm256_set1_epi64x(8 * d)) {}
+  __m256i whole_next() {
+    __m256i w = whole8(even, odd);
+    even = _mm256_add_epi64(even, step);
+    odd = _mm256_add_epi64(odd, step);
+    return w;
+  }
+};
+// The first n lanes set.
+inline __m256i lanes8(int64_t n) {
+  return _mm256_cmpgt_epi32(_mm256_set1_epi32(int(n)), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+}
+// The texels of a flat row of n pixels, eight pixels at a time. A row that reads at most eight
+// texels (a narrow part drawn wide) keeps them in a register; one that steps at most a texel a
+// pixel reads the eight texels a group of pixels starts at (kept inside the row's texels); a
+// row that skips texels gathers them. Each pixel then picks its own texel.
+class FlatTexels8 {
+ public:
+  FlatTexels8(const uint32_t* srow, int64_t u, int64_t du, int64_t n) : srow_(srow), cu_(u, du), u_(u), du_(du) {
+    int64_t lo = u >> kTexFrac, hi = (u + (n - 1) * du) >> kTexFrac;
+    if (lo > hi) std::swap(lo, hi);
+    if (hi - lo < 8) {
+      how_ = few;
+      first_ = lo;
+      texels_ = _mm256_maskload_epi32(reinterpret_cast<const int*>(srow + lo), lanes8(hi - lo + 1));
+    } else if (du <= (int64_t(1) << kTexFrac) && du >= -(int64_t(1) << kTexFrac)) {
+      how_ = window;
+      last_ = hi - 7;
+    }
+  }
+  __m256i next() {
+    const __m256i idx = cu_.whole_next();
+    if (how_ == few) return _mm256_permutevar8x32_epi32(texels_, _mm256_sub_epi32(idx, _mm256_set1_epi32(int(first_))));
+    if (how_ == gather) return _mm256_i32gather_epi32(reinterpret_cast<const int*>(srow_), idx, 4);
+    // The group's lowest texel: its first pixel's, or its last's in a mirrored row.
+    const int64_t w = std::min((du_ >= 0 ? u_ : u_ + 7 * du_) >> kTexFrac, last_);
+    u_ += 8 * du_;
+    const __m256i at = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(srow_ + w));
+    return _mm256_permutevar8x32_epi32(at, _mm256_sub_epi32(idx, _mm256_set1_epi32(int(w))));
+  }
+
+ private:
+  enum { few, window, gather } how_ = gather;
+  const uint32_t* srow_;
+  Coord8 cu_;
+  int64_t u_, du_, first_ = 0, last_ = 0;
+  __m256i texels_ = _mm256_setzero_si256();
+};
+// A step of at most a seventh of a texel a pixel: eight pixels span at most two texels.
+inline bool magnified7(int64_t d) { return d <= (int64_t(1) << kTexFrac) / 7 && d >= -(int64_t(1) << kTexFrac) / 7; }
+template <bool FlatV, Shading S>
+int64_t over_row8(uint32_t* row, const Texels& src, int64_t& u, int64_t& v, int64_t du, int64_t dv, int64_t px,
+                  int64_t b, const Shade& s) {
+  const int64_t a = px;
+  const __m256i mul16 = _mm256_broadcastsi128_si256(paint16(s));
+  if constexpr (FlatV) {
+    FlatTexels8 texels(src.px + size_t(v >> kTexFrac) * src.pitch, u, du, b - a + 1);
+    for (; px + 7 <= b; px += 8) put8<S>(row + px, texels.next(), mul16, s);
+  } else if (magnified7(du) && magnified7(dv)) {
+    // Eight pixels of a row magnified at least seven times touch at most two columns and two
+    // rows of texels: the four are read, and each pixel picks its own among them.
+    const int64_t cmax = std::max(u, u + (b - a) * du) >> kTexFrac, rmax = std::max(v, v + (b - a) * dv) >> kTexFrac;
+    Coord8 cu(u, du), cv(v, dv);
+    int64_t gu = u, gv = v;  // at the group's first pixel
+    for (; px + 7 <= b; px += 8, gu += 8 * du, gv += 8 * dv) {
+      const __m256i ci = cu.whole_next(), ri = cv.whole_next();
+      const int64_t c0 = std::min(gu, gu + 7 * du) >> kTexFrac, r0 = std::min(gv, gv + 7 * dv) >> kTexFrac;
+      const uint32_t* p0 = src.px + size_t(r0) * src.pitch + size_t(c0);
+      const uint32_t* p1 = r0 < rmax ? p0 + src.pitch : p0;
+      const size_t dc = c0 < cmax ? 1 : 0;
+      const __m128i four = _mm_setr_epi32(int(p0[0]), int(p0[dc]), int(p1[0]), int(p1[dc]));
+      if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(four, 24), _mm_setzero_si128())) == 0xFFFF) continue;
+      const __m256i pick = _mm256_add_epi32(_mm256_slli_epi32(_mm256_sub_epi32(ri, _mm256_set1_epi32(int(r0))), 1),
+                                            _mm256_sub_epi32(ci, _mm256_set1_epi32(int(c0))));
+      put8<S>(row + px, _mm256_permutevar8x32_epi32(_mm256_zextsi128_si256(four), pick), mul16, s);
+    }
+    v += (px - a) * dv;
+  } else {
+    Coord8 cu(u, du), cv(v, dv);
+    const __m256i pitch = _mm256_set1_epi32(int(src.pitch));
+    for (; px + 7 <= b; px += 8) {
+      const __m256i idx = _mm256_add_epi32(_mm256_mullo_epi32(cv.whole_next(), pitch), cu.whole_next());
+      put8<S>(row + px, _mm256_i32gather_epi32(reinterpret_cast<const int*>(src.px), idx, 4), mul16, s);
+    }
+    v += (px - a) * dv;
+  }
+  u += (px - a) * du;
+  return px;
+}
+// A flat row of opaque texels, copied.
+int64_t copy_row8(uint32_t* row, const uint32_t* srow, int64_t& u, int64_t du, int64_t px, int64_t b) {
+  const int64_t a = px;
+  FlatTexels8 texels(srow, u, du, b - a + 1);
+  for (; px + 7 <= b; px += 8) _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + px), texels.next());
+  u += (px - a) * du;
+  return px;
+}
+template <Shading S>
+int64_t over_run8(uint32_t* d, const uint32_t* t, int64_t n, const Shade& s) {
+  const __m256i mul16 = _mm256_broadcastsi128_si256(paint16(s));
+  int64_t i = 0;
+  for (; i + 8 <= n; i += 8) put8<S>(d + i, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(t + i)), mul16, s);
+  return i;
+}
+template <Shading S>
+void shade_row8(const uint32_t* in, uint32_t* out, int& x, int n, const Shade& s) {
+  const __m256i mul16 = _mm256_broadcastsi128_si256(paint16(s));
+  for (; x + 8 <= n; x += 8)
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x),
+                        shade8<S>(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + x)), mul16, s));
+}
+int64_t solid_row8(uint32_t* row, int64_t px, int64_t b, const SolidJob& s) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i keep = _mm256_set1_epi16(int16_t(255 - s.sa));
+  const __m256i rgb = _mm256_unpacklo_epi8(_mm256_set1_epi32(int(s.rgb)), zero);
+  // rgb * sa plus div255's rounding, the same for every pixel.
+  const __m256i part =
+      _mm256_add_epi16(_mm256_mullo_epi16(rgb, _mm256_set1_epi16(int16_t(s.sa))), _mm256_set1_epi16(128));
+  const __m256i k257 = _mm256_set1_epi16(257), alpha = _mm256_set1_epi32(int(0xFF000000u));
+  for (; px + 7 <= b; px += 8) {
+    uint32_t* d = row + px;
+    __m256i dst = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d));
+    if (!opaque8(dst)) {
+      for (int k = 0; k < 8; ++k) blend(d[k], s.rgb, s.sa);
+      continue;
+    }
+    __m256i lo =
+        _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(dst, zero), keep), part), k257);
+    __m256i hi =
+        _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(dst, zero), keep), part), k257);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), _mm256_or_si256(_mm256_packus_epi16(lo, hi), alpha));
+  }
+  return px;
+}
+#pragma GCC pop_options
 #endif
 
 // One row of a blit over pixels [a, b], every one of them inside the source part; u, v are
@@ -261,6 +570,7 @@ void over_row(uint32_t* row, const Texels& src, int64_t u, int64_t v, int64_t du
     if constexpr (!FlatV) v += dv;
     return t;
   };
+  const RowPath path = chosen_row_path;
   if constexpr (FlatV && S == Shading::as_is) {
     // A row that reads each of its texels at least once and finds them all opaque is a copy.
     int64_t t0 = u >> kTexFrac, t1 = (u + (b - a) * du) >> kTexFrac;
@@ -270,6 +580,9 @@ void over_row(uint32_t* row, const Texels& src, int64_t u, int64_t v, int64_t du
       for (int64_t t = t0; t <= t1; ++t) all &= srow[t];
       if (all >> 24 == 255) {
         int64_t px = a;
+#if ZORBO_X86
+        if (path == RowPath::avx2) px = copy_row8(row, srow, u, du, px, b);
+#endif
         for (; px + 3 <= b; px += 4, u += 4 * du) {
           row[px] = srow[u >> kTexFrac];
           row[px + 1] = srow[(u + du) >> kTexFrac];
@@ -282,32 +595,27 @@ void over_row(uint32_t* row, const Texels& src, int64_t u, int64_t v, int64_t du
     }
   }
   int64_t px = a;
-#ifdef __SSE2__
-  const __m128i mul16 = _mm_setr_epi16(red(s.colour), green(s.colour), blue(s.colour), int16_t(s.alpha), red(s.colour),
-                                       green(s.colour), blue(s.colour), int16_t(s.alpha));
-  for (; px + 3 <= b; px += 4) {
-    uint32_t t0 = texel(), t1 = texel(), t2 = texel(), t3 = texel();
-    if (((t0 | t1 | t2 | t3) >> 24) == 0) continue;  // nothing to draw here
-    uint32_t* d = row + px;
-    __m128i tex = shade4<S>(_mm_setr_epi32(int(t0), int(t1), int(t2), int(t3)), mul16, s);
-    __m128i opaque_tex = _mm_cmpeq_epi32(_mm_srli_epi32(tex, 24), _mm_set1_epi32(255));
-    if (_mm_movemask_epi8(opaque_tex) == 0xFFFF) {
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(d), tex);
-      continue;
-    }
-    __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
-    __m128i opaque_dst = _mm_cmpeq_epi32(_mm_srli_epi32(dst, 24), _mm_set1_epi32(255));
-    if (_mm_movemask_epi8(opaque_dst) != 0xFFFF) {
-      // A translucent destination (a render surface): the exact straight-alpha rule.
-      alignas(16) uint32_t st[4];
-      _mm_store_si128(reinterpret_cast<__m128i*>(st), tex);
-      for (int k = 0; k < 4; ++k) over(d[k], st[k]);
-      continue;
-    }
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(d), over4_opaque(dst, tex));
-  }
+#if ZORBO_X86
+  if (path == RowPath::avx2) px = over_row8<FlatV, S>(row, src, u, v, du, dv, px, b, s);
 #endif
+#ifdef __SSE2__
+  if (path == RowPath::sse2) px = over_row4<FlatV, S>(row, src, u, v, du, dv, px, b, s);
+#endif
+  (void)path;
   for (; px <= b; ++px) over(row[px], shade<S>(texel(), s));
+}
+
+// Pixels d[0, n) over which texels t[0, n) are drawn, one a pixel.
+template <Shading S>
+void over_run(uint32_t* d, const uint32_t* t, int64_t n, const Shade& s) {
+  int64_t i = 0;
+#if ZORBO_X86
+  if (chosen_row_path == RowPath::avx2) i = over_run8<S>(d, t, n, s);
+#endif
+#ifdef __SSE2__
+  if (chosen_row_path == RowPath::sse2) i = over_run4<S>(d, t, n, s);
+#endif
+  for (; i < n; ++i) over(d[i], shade<S>(t[i], s));
 }
 
 // A row with a gradient paint: the colour follows the texture coordinates.
@@ -328,13 +636,7 @@ void gradient_row(uint32_t* row, const GradientJob& j, int64_t u, int64_t v, int
   }
 }
 
-// A row of one colour: a source part whose texels are all the same opaque one (a block
-// scaled over the screen for a fade) gives every covered pixel the same colour and alpha;
-// fill() draws its spans of one colour here too. Pixels [a, b].
-struct SolidJob {
-  uint32_t rgb;
-  int sa;
-};
+// Pixels [a, b] of a row of one colour.
 void solid_row(uint32_t* row, int64_t a, int64_t b, const SolidJob& s) {
   if (s.sa >= 255) {
     std::fill(row + a, row + b + 1, (s.rgb & 0xFFFFFF) | 0xFF000000u);
@@ -342,43 +644,11 @@ void solid_row(uint32_t* row, int64_t a, int64_t b, const SolidJob& s) {
   }
   if (s.sa <= 0) return;
   int64_t px = a;
+#if ZORBO_X86
+  if (chosen_row_path == RowPath::avx2) px = solid_row8(row, px, b, s);
+#endif
 #ifdef __SSE2__
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i sa = _mm_set1_epi16(int16_t(s.sa)), keep = _mm_set1_epi16(int16_t(255 - s.sa));
-  const __m128i rgb = _mm_unpacklo_epi8(_mm_set1_epi32(int(s.rgb)), zero);
-  // rgb * sa plus div255's rounding, the same for every pixel.
-  const __m128i part = _mm_add_epi16(_mm_mullo_epi16(rgb, sa), _mm_set1_epi16(128));
-  const __m128i k257 = _mm_set1_epi16(257), alpha = _mm_set1_epi32(int(0xFF000000u));
-  auto over4 = [&](uint32_t* d, __m128i dst) {
-    __m128i lo = _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(dst, zero), keep), part), k257);
-    __m128i hi = _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(dst, zero), keep), part), k257);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_or_si128(_mm_packus_epi16(lo, hi), alpha));
-  };
-  auto opaque = [&](__m128i dst) {
-    return _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(dst, 24), _mm_set1_epi32(255))) == 0xFFFF;
-  };
-  // Sixteen pixels at a time while all of them are opaque, as the picture's pixels are.
-  for (; px + 15 <= b; px += 16) {
-    uint32_t* d = row + px;
-    __m128i d0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d)),
-            d1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + 4)),
-            d2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + 8)),
-            d3 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + 12));
-    if (!opaque(_mm_and_si128(_mm_and_si128(d0, d1), _mm_and_si128(d2, d3)))) break;
-    over4(d, d0);
-    over4(d + 4, d1);
-    over4(d + 8, d2);
-    over4(d + 12, d3);
-  }
-  for (; px + 3 <= b; px += 4) {
-    uint32_t* d = row + px;
-    __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
-    if (!opaque(dst)) {
-      for (int k = 0; k < 4; ++k) blend(d[k], s.rgb, s.sa);
-      continue;
-    }
-    over4(d, dst);
-  }
+  if (chosen_row_path == RowPath::sse2) px = solid_row4(row, px, b, s);
 #endif
   for (; px <= b; ++px) blend(row[px], s.rgb, s.sa);
 }
@@ -401,12 +671,16 @@ void shade_part(const Image& src, int sx, int sy, int sw, int sh, const Shade& s
     const uint32_t* in = &src.px[size_t(sy + y) * size_t(src.w) + size_t(sx)];
     uint32_t* o = out + size_t(y) * size_t(sw);
     int x = 0;
+#if ZORBO_X86
+    if (chosen_row_path == RowPath::avx2) shade_row8<S>(in, o, x, sw, s);
+#endif
 #ifdef __SSE2__
-    const __m128i mul16 = _mm_setr_epi16(red(s.colour), green(s.colour), blue(s.colour), int16_t(s.alpha),
-                                         red(s.colour), green(s.colour), blue(s.colour), int16_t(s.alpha));
-    for (; x + 4 <= sw; x += 4)
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(o + x),
-                       shade4<S>(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x)), mul16, s));
+    if (chosen_row_path == RowPath::sse2) {
+      const __m128i mul16 = paint16(s);
+      for (; x + 4 <= sw; x += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(o + x),
+                         shade4<S>(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x)), mul16, s));
+    }
 #endif
     for (; x < sw; ++x) o[x] = shade<S>(in[x], s);
   }
@@ -542,6 +816,26 @@ int alpha_255(double a) {
 }
 
 void blend_pixel(uint32_t& dst, uint32_t rgb, int sa) { blend(dst, rgb, sa); }
+
+bool row_path_available(RowPath path) {
+  switch (path) {
+    case RowPath::plain: return true;
+#if ZORBO_X86
+    case RowPath::sse2: return true;
+    case RowPath::avx2: __builtin_cpu_init(); return __builtin_cpu_supports("avx2");
+#endif
+    default: return false;
+  }
+}
+RowPath fastest_row_path() {
+  return row_path_available(RowPath::avx2)   ? RowPath::avx2
+         : row_path_available(RowPath::sse2) ? RowPath::sse2
+                                             : RowPath::plain;
+}
+RowPath row_path() { return chosen_row_path; }
+void use_row_path(RowPath path) {
+  if (row_path_available(path)) chosen_row_path = path;
+}
 
 namespace {
 // Where a blit's quad falls: the inverse transform and the box of target pixels; false when
@@ -692,12 +986,8 @@ void draw_placed(Image& dst, const Placed& pl, const Paint& p) {
   const bool sil = p.mode == Paint::silhouette;
   const Shade shade{p.c[0], p.alpha};
   auto rows = [&]<Shading S>() {
-    for (const Placed::Run& r : pl.runs) {
-      uint32_t* row = &dst.px[size_t(r.y) * size_t(dst.w)];
-      // One texel a pixel, from the row's first pixel on.
-      const Texels t{pl.texels.data() + r.first, 0};
-      over_row<true, S>(row, t, 0, 0, int64_t(1) << kTexFrac, 0, r.a, r.b, shade);
-    }
+    for (const Placed::Run& r : pl.runs)
+      over_run<S>(&dst.px[size_t(r.y) * size_t(dst.w) + size_t(r.a)], pl.texels.data() + r.first, r.b - r.a + 1, shade);
   };
   if (sil) rows.template operator()<Shading::silhouette>();
   else if ((p.c[0] & 0xFFFFFF) == 0xFFFFFF && p.alpha >= 255) rows.template operator()<Shading::as_is>();

@@ -43,6 +43,15 @@ int alpha_255(double a);  // an opacity 0..1 (clamped) as 0..255, rounded
 // Straight-alpha "over" of one pixel; `sa` already includes every opacity factor.
 void blend_pixel(uint32_t& dst, uint32_t rgb, int sa);
 
+// The row kernels that draw every blit and fill: plain C++, SSE2 (4 pixels at a time) or
+// AVX2 (8). All give the same pixels; the fastest this processor has is used unless a test
+// chooses another to compare them.
+enum class RowPath { plain, sse2, avx2 };
+bool row_path_available(RowPath path);
+RowPath fastest_row_path();
+RowPath row_path();
+void use_row_path(RowPath path);  // an unavailable path is ignored
+
 // Draws the part (sx, sy, sw, sh) of `src`: local (u, v) in [0, sw] x [0, sh] maps to target
 // pixels through `m`; nearest texel; texel colours are multiplied by the paint's colour
 // (or replaced by it for a silhouette) and texel alpha by the paint's alpha.

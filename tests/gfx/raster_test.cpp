@@ -84,6 +84,19 @@ void ref_blit(Image& dst, const Image& src, int sx, int sy, int sw, int sh, cons
     }
 }
 
+// Every row kernel this processor has, each chosen in turn; the fastest again afterwards.
+struct EachPath {
+  std::vector<eng::raster::RowPath> paths;
+  EachPath() {
+    for (auto p : {eng::raster::RowPath::plain, eng::raster::RowPath::sse2, eng::raster::RowPath::avx2})
+      if (eng::raster::row_path_available(p)) paths.push_back(p);
+  }
+  ~EachPath() { eng::raster::use_row_path(eng::raster::fastest_row_path()); }
+  static std::string name(eng::raster::RowPath p) {
+    return p == eng::raster::RowPath::plain ? "plain" : p == eng::raster::RowPath::sse2 ? "sse2" : "avx2";
+  }
+};
+
 std::string first_difference(const Image& got, const Image& want) {
   for (int y = 0; y < got.h; ++y)
     for (int x = 0; x < got.w; ++x)
@@ -130,28 +143,31 @@ TEST(Raster, BlitMatchesThePixelRuleForEveryPaintAndPlacement) {
       {Paint::silhouette, {0x20C0E0, 0x20C0E0, 0x20C0E0, 0x20C0E0}, 255},
       {Paint::silhouette, {0x20C0E0, 0x20C0E0, 0x20C0E0, 0x20C0E0}, 153},
   };
-  for (bool opaque : {true, false})
-    for (const Place& pl : places)
-      for (const Part& pt : parts) {
-        // A part placed once (a still copy) draws in every paint what the blit draws.
-        eng::raster::Placed placed;
-        const Image bg = background(opaque);
-        const bool was_placed = eng::raster::place(placed, sprite, pt.sx, pt.sy, pt.sw, pt.sh, pl.m, bg.w, bg.h);
-        EXPECT_EQ(was_placed, pt.sw != 4) << "only the part of one colour keeps its own path";
-        for (size_t k = 0; k < std::size(paints); ++k) {
-          Image got = bg, want = bg, again = bg;
-          eng::raster::blit(got, sprite, pt.sx, pt.sy, pt.sw, pt.sh, pl.m, paints[k]);
-          ref_blit(want, sprite, pt.sx, pt.sy, pt.sw, pt.sh, pl.m, paints[k]);
-          const std::string where = std::string(pl.what) + ", part " + std::to_string(pt.sx) + "," +
-                                    std::to_string(pt.sy) + " " + std::to_string(pt.sw) + "x" + std::to_string(pt.sh) +
-                                    ", paint " + std::to_string(k) + (opaque ? ", opaque" : ", translucent") +
-                                    " destination";
-          EXPECT_EQ(first_difference(got, want), "") << where;
-          if (!was_placed) continue;
-          eng::raster::draw_placed(again, placed, paints[k]);
-          EXPECT_EQ(first_difference(again, want), "") << "placed: " << where;
+  EachPath each;
+  for (eng::raster::RowPath path : each.paths)
+    for (bool opaque : {true, false})
+      for (const Place& pl : places)
+        for (const Part& pt : parts) {
+          eng::raster::use_row_path(path);
+          // A part placed once (a still copy) draws in every paint what the blit draws.
+          eng::raster::Placed placed;
+          const Image bg = background(opaque);
+          const bool was_placed = eng::raster::place(placed, sprite, pt.sx, pt.sy, pt.sw, pt.sh, pl.m, bg.w, bg.h);
+          EXPECT_EQ(was_placed, pt.sw != 4) << "only the part of one colour keeps its own path";
+          for (size_t k = 0; k < std::size(paints); ++k) {
+            Image got = bg, want = bg, again = bg;
+            eng::raster::blit(got, sprite, pt.sx, pt.sy, pt.sw, pt.sh, pl.m, paints[k]);
+            ref_blit(want, sprite, pt.sx, pt.sy, pt.sw, pt.sh, pl.m, paints[k]);
+            const std::string where =
+                std::string(pl.what) + ", part " + std::to_string(pt.sx) + "," + std::to_string(pt.sy) + " " +
+                std::to_string(pt.sw) + "x" + std::to_string(pt.sh) + ", paint " + std::to_string(k) +
+                (opaque ? ", opaque" : ", translucent") + " destination, " + EachPath::name(path) + " rows";
+            EXPECT_EQ(first_difference(got, want), "") << where;
+            if (!was_placed) continue;
+            eng::raster::draw_placed(again, placed, paints[k]);
+            EXPECT_EQ(first_difference(again, want), "") << "placed: " << where;
+          }
         }
-      }
 }
 
 // A shape pixel by pixel: a pixel is covered when the crossings of its row's centre line at
@@ -200,13 +216,16 @@ TEST(Raster, FillMatchesThePixelRuleForEveryShape) {
       {"overlapping, same turn", {{{5, 5}, {40, 5}, {40, 40}, {5, 40}}, {{20, 20}, {60, 20}, {60, 60}, {20, 60}}}},
       {"beyond the picture", {{{-300, -200}, {900.5, 30.25}, {40, 700}}}},
   };
-  for (int alpha : {255, 100})
-    for (const Case& c : cases) {
-      Image got = background(true), want = got;
-      eng::raster::fill(got, c.shape, Paint::solid(0x30D060, alpha));
-      ref_fill(want, c.shape, 0x30D060, alpha);
-      EXPECT_EQ(first_difference(got, want), "") << c.what << ", alpha " << alpha;
-    }
+  EachPath each;
+  for (eng::raster::RowPath path : each.paths)
+    for (int alpha : {255, 100})
+      for (const Case& c : cases) {
+        eng::raster::use_row_path(path);
+        Image got = background(true), want = got;
+        eng::raster::fill(got, c.shape, Paint::solid(0x30D060, alpha));
+        ref_fill(want, c.shape, 0x30D060, alpha);
+        EXPECT_EQ(first_difference(got, want), "") << c.what << ", alpha " << alpha << ", " << EachPath::name(path);
+      }
 }
 
 }  // namespace
