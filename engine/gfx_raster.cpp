@@ -20,7 +20,7 @@ constexpr double kLimit = double(int64_t(1) << 30);
 int64_t fixed(double v) {
   if (!(v > -kLimit)) v = -kLimit;  // also catches NaN
   if (v > kLimit) v = kLimit;
-  return std::llround(v * double(kOne));
+  return round_to_int64(v * double(kOne));
 }
 
 // round(v / 255) for v in 0..65025
@@ -97,7 +97,7 @@ constexpr double kTexOne = double(int64_t(1) << kTexFrac);
 // A texture step above this many texels per pixel draws (almost) nothing; refusing it keeps
 // the 32-bit fraction products inside 64 bits.
 constexpr double kMaxTexStep = 4096;
-int64_t fixed_tex(double v) { return std::llround(std::clamp(v, -kLimit, kLimit) * kTexOne); }
+int64_t fixed_tex(double v) { return round_to_int64(std::clamp(v, -kLimit, kLimit) * kTexOne); }
 
 struct Linear {
   int64_t at0, dx, dy;  // value at the centre of pixel (0, 0) and its steps

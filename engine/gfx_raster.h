@@ -9,6 +9,12 @@
 #include <cstdint>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#else
+#include <cmath>
+#endif
+
 #include "engine/image.h"
 
 namespace eng::raster {
@@ -42,6 +48,19 @@ int alpha_255(double a);  // an opacity 0..1 (clamped) as 0..255, rounded
 
 // Straight-alpha "over" of one pixel; `sa` already includes every opacity factor.
 void blend_pixel(uint32_t& dst, uint32_t rgb, int sa);
+
+// std::llround's value (half away from zero; NaN gives the lowest value, as llround does on
+// this machine) for |v| < 2^63, without saving and restoring the rounding mode as llround
+// does: the truncation is exact and so is the fraction it leaves.
+inline int64_t round_to_int64(double v) {
+#ifdef __SSE2__
+  const int64_t t = _mm_cvttsd_si64(_mm_set_sd(v));
+  const double r = v - double(t);
+  return t + int64_t(r >= 0.5) - int64_t(r <= -0.5);
+#else
+  return std::llround(v);
+#endif
+}
 
 // Draws the part (sx, sy, sw, sh) of `src`: local (u, v) in [0, sw] x [0, sh] maps to target
 // pixels through `m`; nearest texel; texel colours are multiplied by the paint's colour
