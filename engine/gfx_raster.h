@@ -62,10 +62,29 @@ inline int64_t round_to_int64(double v) {
 #endif
 }
 
+// Where a picture holds runs of one texel, found once for a picture drawn again and again (a
+// sprite's frame), so that a part of one colour is known without scanning the part.
+class SameRuns {
+ public:
+  SameRuns() = default;
+  explicit SameRuns(const Image& im);
+  // A part of at most this many texels may be drawn as one colour.
+  static constexpr int kMaxArea = 1024;
+  // Whether the part (inside the picture) holds one texel, and which.
+  bool single(const Image& im, int sx, int sy, int sw, int sh, uint32_t& texel) const;
+  bool made() const { return w_ > 0; }
+
+ private:
+  int w_ = 0;
+  std::vector<uint16_t> run_;  // equal texels from each texel rightward, itself included
+};
+
 // Draws the part (sx, sy, sw, sh) of `src`: local (u, v) in [0, sw] x [0, sh] maps to target
 // pixels through `m`; nearest texel; texel colours are multiplied by the paint's colour
-// (or replaced by it for a silhouette) and texel alpha by the paint's alpha.
-void blit(Image& dst, const Image& src, int sx, int sy, int sw, int sh, const Affine& m, const Paint& p);
+// (or replaced by it for a silhouette) and texel alpha by the paint's alpha. `same`, when
+// given, is made from `src`.
+void blit(Image& dst, const Image& src, int sx, int sy, int sw, int sh, const Affine& m, const Paint& p,
+          const SameRuns* same = nullptr);
 
 // A part of a picture placed as blit() would place it through `m` on a target of w x h
 // pixels: each covered row's span and the texel each of its pixels reads. Drawing it again
@@ -82,7 +101,8 @@ struct Placed {
   std::vector<uint32_t> texels;
 };
 // False when the blit would not come to rows (a picture of one texel keeps its own path).
-bool place(Placed& out, const Image& src, int sx, int sy, int sw, int sh, const Affine& m, int w, int h);
+bool place(Placed& out, const Image& src, int sx, int sy, int sw, int sh, const Affine& m, int w, int h,
+           const SameRuns* same = nullptr);
 // `p` is not a gradient; dst has the size the part was placed for.
 void draw_placed(Image& dst, const Placed& pl, const Paint& p);
 
