@@ -21,7 +21,7 @@ constexpr double kLimit = double(int64_t(1) << 30);
 int64_t fixed(double v) {
   if (!(v > -kLimit)) v = -kLimit;  // also catches NaN
   if (v > kLimit) v = kLimit;
-  return std::llround(v * double(kOne));
+  return round_to_int64(v * double(kOne));
 }
 
 // round(v / 255) for v in 0..65025
@@ -98,7 +98,7 @@ constexpr double kTexOne = double(int64_t(1) << kTexFrac);
 // A texture step above this many texels per pixel draws (almost) nothing; refusing it keeps
 // the 32-bit fraction products inside 64 bits.
 constexpr double kMaxTexStep = 4096;
-int64_t fixed_tex(double v) { return std::llround(std::clamp(v, -kLimit, kLimit) * kTexOne); }
+int64_t fixed_tex(double v) { return round_to_int64(std::clamp(v, -kLimit, kLimit) * kTexOne); }
 
 struct Linear {
   int64_t at0, dx, dy;  // value at the centre of pixel (0, 0) and its steps
@@ -654,8 +654,9 @@ void solid_row(uint32_t* row, int64_t a, int64_t b, const SolidJob& s) {
 }
 
 // The one texel of a small source part that holds a single colour; false otherwise.
-bool single_texel(const Image& src, int sx, int sy, int sw, int sh, uint32_t& texel) {
-  if (sw * sh > 1024) return false;
+bool single_texel(const Image& src, int sx, int sy, int sw, int sh, uint32_t& texel, const SameRuns* same) {
+  if (sw * sh > SameRuns::kMaxArea) return false;
+  if (same) return same->single(src, sx, sy, sw, sh, texel);
   texel = src.px[size_t(sy) * size_t(src.w) + size_t(sx)];
   for (int y = sy; y < sy + sh; ++y)
     for (int x = sx; x < sx + sw; ++x)
@@ -864,7 +865,30 @@ bool frame_of(const Affine& m, int sw, int sh, int dw, int dh, Frame& f) {
 }
 }  // namespace
 
-void blit(Image& dst, const Image& src_in, int sx, int sy, int sw, int sh, const Affine& m, const Paint& p) {
+SameRuns::SameRuns(const Image& im) : w_(im.w), run_(im.px.size()) {
+  for (int y = 0; y < im.h; ++y) {
+    const uint32_t* row = &im.px[size_t(y) * size_t(im.w)];
+    uint16_t* run = &run_[size_t(y) * size_t(im.w)];
+    // Longer runs than a part of one colour can have need not be told apart.
+    int n = 0;
+    for (int x = im.w - 1; x >= 0; --x) {
+      n = x + 1 < im.w && row[x + 1] == row[x] ? std::min(n + 1, kMaxArea + 1) : 1;
+      run[x] = uint16_t(n);
+    }
+  }
+}
+
+bool SameRuns::single(const Image& im, int sx, int sy, int sw, int sh, uint32_t& texel) const {
+  texel = im.px[size_t(sy) * size_t(w_) + size_t(sx)];
+  for (int y = sy; y < sy + sh; ++y) {
+    const size_t i = size_t(y) * size_t(w_) + size_t(sx);
+    if (im.px[i] != texel || run_[i] < sw) return false;
+  }
+  return true;
+}
+
+void blit(Image& dst, const Image& src_in, int sx, int sy, int sw, int sh, const Affine& m, const Paint& p,
+          const SameRuns* same) {
   if (p.alpha <= 0 || sw <= 0 || sh <= 0 || dst.w <= 0 || dst.h <= 0) return;
   sx = std::max(sx, 0);
   sy = std::max(sy, 0);
@@ -898,7 +922,7 @@ void blit(Image& dst, const Image& src_in, int sx, int sy, int sw, int sh, const
   }
 
   uint32_t texel = 0;
-  if (single_texel(*src, sx, sy, sw, sh, texel)) {
+  if (single_texel(*src, sx, sy, sw, sh, texel, src == &src_in ? same : nullptr)) {
     if (alpha_of(texel) == 0) return;
     // A single opaque texel: every covered pixel gets the same colour; a translucent one keeps
     // the general rows, which are exact for it too.
@@ -937,7 +961,8 @@ void blit(Image& dst, const Image& src_in, int sx, int sy, int sw, int sh, const
   else over_rows<Shading::tint>(dst, rows, texels, shade);
 }
 
-bool place(Placed& out, const Image& src, int sx, int sy, int sw, int sh, const Affine& m, int w, int h) {
+bool place(Placed& out, const Image& src, int sx, int sy, int sw, int sh, const Affine& m, int w, int h,
+           const SameRuns* same) {
   out.runs.clear();
   out.texels.clear();  // keeps its store, which may come from a placement let go
   out.w = w;
@@ -949,7 +974,7 @@ bool place(Placed& out, const Image& src, int sx, int sy, int sw, int sh, const 
   sh = std::min(sh, src.h - sy);
   if (sw <= 0 || sh <= 0) return false;
   uint32_t one = 0;
-  if (single_texel(src, sx, sy, sw, sh, one)) return false;
+  if (single_texel(src, sx, sy, sw, sh, one, same)) return false;
   Frame fr;
   if (!frame_of(m, sw, sh, w, h, fr)) return true;  // placed, covering nothing
   const TexLinear U(fr.inv.a, fr.inv.b, fr.inv.e), V(fr.inv.c, fr.inv.d, fr.inv.f);

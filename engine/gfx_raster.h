@@ -9,6 +9,12 @@
 #include <cstdint>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#else
+#include <cmath>
+#endif
+
 #include "engine/image.h"
 
 namespace eng::raster {
@@ -52,10 +58,42 @@ RowPath fastest_row_path();
 RowPath row_path();
 void use_row_path(RowPath path);  // an unavailable path is ignored
 
+// std::llround's value (half away from zero; NaN gives the lowest value, as llround does on
+// this machine) for |v| < 2^63, without saving and restoring the rounding mode as llround
+// does: the truncation is exact and so is the fraction it leaves.
+inline int64_t round_to_int64(double v) {
+#ifdef __SSE2__
+  const int64_t t = _mm_cvttsd_si64(_mm_set_sd(v));
+  const double r = v - double(t);
+  return t + int64_t(r >= 0.5) - int64_t(r <= -0.5);
+#else
+  return std::llround(v);
+#endif
+}
+
+// Where a picture holds runs of one texel, found once for a picture drawn again and again (a
+// sprite's frame), so that a part of one colour is known without scanning the part.
+class SameRuns {
+ public:
+  SameRuns() = default;
+  explicit SameRuns(const Image& im);
+  // A part of at most this many texels may be drawn as one colour.
+  static constexpr int kMaxArea = 1024;
+  // Whether the part (inside the picture) holds one texel, and which.
+  bool single(const Image& im, int sx, int sy, int sw, int sh, uint32_t& texel) const;
+  bool made() const { return w_ > 0; }
+
+ private:
+  int w_ = 0;
+  std::vector<uint16_t> run_;  // equal texels from each texel rightward, itself included
+};
+
 // Draws the part (sx, sy, sw, sh) of `src`: local (u, v) in [0, sw] x [0, sh] maps to target
 // pixels through `m`; nearest texel; texel colours are multiplied by the paint's colour
-// (or replaced by it for a silhouette) and texel alpha by the paint's alpha.
-void blit(Image& dst, const Image& src, int sx, int sy, int sw, int sh, const Affine& m, const Paint& p);
+// (or replaced by it for a silhouette) and texel alpha by the paint's alpha. `same`, when
+// given, is made from `src`.
+void blit(Image& dst, const Image& src, int sx, int sy, int sw, int sh, const Affine& m, const Paint& p,
+          const SameRuns* same = nullptr);
 
 // A part of a picture placed as blit() would place it through `m` on a target of w x h
 // pixels: each covered row's span and the texel each of its pixels reads. Drawing it again
@@ -72,7 +110,8 @@ struct Placed {
   std::vector<uint32_t> texels;
 };
 // False when the blit would not come to rows (a picture of one texel keeps its own path).
-bool place(Placed& out, const Image& src, int sx, int sy, int sw, int sh, const Affine& m, int w, int h);
+bool place(Placed& out, const Image& src, int sx, int sy, int sw, int sh, const Affine& m, int w, int h,
+           const SameRuns* same = nullptr);
 // `p` is not a gradient; dst has the size the part was placed for.
 void draw_placed(Image& dst, const Placed& pl, const Paint& p);
 

@@ -50,7 +50,7 @@ using raster::Affine;
 // A turned part drawn again in the next frame with the same transform is placed once and then
 // drawn as plain rows; false when it is to be drawn the general way.
 bool draw_still(int spr, int frame, const Image& im, int l, int t, int w, int h, const Affine& m,
-                const raster::Paint& p, Image& dst) {
+                const raster::Paint& p, Image& dst, const raster::SameRuns* same) {
   // A large turned picture pays more for its placement and its rows shaded pixel by pixel
   // than the general way, which shades its texels once, costs.
   const double bw = std::fabs(m.a) * w + std::fabs(m.b) * h, bh = std::fabs(m.c) * w + std::fabs(m.d) * h;
@@ -91,7 +91,7 @@ bool draw_still(int spr, int frame, const Image& im, int l, int t, int w, int h,
       c.spare.pop_back();
       c.spare_texels -= e.placed.texels.capacity();
     }
-    e.usable = raster::place(e.placed, im, l, t, w, h, m, dst.w, dst.h);
+    e.usable = raster::place(e.placed, im, l, t, w, h, m, dst.w, dst.h, same);
     c.texels += e.placed.texels.capacity();
     it = c.placed.emplace(k, std::move(e)).first;
   }
@@ -99,6 +99,15 @@ bool draw_still(int spr, int frame, const Image& im, int l, int t, int w, int h,
   if (!it->second.usable) return false;
   raster::draw_placed(dst, it->second.placed, p);
   return true;
+}
+
+// The frame's runs of one texel, for a part that may be of one colour (none otherwise).
+const raster::SameRuns* same_runs(const Sprite& s, int frame, int w, int h) {
+  if (w * h > raster::SameRuns::kMaxArea) return nullptr;
+  if (s.same_runs.size() != s.frames.size()) s.same_runs.assign(s.frames.size(), raster::SameRuns());
+  raster::SameRuns& r = s.same_runs[size_t(frame)];
+  if (!r.made()) r = raster::SameRuns(s.frames[size_t(frame)]);
+  return &r;
 }
 
 int frame_of(const Sprite& s, double subimg) {
@@ -139,8 +148,9 @@ void draw_sprite_opts(int spr, double subimg, double x, double y, const SpriteDr
   p.alpha = raster::alpha_255(d.alpha);
   if (p.alpha <= 0) return;
   const bool turned = m.b != 0 || m.c != 0;
-  if (turned && !p.gradient() && draw_still(spr, frame, im, l, t, w, h, m, p, *dst)) return;
-  raster::blit(*dst, im, l, t, w, h, m, p);
+  const raster::SameRuns* same = same_runs(*s, frame, w, h);
+  if (turned && !p.gradient() && draw_still(spr, frame, im, l, t, w, h, m, p, *dst, same)) return;
+  raster::blit(*dst, im, l, t, w, h, m, p, same);
 }
 
 void draw_sprite(int spr, double subimg, double x, double y) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/gfx_raster.h"
 #include "engine/image.h"
 
 namespace eng {
@@ -17,6 +18,9 @@ struct Sprite {
   bool precise = false;
   std::vector<std::vector<uint8_t>> masks;
   int bbox_left = 0, bbox_top = 0, bbox_right = -1, bbox_bottom = -1;
+  // The drawing's record of each frame's runs of one texel, made when the frame is first
+  // drawn in parts small enough to be one colour; it goes with the frames it was made from.
+  mutable std::vector<raster::SameRuns> same_runs;
   int frame_count() const { return static_cast<int>(frames.size()); }
 };
 
