@@ -68,6 +68,7 @@ void frame_begin(uint32_t background, bool clear) {
   s.targets.clear();
   s.presented = false;
   gfx::placed_frame();
+  gfx::shaded_frame();
   if (clear) std::fill(s.screen.px.begin(), s.screen.px.end(), rgba(background, 255));
 }
 

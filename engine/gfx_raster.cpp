@@ -887,8 +887,17 @@ bool SameRuns::single(const Image& im, int sx, int sy, int sw, int sh, uint32_t&
   return true;
 }
 
+void shade_picture(const Image& src, const Paint& p, Image& out) {
+  out.w = src.w;
+  out.h = src.h;
+  out.px.resize(size_t(src.w) * size_t(src.h));
+  const Shade shade{p.c[0], p.alpha};
+  if (p.mode == Paint::silhouette) shade_part<Shading::silhouette>(src, 0, 0, src.w, src.h, shade, out.px.data());
+  else shade_part<Shading::tint>(src, 0, 0, src.w, src.h, shade, out.px.data());
+}
+
 void blit(Image& dst, const Image& src_in, int sx, int sy, int sw, int sh, const Affine& m, const Paint& p,
-          const SameRuns* same) {
+          const SameRuns* same, const Image* shaded_in) {
   if (p.alpha <= 0 || sw <= 0 || sh <= 0 || dst.w <= 0 || dst.h <= 0) return;
   sx = std::max(sx, 0);
   sy = std::max(sy, 0);
@@ -938,6 +947,11 @@ void blit(Image& dst, const Image& src_in, int sx, int sy, int sw, int sh, const
   const Shade shade{p.c[0], p.alpha};
   if (!sil && (p.c[0] & 0xFFFFFF) == 0xFFFFFF && p.alpha >= 255) {
     over_rows<Shading::as_is>(dst, rows, texels, shade);
+    return;
+  }
+  if (shaded_in && src == &src_in && shaded_in->w == src->w && shaded_in->h == src->h) {
+    over_rows<Shading::as_is>(dst, rows,
+                              Texels{&shaded_in->px[size_t(sy) * size_t(src->w) + size_t(sx)], size_t(src->w)}, shade);
     return;
   }
   // A part drawn over more pixels than it has texels is shaded once, up front.

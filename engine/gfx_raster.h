@@ -92,8 +92,12 @@ class SameRuns {
 // pixels through `m`; nearest texel; texel colours are multiplied by the paint's colour
 // (or replaced by it for a silhouette) and texel alpha by the paint's alpha. `same`, when
 // given, is made from `src`.
+// `shaded`, when given, is shade_picture(src, p): its texels are drawn as they are.
 void blit(Image& dst, const Image& src, int sx, int sy, int sw, int sh, const Affine& m, const Paint& p,
-          const SameRuns* same = nullptr);
+          const SameRuns* same = nullptr, const Image* shaded = nullptr);
+// Every texel of `src` with a one-colour paint applied, as blit() applies it to each pixel: a
+// picture drawn in the same paint frame after frame (the arena's band) is shaded once.
+void shade_picture(const Image& src, const Paint& p, Image& out);
 
 // A part of a picture placed as blit() would place it through `m` on a target of w x h
 // pixels: each covered row's span and the texel each of its pixels reads. Drawing it again

@@ -150,7 +150,7 @@ void draw_sprite_opts(int spr, double subimg, double x, double y, const SpriteDr
   const bool turned = m.b != 0 || m.c != 0;
   const raster::SameRuns* same = same_runs(*s, frame, w, h);
   if (turned && !p.gradient() && draw_still(spr, frame, im, l, t, w, h, m, p, *dst, same)) return;
-  raster::blit(*dst, im, l, t, w, h, m, p, same);
+  raster::blit(*dst, im, l, t, w, h, m, p, same, gfx::shaded_picture(spr, frame, im, p));
 }
 
 void draw_sprite(int spr, double subimg, double x, double y) {

@@ -37,6 +37,32 @@ struct PlacedCache {
   int generation = -1;  // of the sprites, see sprite_generation()
 };
 
+// Sprite frames shaded in a paint they are drawn in frame after frame (the arena's band), kept
+// while they are: the sprite, its frame, the paint's colour, opacity and mode.
+struct ShadedKey {
+  int spr, frame;
+  uint32_t colour;
+  int alpha;
+  bool silhouette;
+  auto operator<=>(const ShadedKey&) const = default;
+};
+struct ShadedCache {
+  struct Entry {
+    Image img;
+    long used = 0;
+  };
+  std::map<ShadedKey, Entry> shaded;
+  std::map<ShadedKey, long> seen;  // drawn in that frame, not shaded yet
+  long frame = 0;
+  size_t texels = 0;
+  int generation = -1;  // of the sprites, see sprite_generation()
+};
+// The frame's shaded picture for a sprite frame drawn in paint `p`, or nullptr: a paint seen
+// in an earlier frame (and still drawn) is shaded once and kept.
+const Image* shaded_picture(int spr, int frame, const Image& im, const raster::Paint& p);
+// A new frame: shaded pictures not drawn in the last one are let go.
+void shaded_frame();
+
 struct State {
   Image screen{kScreenW, kScreenH, 0xFF000000};
   uint32_t colour = 0xFFFFFF;
@@ -53,6 +79,7 @@ struct State {
   Presentation presentation;
   Image presented_image;
   PlacedCache placed;
+  ShadedCache shaded;
 };
 // A new frame: the placed parts not drawn in the last one are let go.
 void placed_frame();

@@ -1,5 +1,7 @@
 // Sprites: placement by origin, mirroring, turning, stretching, parts, tints and silhouettes.
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "tests/gfx/support.h"
 
@@ -93,6 +95,29 @@ TEST_F(GfxTest, PartDrawsOnlyThePartAtItsTopLeft) {
   EXPECT_EQ(px(31, 31), opaque(0x0000FF));
   eng::draw_sprite_part(a, 0, 5, 4, 10, 10, 0, 0);  // clipped to the frame
   EXPECT_EQ(lit(), 3);
+}
+
+// A sprite drawn in the same paints frame after frame is shaded once and kept: every frame
+// shows the pixels the first one did, and a sprite replaced under its name shows its new
+// picture at once, as a sprite never drawn before would.
+TEST_F(GfxTest, PaintsKeptFromFrameToFrameDrawTheSamePixels) {
+  auto frame = [&](int spr) {
+    eng::frame_begin(0x203040, true);
+    eng::draw_sprite_part_ext(spr, 0, 1, 0, 5, 5, 10, 10, 3, 2, 0x80C0FF, 0.6);  // stretched
+    eng::draw_sprite_part_ext(spr, 0, 0, 1, 6, 3, 10, 30, 1, 1, 0xFF8040, 1);    // not stretched
+    eng::draw_sprite_ext(spr, 0, 40, 40, 2, 2, 30, 0x4080FF, 0.7);               // turned
+    eng::draw_sprite_silhouette(spr, 0, 60, 10, 2, 2, 0, 0x00FFFF, 0.5);
+    return eng::screen().px;
+  };
+  const char* box =
+      "size 6 5\norigin 0 2\npalette\nR ff0000\nG 00ff00\nframe\nGGGGGG\nG....G\nGRRRRG\nG....G\nGGGGGG\n";
+  const std::vector<uint32_t> expected = frame(gfxtest::sprite_from_text(std::string("sprite test_box\n") + box));
+  const int a = gfxtest::arrow_sprite();
+  const std::vector<uint32_t> first = frame(a);
+  ASSERT_NE(first, expected);
+  for (int i = 1; i <= 3; ++i) EXPECT_EQ(frame(a), first) << "frame " << i;
+  ASSERT_EQ(gfxtest::sprite_from_text(std::string("sprite test_arrow\n") + box), a);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(frame(a), expected) << "frame " << i << " after the replacement";
 }
 
 TEST_F(GfxTest, GeneralMixesCornerColoursAcrossThePart) {
