@@ -230,7 +230,8 @@ struct SolidJob {
 RowPath chosen_row_path = fastest_row_path();
 
 // Each kernel below draws whole groups of pixels from `px` on and returns where it stopped;
-// the caller draws the rest one pixel at a time. u and v follow px.
+// u and v follow px. What the AVX2 kernels leave (up to seven pixels) goes to the SSE2 ones,
+// and the last few are drawn one at a time.
 
 #ifdef __SSE2__
 // round(x / 255) in each 16-bit lane, x in 0..65025: the same value as div255, whose
@@ -608,7 +609,7 @@ void over_row(uint32_t* row, const Texels& src, int64_t u, int64_t v, int64_t du
   if (path == RowPath::avx2) px = over_row8<FlatV, S>(row, src, u, v, du, dv, px, b, s);
 #endif
 #ifdef __SSE2__
-  if (path == RowPath::sse2) px = over_row4<FlatV, S>(row, src, u, v, du, dv, px, b, s);
+  if (path != RowPath::plain) px = over_row4<FlatV, S>(row, src, u, v, du, dv, px, b, s);
 #endif
   (void)path;
   for (; px <= b; ++px) over(row[px], shade<S>(texel(), s));
@@ -624,7 +625,7 @@ void over_run(uint32_t* d, const uint32_t* t, int64_t n, const Shade& s) {
   if (chosen_row_path == RowPath::avx2) i = over_run8<S>(d, t, n, s);
 #endif
 #ifdef __SSE2__
-  if (chosen_row_path == RowPath::sse2) i = over_run4<S>(d, t, n, s);
+  if (chosen_row_path != RowPath::plain) i += over_run4<S>(d + i, t + i, n - i, s);
 #endif
   for (; i < n; ++i) over(d[i], shade<S>(t[i], s));
 }
@@ -659,7 +660,7 @@ void solid_row(uint32_t* row, int64_t a, int64_t b, const SolidJob& s) {
   if (chosen_row_path == RowPath::avx2) px = solid_row8(row, px, b, s);
 #endif
 #ifdef __SSE2__
-  if (chosen_row_path == RowPath::sse2) px = solid_row4(row, px, b, s);
+  if (chosen_row_path != RowPath::plain) px = solid_row4(row, px, b, s);
 #endif
   for (; px <= b; ++px) blend(row[px], s.rgb, s.sa);
 }
@@ -688,7 +689,7 @@ void shade_part(const Image& src, int sx, int sy, int sw, int sh, const Shade& s
     if (chosen_row_path == RowPath::avx2) shade_row8<S>(in, o, x, sw, s);
 #endif
 #ifdef __SSE2__
-    if (chosen_row_path == RowPath::sse2) {
+    if (chosen_row_path != RowPath::plain) {
       const __m128i mul16 = paint16(s);
       for (; x + 4 <= sw; x += 4)
         _mm_storeu_si128(reinterpret_cast<__m128i*>(o + x),
