@@ -199,19 +199,22 @@ struct Texels {
 };
 
 // How a texel becomes a shaded texel: as it is (a white, fully opaque paint, or texels shaded
-// in advance), tinted (colour and alpha multiplied in), or a silhouette (the paint's colour,
+// in advance), tinted (colour and alpha multiplied in), faded (a white tint: it leaves every
+// channel as it is, so only the alpha is multiplied), or a silhouette (the paint's colour,
 // texel alpha times the paint's alpha).
-enum class Shading { as_is, tint, silhouette };
+enum class Shading { as_is, tint, fade, silhouette };
 struct Shade {
   uint32_t colour;
   int alpha;
 };
+inline bool white(const Shade& s) { return (s.colour & 0xFFFFFF) == 0xFFFFFF; }
 
 template <Shading S>
 inline uint32_t shade(uint32_t t, const Shade& s) {
   if constexpr (S == Shading::as_is) return t;
   const uint32_t a = uint32_t(mul255(alpha_of(t), s.alpha)) << 24;
   if constexpr (S == Shading::silhouette) return (s.colour & 0xFFFFFF) | a;
+  if constexpr (S == Shading::fade) return (t & 0xFFFFFF) | a;
   return modulate(t, s.colour) | a;
 }
 
@@ -227,7 +230,8 @@ struct SolidJob {
 RowPath chosen_row_path = fastest_row_path();
 
 // Each kernel below draws whole groups of pixels from `px` on and returns where it stopped;
-// the caller draws the rest one pixel at a time. u and v follow px.
+// u and v follow px. What the AVX2 kernels leave (up to seven pixels) goes to the SSE2 ones,
+// and the last few are drawn one at a time.
 
 #ifdef __SSE2__
 // round(x / 255) in each 16-bit lane, x in 0..65025: the same value as div255, whose
@@ -246,9 +250,11 @@ inline __m128i shade4(__m128i t, __m128i mul16, const Shade& s) {
   const __m128i zero = _mm_setzero_si128();
   if constexpr (S == Shading::as_is) {
     return t;
-  } else if constexpr (S == Shading::silhouette) {
+  } else if constexpr (S == Shading::silhouette || S == Shading::fade) {
     __m128i a = div255_16(_mm_mullo_epi16(_mm_srli_epi32(t, 24), _mm_set1_epi32(s.alpha)));
-    return _mm_or_si128(_mm_slli_epi32(a, 24), _mm_set1_epi32(int(s.colour & 0xFFFFFF)));
+    const __m128i rgb =
+        S == Shading::fade ? _mm_and_si128(t, _mm_set1_epi32(0xFFFFFF)) : _mm_set1_epi32(int(s.colour & 0xFFFFFF));
+    return _mm_or_si128(_mm_slli_epi32(a, 24), rgb);
   } else {
     __m128i lo = div255_16(_mm_mullo_epi16(_mm_unpacklo_epi8(t, zero), mul16));
     __m128i hi = div255_16(_mm_mullo_epi16(_mm_unpackhi_epi8(t, zero), mul16));
@@ -371,9 +377,11 @@ inline __m256i shade8(__m256i t, __m256i mul16, const Shade& s) {
   const __m256i zero = _mm256_setzero_si256();
   if constexpr (S == Shading::as_is) {
     return t;
-  } else if constexpr (S == Shading::silhouette) {
+  } else if constexpr (S == Shading::silhouette || S == Shading::fade) {
     __m256i a = div255_16x(_mm256_mullo_epi16(_mm256_srli_epi32(t, 24), _mm256_set1_epi32(s.alpha)));
-    return _mm256_or_si256(_mm256_slli_epi32(a, 24), _mm256_set1_epi32(int(s.colour & 0xFFFFFF)));
+    const __m256i rgb = S == Shading::fade ? _mm256_and_si256(t, _mm256_set1_epi32(0xFFFFFF))
+                                           : _mm256_set1_epi32(int(s.colour & 0xFFFFFF));
+    return _mm256_or_si256(_mm256_slli_epi32(a, 24), rgb);
   } else {
     __m256i lo = div255_16x(_mm256_mullo_epi16(_mm256_unpacklo_epi8(t, zero), mul16));
     __m256i hi = div255_16x(_mm256_mullo_epi16(_mm256_unpackhi_epi8(t, zero), mul16));
@@ -563,6 +571,8 @@ int64_t solid_row8(uint32_t* row, int64_t px, int64_t b, const SolidJob& s) {
 template <bool FlatV, Shading S>
 void over_row(uint32_t* row, const Texels& src, int64_t u, int64_t v, int64_t du, int64_t dv, int64_t a, int64_t b,
               const Shade& s) {
+  if constexpr (S == Shading::tint)
+    if (white(s)) return over_row<FlatV, Shading::fade>(row, src, u, v, du, dv, a, b, s);
   const uint32_t* srow = FlatV ? src.px + size_t(v >> kTexFrac) * src.pitch : nullptr;
   auto texel = [&]() {
     uint32_t t = FlatV ? srow[u >> kTexFrac] : src.px[size_t(v >> kTexFrac) * src.pitch + size_t(u >> kTexFrac)];
@@ -599,7 +609,7 @@ void over_row(uint32_t* row, const Texels& src, int64_t u, int64_t v, int64_t du
   if (path == RowPath::avx2) px = over_row8<FlatV, S>(row, src, u, v, du, dv, px, b, s);
 #endif
 #ifdef __SSE2__
-  if (path == RowPath::sse2) px = over_row4<FlatV, S>(row, src, u, v, du, dv, px, b, s);
+  if (path != RowPath::plain) px = over_row4<FlatV, S>(row, src, u, v, du, dv, px, b, s);
 #endif
   (void)path;
   for (; px <= b; ++px) over(row[px], shade<S>(texel(), s));
@@ -608,12 +618,14 @@ void over_row(uint32_t* row, const Texels& src, int64_t u, int64_t v, int64_t du
 // Pixels d[0, n) over which texels t[0, n) are drawn, one a pixel.
 template <Shading S>
 void over_run(uint32_t* d, const uint32_t* t, int64_t n, const Shade& s) {
+  if constexpr (S == Shading::tint)
+    if (white(s)) return over_run<Shading::fade>(d, t, n, s);
   int64_t i = 0;
 #if ZORBO_X86
   if (chosen_row_path == RowPath::avx2) i = over_run8<S>(d, t, n, s);
 #endif
 #ifdef __SSE2__
-  if (chosen_row_path == RowPath::sse2) i = over_run4<S>(d, t, n, s);
+  if (chosen_row_path != RowPath::plain) i += over_run4<S>(d + i, t + i, n - i, s);
 #endif
   for (; i < n; ++i) over(d[i], shade<S>(t[i], s));
 }
@@ -648,7 +660,7 @@ void solid_row(uint32_t* row, int64_t a, int64_t b, const SolidJob& s) {
   if (chosen_row_path == RowPath::avx2) px = solid_row8(row, px, b, s);
 #endif
 #ifdef __SSE2__
-  if (chosen_row_path == RowPath::sse2) px = solid_row4(row, px, b, s);
+  if (chosen_row_path != RowPath::plain) px = solid_row4(row, px, b, s);
 #endif
   for (; px <= b; ++px) blend(row[px], s.rgb, s.sa);
 }
@@ -668,6 +680,8 @@ bool single_texel(const Image& src, int sx, int sy, int sw, int sh, uint32_t& te
 // than it is: each texel is shaded once instead of once per pixel.
 template <Shading S>
 void shade_part(const Image& src, int sx, int sy, int sw, int sh, const Shade& s, uint32_t* out) {
+  if constexpr (S == Shading::tint)
+    if (white(s)) return shade_part<Shading::fade>(src, sx, sy, sw, sh, s, out);
   for (int y = 0; y < sh; ++y) {
     const uint32_t* in = &src.px[size_t(sy + y) * size_t(src.w) + size_t(sx)];
     uint32_t* o = out + size_t(y) * size_t(sw);
@@ -676,7 +690,7 @@ void shade_part(const Image& src, int sx, int sy, int sw, int sh, const Shade& s
     if (chosen_row_path == RowPath::avx2) shade_row8<S>(in, o, x, sw, s);
 #endif
 #ifdef __SSE2__
-    if (chosen_row_path == RowPath::sse2) {
+    if (chosen_row_path != RowPath::plain) {
       const __m128i mul16 = paint16(s);
       for (; x + 4 <= sw; x += 4)
         _mm_storeu_si128(reinterpret_cast<__m128i*>(o + x),
