@@ -76,5 +76,10 @@ struct Pt {
 };
 using Contour = std::vector<Pt>;
 void fill(Image& dst, const std::vector<Contour>& shape, const Paint& p, const Affine& local = {});
+// One contour of n points, without building a shape.
+void fill_polygon(Image& dst, const Pt* pts, size_t n, const Paint& p, const Affine& local = {});
+// fill() without its shortcuts for triangles, rectangles and convex shapes, which give the
+// same pixels: kept for checking them.
+void fill_general(Image& dst, const std::vector<Contour>& shape, const Paint& p, const Affine& local = {});
 
 }  // namespace eng::raster

@@ -123,7 +123,12 @@ void draw_circle(double x, double y, double r, bool outline) {
 
 void draw_triangle(double x1, double y1, double x2, double y2, double x3, double y3, bool outline) {
   if (!outline) {
-    fill({to_target({{x1 + 0.5, y1 + 0.5}, {x2 + 0.5, y2 + 0.5}, {x3 + 0.5, y3 + 0.5}})}, current_paint());
+    Image* target = gfx::target();
+    if (!target) return;
+    const Affine m = gfx::to_target();
+    auto at = [&](double x, double y) { return Pt{m.x(x + 0.5, y + 0.5), m.y(x + 0.5, y + 0.5)}; };
+    const Pt corners[] = {at(x1, y1), at(x2, y2), at(x3, y3)};
+    raster::fill_polygon(*target, corners, 3, current_paint());
     return;
   }
   fill({line_quad(x1, y1, x2, y2, 1), line_quad(x2, y2, x3, y3, 1), line_quad(x3, y3, x1, y1, 1)}, current_paint());
