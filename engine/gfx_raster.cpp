@@ -1050,4 +1050,16 @@ void fill_general(Image& dst, const std::vector<Contour>& shape, const Paint& p,
   fill_any(dst, shape, SpanPainter(dst, p, local));
 }
 
+void fill_box(Image& dst, Pt a, Pt b, const Paint& p) {
+  if (p.alpha <= 0 || dst.w <= 0 || dst.h <= 0 || !finite(a) || !finite(b) || p.gradient()) return;
+  int64_t ax = fixed(a.x), ay = fixed(a.y), bx = fixed(b.x), by = fixed(b.y);
+  const int64_t r0 = std::max<int64_t>(0, first_row_at(std::min(ay, by)));
+  const int64_t r1 = std::min<int64_t>(dst.h, first_row_at(std::max(ay, by)));
+  const int64_t c0 = std::max<int64_t>(0, first_row_at(std::min(ax, bx)));
+  const int64_t c1 = std::min<int64_t>(dst.w, first_row_at(std::max(ax, bx)));
+  if (c0 >= c1) return;
+  const SolidJob solid{p.c[0], p.alpha};
+  for (int64_t py = r0; py < r1; ++py) solid_row(&dst.px[size_t(py) * size_t(dst.w)], c0, c1 - 1, solid);
+}
+
 }  // namespace eng::raster

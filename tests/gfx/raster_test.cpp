@@ -282,6 +282,11 @@ TEST(Raster, FillShortcutsGiveTheGeneralPathsPixels) {
     got = background(opaque);
     eng::raster::fill_polygon(got, c.data(), c.size(), p, local);
     EXPECT_EQ(first_difference(got, want), "") << what << " as points " << i;
+    if (i % 5 == 2 && !p.gradient()) {
+      got = background(opaque);
+      eng::raster::fill_box(got, c[0], c[2], p);
+      EXPECT_EQ(first_difference(got, want), "") << "box " << i;
+    }
     if (HasFailure()) return;
   }
 }
