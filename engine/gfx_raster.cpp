@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #if (defined(__x86_64__) || defined(__i386__)) && defined(__SSE2__)
 #include <immintrin.h>
@@ -1047,21 +1048,230 @@ void draw_placed(Image& dst, const Placed& pl, const Paint& p) {
   else rows.template operator()<Shading::tint>();
 }
 
-void fill(Image& dst, const std::vector<Contour>& shape, const Paint& p, const Affine& local) {
-  if (p.alpha <= 0 || dst.w <= 0 || dst.h <= 0) return;
-  for (const Contour& c : shape)
-    for (const Pt& v : c)
-      if (!std::isfinite(v.x) || !std::isfinite(v.y)) return;
-  // An edge crosses the centre line yc of the rows [first, last) at
-  // x0 + trunc((yc - y0) * (x1 - x0) / (y1 - y0)); that quotient steps from row to row.
-  struct Edge {
-    int64_t first, last;
-    int64_t x0, y0, x1, y1;
-    int dir;
-    int64_t x;  // the crossing in the current row
-    int64_t q, r, qd, rd;
+namespace {
+// An edge of a filled shape in fixed point, top to bottom. It crosses the centre line yc of
+// the rows [first, last) at x0 + trunc((yc - y0) * (x1 - x0) / (y1 - y0)); that quotient
+// steps from row to row.
+struct Edge {
+  int64_t first, last;
+  int64_t x0, y0, x1, y1;
+  int dir;
+  int64_t x;  // the crossing in the current row
+  int64_t q, r, qd, rd;
+};
+struct FixedPt {
+  int64_t x, y;
+};
+
+// The first row whose pixel centre lies at or below y.
+inline int64_t first_row_at(int64_t y) { return ceil_div(y - kHalf, kOne); }
+
+// False for a horizontal edge, which crosses no centre line.
+inline bool make_edge(const FixedPt& a, const FixedPt& b, int64_t r0, int64_t r1, Edge& e) {
+  if (a.y == b.y) return false;
+  e = a.y < b.y ? Edge{0, 0, a.x, a.y, b.x, b.y, 1, 0, 0, 0, 0, 0} : Edge{0, 0, b.x, b.y, a.x, a.y, -1, 0, 0, 0, 0, 0};
+  e.first = std::max(r0, first_row_at(e.y0));
+  e.last = std::min(r1, first_row_at(e.y1));
+  return true;
+}
+
+// Ready for step_edge() to give the crossing of `row` (at or below the edge's top).
+void start_edge(Edge& e, int64_t row) {
+  const int64_t yc = (row << kFrac) + kHalf;
+  const __int128 m = e.x1 >= e.x0 ? __int128(e.x1) - e.x0 : __int128(e.x0) - e.x1, h = e.y1 - e.y0;
+  const __int128 n = __int128(yc - e.y0) * m;
+  e.q = int64_t(n / h);
+  e.r = int64_t(n % h);
+  // An edge shorter than a row never steps (and its step could overflow).
+  const __int128 step = h >= kOne ? __int128(kOne) * m : 0;
+  e.qd = int64_t(step / h);
+  e.rd = int64_t(step % h);
+  // Taken back one row: every row steps each of its edges once, the edge's first row too.
+  e.q -= e.qd;
+  e.r -= e.rd;
+  if (e.r < 0) {
+    e.r += int64_t(h);
+    --e.q;
+  }
+}
+
+// An edge's crossing stepped as step_edge() steps it, without a branch on the remainder: for
+// the one edge of a side that a row loop keeps in registers.
+struct Walker {
+  int64_t x, dx, r, dr, h, sign;
+  explicit Walker(const Edge& e)
+      : x(e.x1 >= e.x0 ? e.x0 + e.q : e.x0 - e.q),
+        dx(e.x1 >= e.x0 ? e.qd : -e.qd),
+        r(e.r),
+        dr(e.rd),
+        h(e.y1 - e.y0),
+        sign(e.x1 >= e.x0 ? 1 : -1) {}
+  void step() {
+    x += dx;
+    r += dr;
+    const int64_t carry = -int64_t(r >= h);
+    r -= h & carry;
+    x += sign & carry;
+  }
+};
+
+inline void step_edge(Edge& e) {
+  e.q += e.qd;
+  e.r += e.rd;
+  if (e.r >= e.y1 - e.y0) {
+    e.r -= e.y1 - e.y0;
+    ++e.q;
+  }
+  e.x = e.x1 >= e.x0 ? e.x0 + e.q : e.x0 - e.q;
+}
+
+// Room for N items without touching the heap; more go to the heap.
+template <class T, size_t N>
+class Scratch {
+ public:
+  explicit Scratch(size_t n) {
+    if (n > N) heap_.resize(n);
+  }
+  T* data() { return heap_.empty() ? inline_ : heap_.data(); }
+  T& operator[](size_t i) { return data()[i]; }
+
+ private:
+  T inline_[N];
+  std::vector<T> heap_;
+};
+
+// Paints the pixels of a row whose centres lie in [xl, xr), crossings in fixed point.
+class SpanPainter {
+ public:
+  SpanPainter(Image& dst, const Paint& p, const Affine& local) : dst_(dst), p_(p), solid_{p.c[0], p.alpha} {
+    if (p.gradient()) grad_.emplace(Gradient{Linear(local.a, local.b, local.e), Linear(local.c, local.d, local.f)});
+  }
+  void operator()(int64_t py, int64_t xl, int64_t xr) const {
+    int64_t a = std::max<int64_t>(0, first_row_at(xl));
+    int64_t b = std::min<int64_t>(dst_.w, first_row_at(xr));
+    if (a >= b) return;
+    uint32_t* row = &dst_.px[size_t(py) * size_t(dst_.w)];
+    if (!grad_) solid_row(row, a, b - 1, solid_);
+    else gradient_span(row, py, a, b);
+  }
+
+ private:
+  void gradient_span(uint32_t* row, int64_t py, int64_t a, int64_t b) const {
+    const Paint& p = p_;
+    const Linear &S = grad_->S, &T = grad_->T;
+    int64_t s = S.at(a, py), t = T.at(a, py);
+    if (T.dx != 0) {
+      for (int64_t px = a; px < b; ++px, s += S.dx, t += T.dx) blend(row[px], mix_colour(p.c, s, t), p.alpha);
+      return;
+    }
+    // t is fixed along the row: mix the left and right edge once (the same sums, regrouped).
+    t = std::clamp<int64_t>(t, 0, kOne);
+    int64_t left[3], span[3];
+    for (int k = 0; k < 3; ++k) {
+      int sh = 8 * k;
+      int64_t tl = (p.c[0] >> sh) & 255, tr = (p.c[1] >> sh) & 255, br = (p.c[2] >> sh) & 255,
+              bl = (p.c[3] >> sh) & 255;
+      left[k] = tl * kOne + (bl - tl) * t;
+      span[k] = tr * kOne + (br - tr) * t - left[k];
+    }
+    for (int64_t px = a; px < b; ++px, s += S.dx) {
+      int64_t sc = std::clamp<int64_t>(s, 0, kOne);
+      uint32_t colour = 0;
+      for (int k = 0; k < 3; ++k)
+        colour |= uint32_t((left[k] * kOne + span[k] * sc + (kOne * kOne) / 2) >> (2 * kFrac)) << (8 * k);
+      blend(row[px], colour, p.alpha);
+    }
+  }
+
+  struct Gradient {
+    Linear S, T;
   };
-  std::vector<Edge> edges;
+  Image& dst_;
+  const Paint& p_;
+  SolidJob solid_;
+  std::optional<Gradient> grad_;
+};
+
+inline bool finite(const Pt& v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
+// One contour whose outline, in fixed point, runs down from a single top to a single bottom
+// on either side (every triangle, rectangle and convex polygon): each row then lies between
+// one edge of each side, which the non-zero rule would find too, so there is no edge list to
+// sort and no winding to count. False, having drawn nothing, for any other contour.
+bool fill_monotone(const FixedPt* v, size_t n, int h, const SpanPainter& paint) {
+  auto dir = [&](size_t i) {
+    int64_t a = v[i].y, b = v[i + 1 == n ? 0 : i + 1].y;
+    return (a < b) - (a > b);
+  };
+  size_t k = 0;
+  while (k < n && dir(k) == 0) ++k;
+  if (k == n) return true;  // flat: no row's centre line is crossed
+  // Count the turns between falling and rising edges; the top is where a falling run starts.
+  int turns = 0, last = dir(k);
+  size_t top = k;
+  for (size_t s = 1; s <= n; ++s) {
+    size_t i = (k + s) % n;
+    int d = dir(i);
+    if (d == 0 || d == last) continue;
+    ++turns;
+    if (d > 0) top = i;
+    last = d;
+  }
+  if (turns != 2) return false;
+  int64_t ymin = v[0].y, ymax = v[0].y;
+  for (size_t i = 1; i < n; ++i) {
+    ymin = std::min(ymin, v[i].y);
+    ymax = std::max(ymax, v[i].y);
+  }
+  const int64_t r0 = std::max<int64_t>(0, first_row_at(ymin)), r1 = std::min<int64_t>(h, first_row_at(ymax));
+  // Each side walks its edges from the top, one falling forwards, the other backwards;
+  // edge i runs from point i to the next.
+  struct Side {
+    size_t i;
+    bool forward;
+    int64_t last;
+    Walker w;
+  };
+  auto next_edge = [&](Side& s, int64_t row) {
+    Edge e;
+    for (size_t tries = 0; tries < n; ++tries) {
+      bool made = make_edge(v[s.i], v[(s.i + 1) % n], r0, r1, e);
+      s.i = s.forward ? (s.i + 1) % n : (s.i + n - 1) % n;
+      if (made && e.last > row) {
+        start_edge(e, row);
+        s.last = e.last;
+        s.w = Walker(e);
+        return true;
+      }
+    }
+    return false;
+  };
+  const Walker none{Edge{}};
+  Side down{top, true, INT64_MIN, none}, up{(top + n - 1) % n, false, INT64_MIN, none};
+  for (int64_t py = r0; py < r1;) {
+    if (down.last <= py && !next_edge(down, py)) return true;
+    if (up.last <= py && !next_edge(up, py)) return true;
+    // Until a side turns a corner, its edge crosses every row.
+    const int64_t until = std::min(down.last, up.last);
+    Walker a = down.w, b = up.w;
+    for (; py < until; ++py) {
+      a.step();
+      b.step();
+      paint(py, std::min(a.x, b.x), std::max(a.x, b.x));
+    }
+    down.w = a;
+    up.w = b;
+  }
+  return true;
+}
+
+// Any set of contours: the edges crossing each row, by crossing, wound with the non-zero rule.
+void fill_any(Image& dst, const std::vector<Contour>& shape, const SpanPainter& paint) {
+  size_t count = 0;
+  for (const Contour& c : shape)
+    if (c.size() >= 3) count += c.size();
+  Scratch<Edge, 64> edges(count);
+  size_t n_edges = 0;
   int64_t ymin = INT64_MAX, ymax = INT64_MIN;
   for (const Contour& c : shape) {
     size_t n = c.size();
@@ -1069,130 +1279,130 @@ void fill(Image& dst, const std::vector<Contour>& shape, const Paint& p, const A
     for (size_t i = 0; i < n; ++i) {
       const Pt& a = c[i];
       const Pt& b = c[(i + 1) % n];
-      int64_t ax = fixed(a.x), ay = fixed(a.y), bx = fixed(b.x), by = fixed(b.y);
-      if (ay == by) continue;
-      Edge e{};
-      if (ay < by) {
-        e.x0 = ax, e.y0 = ay, e.x1 = bx, e.y1 = by, e.dir = 1;
-      } else {
-        e.x0 = bx, e.y0 = by, e.x1 = ax, e.y1 = ay, e.dir = -1;
-      }
-      edges.push_back(e);
-      ymin = std::min({ymin, ay, by});
-      ymax = std::max({ymax, ay, by});
+      FixedPt fa{fixed(a.x), fixed(a.y)}, fb{fixed(b.x), fixed(b.y)};
+      if (!make_edge(fa, fb, 0, 0, edges[n_edges])) continue;
+      ++n_edges;
+      ymin = std::min({ymin, fa.y, fb.y});
+      ymax = std::max({ymax, fa.y, fb.y});
     }
   }
-  if (edges.empty()) return;
+  if (n_edges == 0) return;
   // Rows whose centre lies in [ymin, ymax).
-  int64_t r0 = std::max<int64_t>(0, ceil_div(ymin - kHalf, kOne));
-  int64_t r1 = std::min<int64_t>(dst.h, ceil_div(ymax - kHalf, kOne));
-  for (Edge& e : edges) {
-    e.first = std::max(r0, ceil_div(e.y0 - kHalf, kOne));
-    e.last = std::min(r1, ceil_div(e.y1 - kHalf, kOne));
+  int64_t r0 = std::max<int64_t>(0, first_row_at(ymin));
+  int64_t r1 = std::min<int64_t>(dst.h, first_row_at(ymax));
+  Edge* const all = edges.data();
+  for (size_t i = 0; i < n_edges; ++i) {
+    Edge& e = all[i];
+    e.first = std::max(r0, first_row_at(e.y0));
+    e.last = std::min(r1, first_row_at(e.y1));
   }
-  std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.first < b.first; });
-  auto start = [](Edge& e) {
-    const int64_t yc = (e.first << kFrac) + kHalf;
-    const __int128 m = e.x1 >= e.x0 ? __int128(e.x1) - e.x0 : __int128(e.x0) - e.x1, h = e.y1 - e.y0;
-    const __int128 n = __int128(yc - e.y0) * m;
-    e.q = int64_t(n / h);
-    e.r = int64_t(n % h);
-    // An edge shorter than a row never steps (and its step could overflow).
-    const __int128 step = h >= kOne ? __int128(kOne) * m : 0;
-    e.qd = int64_t(step / h);
-    e.rd = int64_t(step % h);
-    // Taken back one row: every row steps each of its edges once, the edge's first row too.
-    e.q -= e.qd;
-    e.r -= e.rd;
-    if (e.r < 0) {
-      e.r += int64_t(h);
-      --e.q;
-    }
-  };
-  auto step = [](Edge& e) {
-    e.q += e.qd;
-    e.r += e.rd;
-    if (e.r >= e.y1 - e.y0) {
-      e.r -= e.y1 - e.y0;
-      ++e.q;
-    }
-    e.x = e.x1 >= e.x0 ? e.x0 + e.q : e.x0 - e.q;
-  };
+  // The order of edges that start in the same row does not matter: the spans between them
+  // are empty until they part.
+  auto by_first = [](const Edge& a, const Edge& b) { return a.first < b.first; };
+  if (n_edges <= 16) {
+    for (size_t i = 1; i < n_edges; ++i)
+      for (size_t j = i; j > 0 && by_first(all[j], all[j - 1]); --j) std::swap(all[j], all[j - 1]);
+  } else {
+    std::sort(all, all + n_edges, by_first);
+  }
 
-  const bool grad = p.gradient();
-  const Linear S(local.a, local.b, local.e), T(local.c, local.d, local.f);
-  const SolidJob solid{p.c[0], p.alpha};
-  std::vector<Edge*> active;  // the edges crossing the current row, by crossing
+  Scratch<Edge*, 64> active_buf(n_edges);  // the edges crossing the current row, by crossing
+  Edge** const active = active_buf.data();
+  size_t n_active = 0;
   size_t next_edge = 0;
   int64_t py = r0;
   while (py < r1) {
     // Edges that end above this row leave, those that start here join.
     size_t kept = 0;
-    for (Edge* e : active)
-      if (e->last > py) active[kept++] = e;
-    active.resize(kept);
-    for (; next_edge < edges.size() && edges[next_edge].first <= py; ++next_edge) {
-      Edge& e = edges[next_edge];
+    for (size_t i = 0; i < n_active; ++i)
+      if (active[i]->last > py) active[kept++] = active[i];
+    n_active = kept;
+    for (; next_edge < n_edges && all[next_edge].first <= py; ++next_edge) {
+      Edge& e = all[next_edge];
       if (e.last <= py) continue;
-      start(e);
-      active.push_back(&e);
+      start_edge(e, e.first);
+      active[n_active++] = &e;
     }
-    if (active.empty()) {
-      if (next_edge == edges.size()) break;
-      py = edges[next_edge].first;
+    if (n_active == 0) {
+      if (next_edge == n_edges) break;
+      py = all[next_edge].first;
       continue;
     }
     // Until an edge joins or leaves, the same edges cross every row.
-    int64_t until = next_edge < edges.size() ? std::min(r1, edges[next_edge].first) : r1;
-    for (const Edge* e : active) until = std::min(until, e->last);
+    int64_t until = next_edge < n_edges ? std::min(r1, all[next_edge].first) : r1;
+    for (size_t i = 0; i < n_active; ++i) until = std::min(until, active[i]->last);
     for (; py < until; ++py) {
-      for (Edge* e : active) step(*e);
+      for (size_t i = 0; i < n_active; ++i) step_edge(*active[i]);
       // By crossing, then direction; the order changes little from row to row, so an
       // insertion sort does little work.
-      for (size_t i = 1; i < active.size(); ++i) {
+      for (size_t i = 1; i < n_active; ++i) {
         Edge* c = active[i];
         size_t j = i;
         for (; j > 0 && (c->x < active[j - 1]->x || (c->x == active[j - 1]->x && c->dir < active[j - 1]->dir)); --j)
           active[j] = active[j - 1];
         active[j] = c;
       }
-      uint32_t* row = &dst.px[size_t(py) * size_t(dst.w)];
       int wind = 0;
-      for (size_t i = 0; i + 1 < active.size(); ++i) {
+      for (size_t i = 0; i + 1 < n_active; ++i) {
         wind += active[i]->dir;
-        if (wind == 0) continue;
-        int64_t a = std::max<int64_t>(0, ceil_div(active[i]->x - kHalf, kOne));
-        int64_t b = std::min<int64_t>(dst.w, ceil_div(active[i + 1]->x - kHalf, kOne));
-        if (a >= b) continue;
-        if (!grad) {
-          solid_row(row, a, b - 1, solid);
-          continue;
-        }
-        int64_t s = S.at(a, py), t = T.at(a, py);
-        if (T.dx != 0) {
-          for (int64_t px = a; px < b; ++px, s += S.dx, t += T.dx) blend(row[px], mix_colour(p.c, s, t), p.alpha);
-          continue;
-        }
-        // t is fixed along the row: mix the left and right edge once (the same sums, regrouped).
-        t = std::clamp<int64_t>(t, 0, kOne);
-        int64_t left[3], span[3];
-        for (int k = 0; k < 3; ++k) {
-          int sh = 8 * k;
-          int64_t tl = (p.c[0] >> sh) & 255, tr = (p.c[1] >> sh) & 255, br = (p.c[2] >> sh) & 255,
-                  bl = (p.c[3] >> sh) & 255;
-          left[k] = tl * kOne + (bl - tl) * t;
-          span[k] = tr * kOne + (br - tr) * t - left[k];
-        }
-        for (int64_t px = a; px < b; ++px, s += S.dx) {
-          int64_t sc = std::clamp<int64_t>(s, 0, kOne);
-          uint32_t colour = 0;
-          for (int k = 0; k < 3; ++k)
-            colour |= uint32_t((left[k] * kOne + span[k] * sc + (kOne * kOne) / 2) >> (2 * kFrac)) << (8 * k);
-          blend(row[px], colour, p.alpha);
-        }
+        if (wind != 0) paint(py, active[i]->x, active[i + 1]->x);
       }
     }
   }
+}
+
+// One contour given by its points: the monotone path when it can, else the general one.
+void fill_one(Image& dst, const Pt* pts, size_t n, const SpanPainter& paint, const std::vector<Contour>* shape) {
+  Scratch<FixedPt, 512> v(n);
+  for (size_t i = 0; i < n; ++i) v[i] = {fixed(pts[i].x), fixed(pts[i].y)};
+  if (fill_monotone(v.data(), n, dst.h, paint)) return;
+  if (shape) fill_any(dst, *shape, paint);
+  else fill_any(dst, {Contour(pts, pts + n)}, paint);
+}
+}  // namespace
+
+void fill(Image& dst, const std::vector<Contour>& shape, const Paint& p, const Affine& local) {
+  if (p.alpha <= 0 || dst.w <= 0 || dst.h <= 0) return;
+  const Contour* only = nullptr;
+  size_t drawn = 0;
+  for (const Contour& c : shape) {
+    for (const Pt& v : c)
+      if (!finite(v)) return;
+    if (c.size() >= 3) {
+      only = &c;
+      ++drawn;
+    }
+  }
+  const SpanPainter paint(dst, p, local);
+  if (drawn == 1) fill_one(dst, only->data(), only->size(), paint, &shape);
+  else if (drawn > 1) fill_any(dst, shape, paint);
+}
+
+void fill_polygon(Image& dst, const Pt* pts, size_t n, const Paint& p, const Affine& local) {
+  if (p.alpha <= 0 || dst.w <= 0 || dst.h <= 0 || n < 3) return;
+  for (size_t i = 0; i < n; ++i)
+    if (!finite(pts[i])) return;
+  fill_one(dst, pts, n, SpanPainter(dst, p, local), nullptr);
+}
+
+void fill_general(Image& dst, const std::vector<Contour>& shape, const Paint& p, const Affine& local) {
+  if (p.alpha <= 0 || dst.w <= 0 || dst.h <= 0) return;
+  for (const Contour& c : shape)
+    for (const Pt& v : c)
+      if (!finite(v)) return;
+  fill_any(dst, shape, SpanPainter(dst, p, local));
+}
+
+void fill_box(Image& dst, Pt a, Pt b, const Paint& p) {
+  if (p.alpha <= 0 || dst.w <= 0 || dst.h <= 0 || !finite(a) || !finite(b) || p.gradient()) return;
+  int64_t ax = fixed(a.x), ay = fixed(a.y), bx = fixed(b.x), by = fixed(b.y);
+  const int64_t r0 = std::max<int64_t>(0, first_row_at(std::min(ay, by)));
+  const int64_t r1 = std::min<int64_t>(dst.h, first_row_at(std::max(ay, by)));
+  const int64_t c0 = std::max<int64_t>(0, first_row_at(std::min(ax, bx)));
+  const int64_t c1 = std::min<int64_t>(dst.w, first_row_at(std::max(ax, bx)));
+  if (c0 >= c1) return;
+  const SolidJob solid{p.c[0], p.alpha};
+  for (int64_t py = r0; py < r1; ++py) solid_row(&dst.px[size_t(py) * size_t(dst.w)], c0, c1 - 1, solid);
 }
 
 }  // namespace eng::raster

@@ -128,5 +128,13 @@ struct Pt {
 };
 using Contour = std::vector<Pt>;
 void fill(Image& dst, const std::vector<Contour>& shape, const Paint& p, const Affine& local = {});
+// One contour of n points, without building a shape.
+void fill_polygon(Image& dst, const Pt* pts, size_t n, const Paint& p, const Affine& local = {});
+// The rectangle with opposite corners a and b, its sides along the axes, filled as fill()
+// fills its outline; `p` is not a gradient.
+void fill_box(Image& dst, Pt a, Pt b, const Paint& p);
+// fill() without its shortcuts for triangles, rectangles and convex shapes, which give the
+// same pixels: kept for checking them.
+void fill_general(Image& dst, const std::vector<Contour>& shape, const Paint& p, const Affine& local = {});
 
 }  // namespace eng::raster

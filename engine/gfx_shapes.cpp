@@ -75,8 +75,15 @@ Contour circle(double cx, double cy, double r, int n, bool positive) {
 
 void rectangle(double x1, double y1, double x2, double y2, bool outline, const raster::Paint& p) {
   double l = std::min(x1, x2), r = std::max(x1, x2) + 1, t = std::min(y1, y2), b = std::max(y1, y2) + 1;
+  const Affine m = gfx::to_target();
+  const bool ring = outline && r - l > 2 && b - t > 2;
+  if (!ring && !p.gradient() && m.b == 0 && m.c == 0) {
+    // Sides along the axes on the target too (a view turned by no angle): straight to rows.
+    if (Image* target = gfx::target()) raster::fill_box(*target, {m.x(l, t), m.y(l, t)}, {m.x(r, b), m.y(r, b)}, p);
+    return;
+  }
   std::vector<Contour> shape{oriented(to_target({{l, t}, {r, t}, {r, b}, {l, b}}), true)};
-  if (outline && r - l > 2 && b - t > 2)
+  if (ring)
     shape.push_back(oriented(to_target({{l + 1, t + 1}, {r - 1, t + 1}, {r - 1, b - 1}, {l + 1, b - 1}}), false));
   // Gradient coordinates: target pixels back to the rectangle's unit square.
   Affine local;
@@ -123,7 +130,12 @@ void draw_circle(double x, double y, double r, bool outline) {
 
 void draw_triangle(double x1, double y1, double x2, double y2, double x3, double y3, bool outline) {
   if (!outline) {
-    fill({to_target({{x1 + 0.5, y1 + 0.5}, {x2 + 0.5, y2 + 0.5}, {x3 + 0.5, y3 + 0.5}})}, current_paint());
+    Image* target = gfx::target();
+    if (!target) return;
+    const Affine m = gfx::to_target();
+    auto at = [&](double x, double y) { return Pt{m.x(x + 0.5, y + 0.5), m.y(x + 0.5, y + 0.5)}; };
+    const Pt corners[] = {at(x1, y1), at(x2, y2), at(x3, y3)};
+    raster::fill_polygon(*target, corners, 3, current_paint());
     return;
   }
   fill({line_quad(x1, y1, x2, y2, 1), line_quad(x2, y2, x3, y3, 1), line_quad(x3, y3, x1, y1, 1)}, current_paint());

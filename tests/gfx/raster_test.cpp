@@ -228,4 +228,86 @@ TEST(Raster, FillMatchesThePixelRuleForEveryShape) {
       }
 }
 
+// fill()'s shortcuts (a triangle, a rectangle along the axes, a contour falling from one top
+// to one bottom on both sides) against its general path, on random shapes of every kind.
+TEST(Raster, FillShortcutsGiveTheGeneralPathsPixels) {
+  using eng::raster::Contour;
+  using eng::raster::Pt;
+  Noise n{23};
+  auto unit = [&] { return double(n.next() % 1000000) / 1000000.0; };
+  // Mostly on the picture at sub-pixel positions, sometimes on whole or half pixels, off the
+  // picture, huge, or beyond the fixed-point range.
+  auto coord = [&](double size) {
+    switch (n.next() % 12) {
+      case 0: return double(int(unit() * size));
+      case 1: return int(unit() * size) + 0.5;
+      case 2: return -size + unit() * 3 * size;
+      case 3: return (unit() - 0.5) * 1e6;
+      case 4: return (unit() - 0.5) * 1e13;
+      default: return -4 + unit() * (size + 8);
+    }
+  };
+  auto point = [&] { return Pt{coord(96), coord(64)}; };
+  // A convex polygon (an ellipse's points, turned, either way round, from any point).
+  auto convex = [&] {
+    int k = 4 + int(n.next() % 40);
+    double cx = coord(96), cy = coord(64), rx = unit() * 60, ry = unit() * 40, turn = unit() * 6.3;
+    bool back = n.next() % 2;
+    Contour c;
+    for (int i = 0; i < k; ++i) {
+      double a = turn + (back ? -1 : 1) * 6.283185307179586 * i / k;
+      c.push_back({cx + rx * std::cos(a), cy + ry * std::sin(a)});
+    }
+    return c;
+  };
+  const Affine local = Affine::scale(1 / 90.0, 1 / 60.0) * Affine::rotate(20) * Affine::translate(-3, -2);
+  Paint gradient = Paint::solid(0, 180);
+  const uint32_t corners[4] = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF};
+  std::copy(corners, corners + 4, gradient.c);
+  const Paint paints[] = {Paint::solid(0x30D060, 255), Paint::solid(0xC02050, 100), gradient};
+  for (int i = 0; i < 3000; ++i) {
+    Contour c;
+    const char* what = "";
+    switch (i % 5) {
+      case 0:
+      case 1:
+        what = "triangle";
+        c = {point(), point(), point()};
+        if (n.next() % 8 == 0) c[2] = c[n.next() % 2];                                 // two points the same
+        if (n.next() % 8 == 0) c[2] = {(c[0].x + c[1].x) / 2, (c[0].y + c[1].y) / 2};  // in a line
+        break;
+      case 2: {
+        what = "rectangle";
+        Pt a = point(), b = point();
+        if (n.next() % 8 == 0) b.y = a.y;  // no height
+        c = {a, {b.x, a.y}, b, {a.x, b.y}};
+        break;
+      }
+      case 3:
+        what = "convex";
+        c = convex();
+        break;
+      default:
+        what = "any polygon";
+        for (int k = 3 + int(n.next() % 6); k > 0; --k) c.push_back(point());
+    }
+    const bool opaque = n.next() % 4 != 0;
+    const Paint& p = paints[n.next() % 3];
+    Image want = background(opaque);
+    eng::raster::fill_general(want, {c}, p, local);
+    Image got = background(opaque);
+    eng::raster::fill(got, {c}, p, local);
+    EXPECT_EQ(first_difference(got, want), "") << what << " " << i;
+    got = background(opaque);
+    eng::raster::fill_polygon(got, c.data(), c.size(), p, local);
+    EXPECT_EQ(first_difference(got, want), "") << what << " as points " << i;
+    if (i % 5 == 2 && !p.gradient()) {
+      got = background(opaque);
+      eng::raster::fill_box(got, c[0], c[2], p);
+      EXPECT_EQ(first_difference(got, want), "") << "box " << i;
+    }
+    if (HasFailure()) return;
+  }
+}
+
 }  // namespace

@@ -1,4 +1,8 @@
 // The view (origin, size, angle) and presenting the frame moved, mirrored or flipped.
+#include <algorithm>
+#include <vector>
+
+#include "engine/gfx_raster.h"
 #include "tests/gfx/support.h"
 
 namespace {
@@ -89,6 +93,47 @@ TEST_F(GfxTest, MovedPresentationLeavesBlackBehindAndUnpresentedFramesAreBlack) 
   EXPECT_EQ(eng::presented_picture().at(0, 10), opaque(0xFFFFFF));
   eng::frame_begin(0xFFFFFF, true);  // the next frame, not presented
   EXPECT_EQ(eng::presented_picture().at(320, 240), 0xFF000000u);
+}
+
+// Rectangles and triangles take shortcuts to the rasteriser (straight to rows where the view
+// is not turned); under every kind of view they give the pixels of their outline filled.
+TEST_F(GfxTest, RectanglesAndTrianglesUnderAViewGiveTheirOutlinesPixels) {
+  using eng::raster::Contour;
+  const eng::View views[] = {view(0, 0, 640, 480, 0),           view(100.25, 50.7, 320, 240, 0),
+                             view(-13.3, 7.9, 613.7, 501.1, 0), view(20, 10, -640, 480, 0),
+                             view(5.5, 3.25, 640, 480, 180),    view(0, 0, 640, 480, 90),
+                             view(40, 30, 480, 360, 33)};
+  auto target = [](double x, double y) {
+    eng::raster::Pt p;
+    eng::transform_point(x, y, p.x, p.y);
+    return p;
+  };
+  for (const eng::View& v : views)
+    for (int i = 0; i < 40; ++i) {
+      SetUp();
+      eng::set_view_transform(v);
+      const double x1 = v.x + (i * 37 % 700) * 0.93 - 20, y1 = v.y + (i * 53 % 520) * 0.91 - 20;
+      const double x2 = x1 + (i % 7 - 2) * 23.4, y2 = y1 + (i % 5 - 1) * 31.7;
+      const double alpha = i % 3 == 0 ? 1 : 0.4;
+      const bool outline = i % 4 == 3;
+      eng::draw_set_colour(0x40C0A0);
+      eng::draw_set_alpha(alpha);
+      eng::Image want = eng::screen();
+      const eng::raster::Paint paint = eng::raster::Paint::solid(0x40C0A0, eng::raster::alpha_255(alpha));
+      if (i % 2 == 0) {
+        eng::draw_rectangle(x1, y1, x2, y2, outline);
+        const double l = std::min(x1, x2), r = std::max(x1, x2) + 1, t = std::min(y1, y2), b = std::max(y1, y2) + 1;
+        std::vector<Contour> shape{{target(l, t), target(r, t), target(r, b), target(l, b)}};
+        if (outline && r - l > 2 && b - t > 2)
+          shape.push_back({target(l + 1, t + 1), target(l + 1, b - 1), target(r - 1, b - 1), target(r - 1, t + 1)});
+        eng::raster::fill_general(want, shape, paint);
+      } else {
+        eng::draw_triangle(x1, y1, x2, y1 + 7.5, x1 - 11.2, y2, false);
+        eng::raster::fill_general(
+            want, {{target(x1 + 0.5, y1 + 0.5), target(x2 + 0.5, y1 + 8), target(x1 - 10.7, y2 + 0.5)}}, paint);
+      }
+      ASSERT_TRUE(eng::screen().px == want.px) << "view " << v.x << "," << v.angle << ", shape " << i;
+    }
 }
 
 }  // namespace
