@@ -512,6 +512,8 @@ void over_rows(Image& dst, const Rows& r, const Texels& t, const Shade& s) {
 }  // namespace
 
 Affine Affine::rotate(double deg) {
+  // Most sprites are not turned: what the sine and cosine of 0 give, without them.
+  if (deg == 0) return {1, 0, -0.0, 1, 0, 0};
   double r = degtorad(deg);
   double cs = std::cos(r), sn = std::sin(r);
   if (std::fabs(cs) < 1e-12) cs = 0;

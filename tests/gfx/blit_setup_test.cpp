@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/gfx_raster.h"
+#include "engine/mathx.h"
 #include "tests/gfx/support.h"
 
 namespace {
@@ -107,6 +108,23 @@ TEST(BlitSetup, SameRunsAnswerLikeAScanForEveryPart) {
   EXPECT_TRUE(wide_same.single(wide, 0, 0, SameRuns::kMaxArea, 1, t));
   EXPECT_TRUE(wide_same.single(wide, 987, 0, SameRuns::kMaxArea / 2, 2, t));
   EXPECT_FALSE(wide_same.single(wide, 988, 0, SameRuns::kMaxArea / 2, 2, t));
+}
+
+// A sprite that is not turned skips the sine and cosine; its matrix must keep their bits
+// (a zero's sign included), or the still copies keyed by them would differ.
+TEST(BlitSetup, NoTurnGivesTheComputedMatrix) {
+  for (double deg : {0.0, -0.0}) {
+    const double r = eng::degtorad(deg);
+    double cs = std::cos(r), sn = std::sin(r);
+    if (std::fabs(cs) < 1e-12) cs = 0;
+    if (std::fabs(sn) < 1e-12) sn = 0;
+    const double want[4] = {cs, sn, -sn, cs};
+    const eng::raster::Affine got = eng::raster::Affine::rotate(deg);
+    const double got4[4] = {got.a, got.b, got.c, got.d};
+    EXPECT_EQ(std::memcmp(got4, want, sizeof want), 0) << deg;
+    EXPECT_EQ(got.e, 0.0);
+    EXPECT_EQ(got.f, 0.0);
+  }
 }
 
 using gfxtest::GfxTest;
