@@ -145,4 +145,26 @@ TEST_F(GfxTest, ReplacedSpriteDrawsItsNewFrames) {
   }
 }
 
+// Turned copies drawn still frame after frame (afterimages fading, a copy drawn twice in one
+// frame, one that moves) draw from the second frame on what a first drawing draws.
+TEST_F(GfxTest, StillTurnedCopiesDrawWhatAFirstDrawingDraws) {
+  const int a = gfxtest::arrow_sprite();
+  auto scene = [&](int f) {
+    eng::frame_begin(0x000000, true);
+    eng::draw_sprite_ext(a, 0, 30, 30, 3, 3, 37, 0xFFFFFF, 1 - 0.2 * f);
+    eng::draw_sprite_ext(a, 0, 30, 30, 3, 3, 37, 0x40C0FF, 0.5);
+    eng::draw_sprite_silhouette(a, 0, 60.5, 20, 2, 2.5, 200, 0xFF8020, 0.7);
+    eng::draw_sprite_ext(a, 0, 10 + f, 50, 2, 2, 90, 0xFFFFFF, 1);
+    return eng::screen();
+  };
+  for (int f = 0; f < 4; ++f) {
+    const Image still = scene(f);
+    // A sprite replaced lets every placement go, so the next drawing is a first one.
+    gfxtest::sprite_from_text("sprite test_forget\nsize 1 1\npalette\nR ff0000\nframe\nR\n");
+    const Image first = scene(f);
+    EXPECT_TRUE(still.px == first.px) << "frame " << f;
+    scene(f);  // the placements of this frame, for the next
+  }
+}
+
 }  // namespace
