@@ -801,6 +801,8 @@ void over_rows(Image& dst, const Rows& r, const Texels& t, const Shade& s) {
 }  // namespace
 
 Affine Affine::rotate(double deg) {
+  // Most sprites are not turned: what the sine and cosine of 0 give, without them.
+  if (deg == 0) return {1, 0, -0.0, 1, 0, 0};
   double r = degtorad(deg);
   double cs = std::cos(r), sn = std::sin(r);
   if (std::fabs(cs) < 1e-12) cs = 0;
@@ -1011,27 +1013,40 @@ bool place(Placed& out, const Image& src, int sx, int sy, int sw, int sh, const 
                   fr.inv, sw,     sh};
   const uint32_t* px = &src.px[size_t(sy) * size_t(src.w) + size_t(sx)];
   const size_t pitch = size_t(src.w);
-  // Clear texels draw nothing in any paint, so only the runs between them are kept. The texels
-  // are counted first, so they are stored without growing the store again and again.
+  // The rows are walked once; their spans are kept so the texels, counted first, are stored
+  // without growing the store again and again.
+  struct Span {
+    int y;
+    int64_t a, b, u, v;
+  };
+  std::vector<Span> spans;
+  spans.reserve(size_t(fr.py1 - fr.py0 + 1));
   size_t n = 0;
-  each_row(rows, [&](int, int64_t a, int64_t b, int64_t, int64_t) { n += size_t(b - a + 1); });
-  out.texels.reserve(n);
   each_row(rows, [&](int py, int64_t a, int64_t b, int64_t u, int64_t v) {
-    int run = -1;
-    for (int64_t x = a; x <= b; ++x, u += U.dx, v += V.dx) {
-      const uint32_t t = px[size_t(v >> kTexFrac) * pitch + size_t(u >> kTexFrac)];
-      if (alpha_of(t) == 0) {
-        run = -1;
+    spans.push_back({py, a, b, u, v});
+    n += size_t(b - a + 1);
+  });
+  out.texels.resize(n);
+  out.runs.reserve(spans.size());
+  // Clear texels draw nothing in any paint, so only the runs between them are kept.
+  uint32_t* const store = out.texels.data();
+  size_t k = 0;
+  const int64_t du = U.dx, dv = V.dx;
+  for (const Span& sp : spans) {
+    int64_t u = sp.u, v = sp.v;
+    auto texel = [&] { return px[size_t(v >> kTexFrac) * pitch + size_t(u >> kTexFrac)]; };
+    for (int64_t x = sp.a; x <= sp.b;) {
+      if (alpha_of(texel()) == 0) {
+        ++x, u += du, v += dv;
         continue;
       }
-      if (run < 0) {
-        run = int(out.runs.size());
-        out.runs.push_back({py, int(x), int(x), out.texels.size()});
-      }
-      out.runs.back().b = int(x);
-      out.texels.push_back(t);
+      const int64_t first = x;
+      const size_t at = k;
+      for (uint32_t t; x <= sp.b && alpha_of(t = texel()) != 0; ++x, u += du, v += dv) store[k++] = t;
+      out.runs.push_back({sp.y, int(first), int(x - 1), at});
     }
-  });
+  }
+  out.texels.resize(k);
   return true;
 }
 

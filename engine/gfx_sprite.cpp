@@ -11,11 +11,17 @@ namespace eng {
 namespace gfx {
 
 size_t PlacedKeyHash::operator()(const PlacedKey& k) const {
-  uint64_t h = 1469598103934665603ull;
-  auto mix = [&h](uint64_t v) { h = (h ^ v) * 1099511628211ull; };
-  for (int v : {k.spr, k.frame, k.l, k.t, k.w, k.h, k.dw, k.dh}) mix(uint64_t(uint32_t(v)));
+  // Whole words, each multiplied in: far fewer steps than byte by byte, and every bit of the
+  // transform still reaches the high bits the final fold brings down.
+  auto pair = [](int a, int b) { return uint64_t(uint32_t(a)) | uint64_t(uint32_t(b)) << 32; };
+  uint64_t h = 0x243F6A8885A308D3ull;
+  auto mix = [&h](uint64_t v) { h = (h ^ v) * 0x9E3779B97F4A7C15ull; };
+  mix(pair(k.spr, k.frame));
+  mix(pair(k.l, k.t));
+  mix(pair(k.w, k.h));
+  mix(pair(k.dw, k.dh));
   for (uint64_t v : k.m) mix(v);
-  return size_t(h ^ (h >> 29));
+  return size_t(h ^ (h >> 32));
 }
 
 // Enough for the still copies of a busy frame; beyond it parts are drawn the general way.
@@ -26,19 +32,20 @@ constexpr double kPlacedArea = 128 * 128;
 void placed_frame() {
   PlacedCache& c = st().placed;
   ++c.frame;
-  std::erase_if(c.seen, [&](const auto& e) { return e.second < c.frame - 1; });
-  for (auto it = c.placed.begin(); it != c.placed.end();) {
-    if (it->second.used >= c.frame - 1) {
+  for (auto it = c.entries.begin(); it != c.entries.end();) {
+    if (it->second.frame >= c.frame - 1) {
       ++it;
       continue;
     }
     std::vector<uint32_t>& t = it->second.placed.texels;
-    c.texels -= t.capacity();
-    if (c.spare.size() < kSpareStores && c.spare_texels + t.capacity() <= kPlacedTexels / 2) {
-      c.spare_texels += t.capacity();
-      c.spare.push_back(std::move(t));
+    if (it->second.is_placed) {
+      c.texels -= t.capacity();
+      if (c.spare.size() < kSpareStores && c.spare_texels + t.capacity() <= kPlacedTexels / 2) {
+        c.spare_texels += t.capacity();
+        c.spare.push_back(std::move(t));
+      }
     }
-    it = c.placed.erase(it);
+    it = c.entries.erase(it);
   }
 }
 
@@ -58,8 +65,7 @@ bool draw_still(int spr, int frame, const Image& im, int l, int t, int w, int h,
   gfx::PlacedCache& c = gfx::st().placed;
   using gfx::kPlacedTexels;
   if (c.generation != sprite_generation()) {
-    c.placed.clear();
-    c.seen.clear();
+    c.entries.clear();
     c.spare.clear();
     c.texels = c.spare_texels = 0;
     c.generation = sprite_generation();
@@ -74,30 +80,28 @@ bool draw_still(int spr, int frame, const Image& im, int l, int t, int w, int h,
                          dst.h,
                          {std::bit_cast<uint64_t>(m.a), std::bit_cast<uint64_t>(m.b), std::bit_cast<uint64_t>(m.c),
                           std::bit_cast<uint64_t>(m.d), std::bit_cast<uint64_t>(m.e), std::bit_cast<uint64_t>(m.f)}};
-  auto it = c.placed.find(k);
-  if (it == c.placed.end()) {
-    auto seen = c.seen.find(k);
-    if (seen == c.seen.end()) {
-      c.seen.emplace(k, c.frame);
-      return false;
-    }
+  auto [it, fresh] = c.entries.try_emplace(k);
+  gfx::PlacedCache::Entry& e = it->second;
+  if (fresh) {
+    e.frame = c.frame;
+    return false;
+  }
+  if (!e.is_placed) {
     // Only a part drawn again in a later frame is still: one drawn twice in a frame (a glow
     // over a picture) may move by the next.
-    if (seen->second == c.frame || c.texels > kPlacedTexels) return false;
-    c.seen.erase(seen);
-    gfx::PlacedCache::Entry e;
+    if (e.frame == c.frame || c.texels > kPlacedTexels) return false;
     if (!c.spare.empty()) {
       e.placed.texels = std::move(c.spare.back());
       c.spare.pop_back();
       c.spare_texels -= e.placed.texels.capacity();
     }
     e.usable = raster::place(e.placed, im, l, t, w, h, m, dst.w, dst.h, same);
+    e.is_placed = true;
     c.texels += e.placed.texels.capacity();
-    it = c.placed.emplace(k, std::move(e)).first;
   }
-  it->second.used = c.frame;
-  if (!it->second.usable) return false;
-  raster::draw_placed(dst, it->second.placed, p);
+  e.frame = c.frame;
+  if (!e.usable) return false;
+  raster::draw_placed(dst, e.placed, p);
   return true;
 }
 

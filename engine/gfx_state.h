@@ -21,13 +21,14 @@ struct PlacedKeyHash {
   size_t operator()(const PlacedKey& k) const;
 };
 struct PlacedCache {
+  // A part is first only seen; drawn again in a later frame it is placed.
   struct Entry {
     raster::Placed placed;
+    bool is_placed = false;
     bool usable = false;  // false: the part keeps the general path (one texel)
-    long used = 0;
+    long frame = 0;       // seen in, or last drawn in once placed
   };
-  std::unordered_map<PlacedKey, Entry, PlacedKeyHash> placed;
-  std::unordered_map<PlacedKey, long, PlacedKeyHash> seen;  // drawn once, in that frame
+  std::unordered_map<PlacedKey, Entry, PlacedKeyHash> entries;
   // The stores of placements let go, for the next ones: a new large store would be new pages
   // of memory every time.
   std::vector<std::vector<uint32_t>> spare;

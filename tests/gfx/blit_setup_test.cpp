@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/gfx_raster.h"
+#include "engine/mathx.h"
 #include "tests/gfx/support.h"
 
 namespace {
@@ -109,6 +110,23 @@ TEST(BlitSetup, SameRunsAnswerLikeAScanForEveryPart) {
   EXPECT_FALSE(wide_same.single(wide, 988, 0, SameRuns::kMaxArea / 2, 2, t));
 }
 
+// A sprite that is not turned skips the sine and cosine; its matrix must keep their bits
+// (a zero's sign included), or the still copies keyed by them would differ.
+TEST(BlitSetup, NoTurnGivesTheComputedMatrix) {
+  for (double deg : {0.0, -0.0}) {
+    const double r = eng::degtorad(deg);
+    double cs = std::cos(r), sn = std::sin(r);
+    if (std::fabs(cs) < 1e-12) cs = 0;
+    if (std::fabs(sn) < 1e-12) sn = 0;
+    const double want[4] = {cs, sn, -sn, cs};
+    const eng::raster::Affine got = eng::raster::Affine::rotate(deg);
+    const double got4[4] = {got.a, got.b, got.c, got.d};
+    EXPECT_EQ(std::memcmp(got4, want, sizeof want), 0) << deg;
+    EXPECT_EQ(got.e, 0.0);
+    EXPECT_EQ(got.f, 0.0);
+  }
+}
+
 using gfxtest::GfxTest;
 
 // A sprite replaced by name keeps its number; what was worked out from its old frames must
@@ -124,6 +142,28 @@ TEST_F(GfxTest, ReplacedSpriteDrawsItsNewFrames) {
     eng::draw_sprite_ext(spr, 0, 10, 10, 4, 4, 0, 0xFFFFFF, 1);
     EXPECT_EQ(px(11, 11), opaque(0x0000FF)) << "round " << round;
     EXPECT_EQ(px(15, 11), opaque(round == 0 ? 0x0000FF : 0x00FF00)) << "round " << round;
+  }
+}
+
+// Turned copies drawn still frame after frame (afterimages fading, a copy drawn twice in one
+// frame, one that moves) draw from the second frame on what a first drawing draws.
+TEST_F(GfxTest, StillTurnedCopiesDrawWhatAFirstDrawingDraws) {
+  const int a = gfxtest::arrow_sprite();
+  auto scene = [&](int f) {
+    eng::frame_begin(0x000000, true);
+    eng::draw_sprite_ext(a, 0, 30, 30, 3, 3, 37, 0xFFFFFF, 1 - 0.2 * f);
+    eng::draw_sprite_ext(a, 0, 30, 30, 3, 3, 37, 0x40C0FF, 0.5);
+    eng::draw_sprite_silhouette(a, 0, 60.5, 20, 2, 2.5, 200, 0xFF8020, 0.7);
+    eng::draw_sprite_ext(a, 0, 10 + f, 50, 2, 2, 90, 0xFFFFFF, 1);
+    return eng::screen();
+  };
+  for (int f = 0; f < 4; ++f) {
+    const Image still = scene(f);
+    // A sprite replaced lets every placement go, so the next drawing is a first one.
+    gfxtest::sprite_from_text("sprite test_forget\nsize 1 1\npalette\nR ff0000\nframe\nR\n");
+    const Image first = scene(f);
+    EXPECT_TRUE(still.px == first.px) << "frame " << f;
+    scene(f);  // the placements of this frame, for the next
   }
 }
 
