@@ -142,21 +142,6 @@ int frame_of(const Instance& a, const Sprite& s) {
   long f = static_cast<long>(std::floor(a.image_index));
   return static_cast<int>(((f % n) + n) % n);
 }
-// Local sprite pixel coordinates of a world point.
-void to_local(const Instance& a, const Sprite& s, double ax, double ay, double px, double py, double& lx, double& ly) {
-  double dx = px - ax, dy = py - ay;
-  if (a.image_angle != 0) {
-    double r = degtorad(a.image_angle);
-    double c = std::cos(r), sn = std::sin(r);
-    // Undo a counterclockwise turn on screen (y down).
-    double rx = dx * c - dy * sn;
-    double ry = dx * sn + dy * c;
-    dx = rx;
-    dy = ry;
-  }
-  lx = dx / a.image_xscale + s.xorigin;
-  ly = dy / a.image_yscale + s.yorigin;
-}
 }  // namespace
 
 Runtime::Box Runtime::bbox_at(const Instance& a, double x, double y) const {
@@ -180,20 +165,58 @@ Runtime::Box Runtime::bbox_at(const Instance& a, double x, double y) const {
   return box;
 }
 
-bool Runtime::point_in_shape(const Instance& a, double ax, double ay, double px, double py, bool precise) const {
-  const Sprite* s = shape_of(a);
-  if (!s) return false;
-  if (!precise || !s->precise) {
-    Box b = bbox_at(a, ax, ay);
-    return b.valid && px >= b.l && px < b.r && py >= b.t && py < b.b;
+namespace {
+// An instance's shape at a position, for testing many points: the sprite, its frame's mask,
+// the turn and the box are found once.
+class ShapeAt {
+ public:
+  ShapeAt(const Runtime& rt, const Instance& a, double ax, double ay, bool precise) : a_(a), ax_(ax), ay_(ay) {
+    s_ = shape_of(a);
+    if (!s_) return;
+    exact_ = precise && s_->precise;
+    if (!exact_) {
+      box_ = rt.bbox_at(a, ax, ay);
+      return;
+    }
+    const size_t f = size_t(frame_of(a, *s_));
+    if (f < s_->masks.size()) mask_ = &s_->masks[f];
+    if (a.image_angle != 0) {
+      double r = degtorad(a.image_angle);
+      cos_ = std::cos(r);
+      sin_ = std::sin(r);
+    }
   }
-  double lx, ly;
-  to_local(a, *s, ax, ay, px, py, lx, ly);
-  int ix = static_cast<int>(std::floor(lx)), iy = static_cast<int>(std::floor(ly));
-  if (ix < s->bbox_left || ix > s->bbox_right || iy < s->bbox_top || iy > s->bbox_bottom) return false;
-  const auto& m = s->masks[frame_of(a, *s)];
-  size_t k = size_t(iy) * size_t(s->width) + size_t(ix);
-  return k < m.size() && m[k] != 0;
+  bool contains(double px, double py) const {
+    if (!s_) return false;
+    if (!exact_) return box_.valid && px >= box_.l && px < box_.r && py >= box_.t && py < box_.b;
+    // Local sprite pixel coordinates; a turn is undone counterclockwise on screen (y down).
+    double dx = px - ax_, dy = py - ay_;
+    if (a_.image_angle != 0) {
+      double rx = dx * cos_ - dy * sin_;
+      double ry = dx * sin_ + dy * cos_;
+      dx = rx;
+      dy = ry;
+    }
+    double lx = dx / a_.image_xscale + s_->xorigin, ly = dy / a_.image_yscale + s_->yorigin;
+    int ix = static_cast<int>(std::floor(lx)), iy = static_cast<int>(std::floor(ly));
+    if (ix < s_->bbox_left || ix > s_->bbox_right || iy < s_->bbox_top || iy > s_->bbox_bottom) return false;
+    size_t k = size_t(iy) * size_t(s_->width) + size_t(ix);
+    return mask_ && k < mask_->size() && (*mask_)[k] != 0;
+  }
+
+ private:
+  const Instance& a_;
+  double ax_, ay_;
+  const Sprite* s_ = nullptr;
+  bool exact_ = false;
+  Runtime::Box box_{};
+  const std::vector<uint8_t>* mask_ = nullptr;
+  double cos_ = 1, sin_ = 0;
+};
+}  // namespace
+
+bool Runtime::point_in_shape(const Instance& a, double ax, double ay, double px, double py, bool precise) const {
+  return ShapeAt(*this, a, ax, ay, precise).contains(px, py);
 }
 
 namespace {
@@ -214,10 +237,9 @@ bool Runtime::meets_at(const Instance& a, double ax, double ay, const Instance& 
   const Sprite* sa = shape_of(a);
   const Sprite* sb = shape_of(b);
   if (!sa->precise && !sb->precise) return true;
+  const ShapeAt at_a(*this, a, ax, ay, true), at_b(*this, b, b.x, b.y, true);
   return any_pixel(std::max(ba.l, bb.l), std::max(ba.t, bb.t), std::min(ba.r, bb.r), std::min(ba.b, bb.b),
-                   [&](double px, double py) {
-                     return point_in_shape(a, ax, ay, px, py, true) && point_in_shape(b, b.x, b.y, px, py, true);
-                   });
+                   [&](double px, double py) { return at_a.contains(px, py) && at_b.contains(px, py); });
 }
 
 bool Runtime::meets(const Instance& a, const Instance& b) const { return meets_at(a, a.x, a.y, b); }
@@ -237,8 +259,9 @@ Instance* Runtime::collision_rectangle(double x1, double y1, double x2, double y
     if (!bb.valid || !(l < bb.r && bb.l < r && t < bb.b && bb.t < b)) continue;
     const Sprite* s = shape_of(*p);
     if (!precise || !s->precise) return p.get();
+    const ShapeAt at(*this, *p, p->x, p->y, true);
     if (any_pixel(std::max(l, bb.l), std::max(t, bb.t), std::min(r, bb.r), std::min(b, bb.b),
-                  [&](double px, double py) { return point_in_shape(*p, p->x, p->y, px, py, true); }))
+                  [&](double px, double py) { return at.contains(px, py); }))
       return p.get();
   }
   return nullptr;

@@ -95,6 +95,17 @@ TEST_F(GfxTest, MovedPresentationLeavesBlackBehindAndUnpresentedFramesAreBlack) 
   EXPECT_EQ(eng::presented_picture().at(320, 240), 0xFF000000u);
 }
 
+TEST_F(GfxTest, TheFrameStartsClearedToItsBackgroundOnlyWhenAsked) {
+  eng::draw_clear(0xFFFFFF);
+  eng::frame_begin(0x3366CC, true);
+  const std::vector<uint32_t>& px = eng::screen().px;
+  EXPECT_EQ(std::count(px.begin(), px.end(), opaque(0x3366CC)), std::ptrdiff_t(px.size()));
+  eng::draw_rectangle(0, 0, 0, 0, false);
+  eng::frame_begin(0x000000, false);
+  EXPECT_EQ(px.front(), opaque(0xFFFFFF));
+  EXPECT_EQ(px.back(), opaque(0x3366CC));
+}
+
 // Rectangles and triangles take shortcuts to the rasteriser (straight to rows where the view
 // is not turned); under every kind of view they give the pixels of their outline filled.
 TEST_F(GfxTest, RectanglesAndTrianglesUnderAViewGiveTheirOutlinesPixels) {
