@@ -125,6 +125,9 @@ TEST(Raster, BlitMatchesThePixelRuleForEveryPaintAndPlacement) {
       {"turned", Affine::translate(48, 30) * Affine::rotate(30) * Affine::scale(2.2, 2.2)},
       {"quarter turn", Affine::translate(48.5, 30) * Affine::rotate(90) * Affine::scale(1.5, 3)},
       {"turned, mirrored", Affine::translate(40, 33) * Affine::rotate(200) * Affine::scale(-1.3, 2.6)},
+      // Magnified seven times and more: eight pixels of a row touch at most two texels each way.
+      {"turned, magnified seven times", Affine::translate(50, -20) * Affine::rotate(-40) * Affine::scale(7, 7)},
+      {"turned, magnified, clipped", Affine::translate(-30.4, -8.2) * Affine::rotate(15) * Affine::scale(9.3, 8.1)},
       {"clipped at every edge", Affine::translate(-10.5, -7.25) * Affine::scale(9.1, 8.3)},
       {"sheared", Affine{2.1, 0.7, -0.4, 1.8, 30.3, 12.6}},
       // Steps of whole binary fractions: span bounds land exactly on whole pixels, row after row.
