@@ -56,13 +56,13 @@ class FloorStep {
     rd_ = d - qd_ * s;
   }
   int64_t q() const { return q_; }
-  void next() {
+  // Without a branch: the carry comes about as often as not, so a guess at it would miss.
+  [[gnu::always_inline]] void next() {
     q_ += qd_;
     r_ += rd_;
-    if (r_ >= s_) {
-      r_ -= s_;
-      ++q_;
-    }
+    const bool carry = r_ >= s_;
+    r_ -= carry ? s_ : 0;
+    q_ += carry;
   }
 
  private:
@@ -184,7 +184,7 @@ class SpanStep {
     lo = std::max(lo, -lo_.q());
     hi = std::min(hi, hi_.q());
   }
-  void next() {
+  [[gnu::always_inline]] void next() {
     lo_.next();
     hi_.next();
   }
