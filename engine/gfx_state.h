@@ -38,6 +38,14 @@ struct PlacedCache {
   int generation = -1;  // of the sprites, see sprite_generation()
 };
 
+// The rotations of the angles drawn lately, by the angle's bits: a still copy keeps its angle
+// frame after frame, and the sine and cosine cost more than the look-up.
+struct TurnMemo {
+  static constexpr int kSize = 512;
+  uint64_t bits[kSize] = {};  // 0 is the angle 0, which is never looked up
+  raster::Affine turn[kSize];
+};
+
 struct State {
   Image screen{kScreenW, kScreenH, 0xFF000000};
   uint32_t colour = 0xFFFFFF;
@@ -54,6 +62,7 @@ struct State {
   Presentation presentation;
   Image presented_image;
   PlacedCache placed;
+  TurnMemo turns;
 };
 // A new frame: the placed parts not drawn in the last one are let go.
 void placed_frame();
