@@ -1,8 +1,10 @@
 #include "engine/audio.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <thread>
 
 #include "engine/files.h"
 
@@ -37,6 +39,16 @@ void Ramp::advance(int64_t n) {
   }
 }
 
+// Where a stream's plays run out of samples, found once by decoding it to its end beside the
+// game, so that plays nobody hears need not decode (mix_silent). Ends are in frames from the
+// start of a play, as a Decoder numbers them.
+struct StreamEnds {
+  std::atomic<bool> done{false};
+  bool known = false;   // set before `done`; false when the two passes disagreed
+  int64_t once = 0;     // a play without loop ends here
+  int64_t looped = -1;  // a looping play ends here; -1: never
+};
+
 struct Mixer::Sound {
   SoundId id = -1;
   int group = 0;
@@ -45,6 +57,7 @@ struct Mixer::Sound {
   std::shared_ptr<const Pcm> pcm;                   // an effect
   std::shared_ptr<const std::vector<uint8_t>> ogg;  // a stream
   std::string name;
+  std::shared_ptr<StreamEnds> ends;  // a stream's, once asked for
 };
 
 // One play of a stream: its own decoder over the stream's bytes, and the decoded frames
@@ -58,31 +71,44 @@ struct Mixer::Decoder {
   bool loop = false;
   std::vector<float> buf;  // stereo frames from `start`
   int64_t start = 0;
+  int64_t decoded = 0;     // frames decoded since the play began
   int64_t end_frame = -1;  // known once the data ran out
   int64_t since_seek = 0;
   bool dead = false;
+  bool skipping = false;  // unheard: the play runs on without decoding, ending at `skip_end`
+  int64_t skip_end = -1;  // -1: never
 
   ~Decoder() {
     if (v) stb_vorbis_close(v);
   }
+  static constexpr int kPull = 1024;
   int64_t buffered_end() const { return start + static_cast<int64_t>(buf.size() / 2); }
+  // The next block of frames into `tmp` (kPull frames of `channels`), counted; 0 once the data
+  // ran out, after going back to the start of a loop or ending the play (`dead`).
+  int pull(float* tmp) {
+    int n = stb_vorbis_get_samples_float_interleaved(v, channels, tmp, kPull * channels);
+    if (n > 0) {
+      since_seek += n;
+      decoded += n;
+      return n;
+    }
+    if (loop && since_seek > 0 && stb_vorbis_seek_start(v)) {
+      since_seek = 0;
+    } else {
+      // The end, or data that no longer decodes: stop here rather than spin.
+      dead = true;
+      end_frame = decoded;
+    }
+    return 0;
+  }
   void fill(int64_t last) {
-    float tmp[1024 * 2];
+    float tmp[kPull * 2];
     while (!dead && buffered_end() <= last) {
-      int n = stb_vorbis_get_samples_float_interleaved(v, channels, tmp, 1024 * channels);
-      if (n > 0) {
-        for (int i = 0; i < n; ++i) {
-          float l = tmp[i * channels];
-          buf.push_back(l);
-          buf.push_back(channels > 1 ? tmp[i * channels + 1] : l);
-        }
-        since_seek += n;
-      } else if (loop && since_seek > 0 && stb_vorbis_seek_start(v)) {
-        since_seek = 0;
-      } else {
-        // The end, or data that no longer decodes: stop here rather than spin.
-        dead = true;
-        end_frame = buffered_end();
+      const int n = pull(tmp);
+      for (int i = 0; i < n; ++i) {
+        float l = tmp[i * channels];
+        buf.push_back(l);
+        buf.push_back(channels > 1 ? tmp[i * channels + 1] : l);
       }
     }
   }
@@ -102,6 +128,24 @@ struct Mixer::Decoder {
     l = buf[k];
     r = buf[k + 1];
   }
+  // Stops decoding: where this play runs out is known from `e`.
+  void skip(const StreamEnds& e) {
+    skipping = true;
+    skip_end = loop ? e.looped : e.once;
+    pass = e.once;
+    buf.clear();
+    buf.shrink_to_fit();
+  }
+  // Heard again after skipping: decodes on from frame i.
+  void resume(int64_t i) {
+    skipping = false;
+    buf.clear();
+    const int64_t at = loop && pass > 0 ? i % pass : i;
+    stb_vorbis_seek(v, static_cast<unsigned>(std::min<int64_t>(at, UINT32_MAX)));
+    start = decoded = i;
+    since_seek = at;
+  }
+  int64_t pass = 0;  // frames of one pass through the stream, once known
 };
 
 struct Mixer::Voice {
@@ -131,7 +175,44 @@ stb_vorbis* open_ogg(const std::vector<uint8_t>& bytes) {
   int err = 0;
   return stb_vorbis_open_memory(bytes.data(), static_cast<int>(bytes.size()), &err, nullptr);
 }
+
+// A play of this many frames has decoded enough for its stream's ends to be worth finding.
+constexpr int64_t kMeasureAfter = 10 * kAudioRate;
 }  // namespace
+
+std::unique_ptr<Mixer::Decoder> Mixer::open_decoder(std::shared_ptr<const std::vector<uint8_t>> ogg, bool loop) {
+  auto dec = std::make_unique<Decoder>();
+  dec->v = open_ogg(*ogg);
+  dec->bytes = std::move(ogg);
+  dec->loop = loop;
+  if (dec->v) {
+    stb_vorbis_info info = stb_vorbis_get_info(dec->v);
+    dec->channels = std::clamp(info.channels, 1, 2);
+    dec->rate = static_cast<int>(info.sample_rate);
+  } else {
+    dec->dead = true;
+    dec->end_frame = 0;
+  }
+  return dec;
+}
+
+// Decodes the stream as a looping play would, through two passes: the first pass's end is
+// where a play without loop ends; a loop that ran out within the passes ends there; two equal
+// passes repeat for ever, since every pass after the first starts from the same seek.
+void Mixer::find_ends(std::shared_ptr<const std::vector<uint8_t>> ogg, std::shared_ptr<StreamEnds> out) {
+  std::unique_ptr<Decoder> d = open_decoder(std::move(ogg), true);
+  float tmp[Decoder::kPull * 2];
+  int64_t first = -1, second = -1;
+  while (!d->dead && second < 0) {
+    if (d->pull(tmp) > 0) continue;
+    if (first < 0) first = d->decoded;
+    else if (!d->dead) second = d->decoded;
+  }
+  out->once = first;
+  out->looped = d->dead ? d->end_frame : -1;
+  out->known = d->dead || second == 2 * first;
+  out->done.store(true, std::memory_order_release);
+}
 
 Mixer::Mixer(int voices) { set_voice_count(voices); }
 Mixer::~Mixer() = default;
@@ -267,20 +348,7 @@ VoiceId Mixer::play(SoundId s, int priority, bool loop) {
   }
   // Opening a decoder parses the stream's set-up; do it without holding up the device.
   std::unique_ptr<Decoder> dec;
-  if (ogg) {
-    dec = std::make_unique<Decoder>();
-    dec->v = open_ogg(*ogg);
-    dec->bytes = ogg;
-    dec->loop = loop;
-    if (dec->v) {
-      stb_vorbis_info info = stb_vorbis_get_info(dec->v);
-      dec->channels = std::clamp(info.channels, 1, 2);
-      dec->rate = static_cast<int>(info.sample_rate);
-    } else {
-      dec->dead = true;
-      dec->end_frame = 0;
-    }
-  }
+  if (ogg) dec = open_decoder(std::move(ogg), loop);
   std::lock_guard<std::mutex> l(m_);
   VoiceId id = next_voice_++;
   Sound* p = sound_(s);
@@ -425,6 +493,14 @@ int Mixer::fading_voices() const {
   return static_cast<int>(fading_.size());
 }
 
+int Mixer::decoding_voices() const {
+  std::lock_guard<std::mutex> l(m_);
+  int n = 0;
+  for (const auto& v : voices_)
+    if (v->id >= 0 && v->dec && !v->dec->skipping && !v->dec->dead) ++n;
+  return n;
+}
+
 void Mixer::set_voice_count(int n) {
   std::lock_guard<std::mutex> l(m_);
   voices_.clear();
@@ -442,14 +518,16 @@ void Mixer::reset() {
 }
 
 // Adds one voice into `out` for `frames` frames; `bus` holds group x master per frame. False
-// once the play has run out of samples.
-bool Mixer::mix_voice_(Voice& v, float* out, int frames, const float* bus) {
+// once the play has run out of samples. Unheard, the voice only moves on: the same positions
+// and the same end, without its samples.
+bool Mixer::mix_voice_(Voice& v, float* out, int frames, const float* bus, bool hear) {
   Sound& s = *v.snd;
   if (v.paused) {
     v.gain.advance(frames);
     return true;
   }
   Decoder* d = v.dec.get();
+  if (d) prepare_(s, *d, hear);
   const Pcm* pcm = s.pcm.get();
   int rate = d ? d->rate : (pcm ? pcm->rate : kAudioRate);
   double step = s.pitch * v.pitch * rate / static_cast<double>(kAudioRate);
@@ -460,8 +538,14 @@ bool Mixer::mix_voice_(Voice& v, float* out, int frames, const float* bus) {
   for (int k = 0; k < frames; ++k) {
     int64_t i = static_cast<int64_t>(v.pos);
     float fr = static_cast<float>(v.pos - static_cast<double>(i));
-    float al, ar, bl, br;
-    if (d) {
+    float al = 0, ar = 0, bl = 0, br = 0;
+    if (d && d->skipping && !hear) {
+      if (d->skip_end >= 0 && i >= d->skip_end) {
+        ended = true;
+        break;
+      }
+    } else if (d) {
+      if (d->skipping) d->resume(i);
       d->fill(i + 1);
       if (d->dead && i >= d->end_frame) {
         ended = true;
@@ -474,15 +558,19 @@ bool Mixer::mix_voice_(Voice& v, float* out, int frames, const float* bus) {
         ended = true;
         break;
       }
-      int64_t j = i + 1 < len ? i + 1 : (v.loop ? 0 : -1);
-      al = data[i * ch];
-      ar = data[i * ch + ch - 1];
-      bl = j >= 0 ? data[j * ch] : 0.f;
-      br = j >= 0 ? data[j * ch + ch - 1] : 0.f;
+      if (hear) {
+        int64_t j = i + 1 < len ? i + 1 : (v.loop ? 0 : -1);
+        al = data[i * ch];
+        ar = data[i * ch + ch - 1];
+        bl = j >= 0 ? data[j * ch] : 0.f;
+        br = j >= 0 ? data[j * ch + ch - 1] : 0.f;
+      }
     }
-    float g = static_cast<float>(s.gain.at(k) * v.gain.at(k) * v.gate.at(k)) * bus[k];
-    out[2 * k] += (al + (bl - al) * fr) * g;
-    out[2 * k + 1] += (ar + (br - ar) * fr) * g;
+    if (hear) {
+      float g = static_cast<float>(s.gain.at(k) * v.gain.at(k) * v.gate.at(k)) * bus[k];
+      out[2 * k] += (al + (bl - al) * fr) * g;
+      out[2 * k + 1] += (ar + (br - ar) * fr) * g;
+    }
     v.pos += step;
     if (!d && v.pos >= static_cast<double>(len)) {
       if (v.loop) {
@@ -493,13 +581,28 @@ bool Mixer::mix_voice_(Voice& v, float* out, int frames, const float* bus) {
       }
     }
   }
-  if (d && !ended) d->drop_before(static_cast<int64_t>(v.pos) - 1);
+  if (d && !ended && !d->skipping) d->drop_before(static_cast<int64_t>(v.pos) - 1);
   v.gain.advance(frames);
   v.gate.advance(frames);
   return !ended;
 }
 
-void Mixer::mix(float* out, int frames) {
+// A play that is heard decodes; an unheard one stops decoding once its stream's ends are
+// known, which are looked for (beside the game) once a play has run long enough to be worth it.
+void Mixer::prepare_(Sound& s, Decoder& d, bool hear) {
+  if (hear || d.skipping || d.dead) return;
+  if (!s.ends) {
+    if (d.decoded < kMeasureAfter || !s.ogg) return;
+    s.ends = std::make_shared<StreamEnds>();
+    std::thread(find_ends, s.ogg, s.ends).detach();
+    return;
+  }
+  if (s.ends->done.load(std::memory_order_acquire) && s.ends->known) d.skip(*s.ends);
+}
+
+void Mixer::mix(float* out, int frames) { mix_(out, frames, true); }
+
+void Mixer::mix_(float* out, int frames, bool hear) {
   std::lock_guard<std::mutex> l(m_);
   while (frames > 0) {
     int n = std::min(frames, kAudioBlock);
@@ -507,9 +610,11 @@ void Mixer::mix(float* out, int frames) {
     // Group x master, frame by frame, for each group in use.
     scratch_.resize(static_cast<size_t>(kAudioGroups) * kAudioBlock);
     std::array<bool, kAudioGroups> used{};
-    for (auto& v : voices_)
-      if (v->id >= 0) used[v->snd->group] = true;
-    for (auto& v : fading_) used[v->snd->group] = true;
+    if (hear) {
+      for (auto& v : voices_)
+        if (v->id >= 0) used[v->snd->group] = true;
+      for (auto& v : fading_) used[v->snd->group] = true;
+    }
     for (int gi = 0; gi < kAudioGroups; ++gi) {
       if (!used[gi]) continue;
       float* b = &scratch_[static_cast<size_t>(gi) * kAudioBlock];
@@ -517,16 +622,17 @@ void Mixer::mix(float* out, int frames) {
     }
     auto bus = [&](const Voice& v) { return &scratch_[static_cast<size_t>(v.snd->group) * kAudioBlock]; };
     for (auto& v : voices_)
-      if (v->id >= 0 && !mix_voice_(*v, out, n, bus(*v))) stop_(*v);
+      if (v->id >= 0 && !mix_voice_(*v, out, n, bus(*v), hear)) stop_(*v);
     std::erase_if(fading_, [&](std::unique_ptr<Voice>& v) {
       const int left = static_cast<int>(std::min<int64_t>(n, v->gate.left));
-      return !mix_voice_(*v, out, left, bus(*v)) || v->gate.left == 0;
+      return !mix_voice_(*v, out, left, bus(*v), hear) || v->gate.left == 0;
     });
     for (auto& [id, s] : sounds_) s->gain.advance(n);
     for (Ramp& g : groups_) g.advance(n);
     master_.advance(n);
     // A source sample that is not a number would spread through the device: silence it.
-    for (int k = 0; k < 2 * n; ++k) out[k] = std::isfinite(out[k]) ? soft_limit(out[k]) : 0.f;
+    if (hear)
+      for (int k = 0; k < 2 * n; ++k) out[k] = std::isfinite(out[k]) ? soft_limit(out[k]) : 0.f;
     out += 2 * n;
     frames -= n;
   }
@@ -536,7 +642,7 @@ void Mixer::mix_silent(int frames) {
   float buf[kAudioBlock * 2];
   while (frames > 0) {
     int n = std::min(frames, kAudioBlock);
-    mix(buf, n);
+    mix_(buf, n, static_cast<bool>(tap_));
     if (tap_) tap_(buf, n);
     frames -= n;
   }

@@ -45,6 +45,8 @@ struct Pcm {
   size_t frames() const { return channels > 0 ? data.size() / channels : 0; }
 };
 
+struct StreamEnds;
+
 using SoundId = int64_t;  // -1: none
 using VoiceId = int64_t;  // -1: none
 
@@ -108,12 +110,15 @@ class Mixer {
   // Output: adds nothing, writes `frames` interleaved stereo frames, within (-1, 1).
   void mix(float* out, int frames);
   // Mixes into nothing: time passes, voices advance and end, as if a device had played them.
+  // Without a tap nobody hears them, so a stream's play stops decoding once the stream's ends
+  // are known (found beside the game after the play's first seconds) and only moves on.
   void mix_silent(int frames);
   // Tests: hears every block mix_silent() mixes, as a device would have played it.
   using Tap = std::function<void(const float* stereo, int frames)>;
   void set_silent_tap(Tap tap) { tap_ = std::move(tap); }
   int active_voices() const;
-  int fading_voices() const;  // stopped voices still being heard
+  int fading_voices() const;    // stopped voices still being heard
+  int decoding_voices() const;  // plays of streams that decode (unheard ones stop, in time)
   int voice_count() const { return static_cast<int>(voices_.size()); }
   void set_voice_count(int n);  // stops everything playing
   // Frees every sound, stops every voice, gains back to 1 (tests, program restart).
@@ -127,7 +132,11 @@ class Mixer {
   Voice* voice_(VoiceId v) const;
   void stop_(Voice& v);
   void release_(Voice& v);
-  bool mix_voice_(Voice& v, float* out, int frames, const float* bus);
+  bool mix_voice_(Voice& v, float* out, int frames, const float* bus, bool hear);
+  void prepare_(Sound& s, Decoder& d, bool hear);
+  void mix_(float* out, int frames, bool hear);
+  static std::unique_ptr<Decoder> open_decoder(std::shared_ptr<const std::vector<uint8_t>> ogg, bool loop);
+  static void find_ends(std::shared_ptr<const std::vector<uint8_t>> ogg, std::shared_ptr<StreamEnds> out);
 
   mutable std::mutex m_;
   std::map<SoundId, std::shared_ptr<Sound>> sounds_;

@@ -275,6 +275,47 @@ TEST_F(Streams, AFileCutOffHalfWayPlaysWhatItHasAndLoopsOrEnds) {
   EXPECT_NEAR(eng::audio().voice_position(voice(loop)), 10 * eng::kAudioRate, 2);  // never stalled
 }
 
+// A play nobody hears stops decoding once its stream's ends are known, and goes on exactly as
+// a heard one: the same positions, the same end, for whole, cut-off and damaged files, looped
+// or not.
+TEST(Music, UnheardPlaysMoveOnAndEndExactlyAsHeardOnesDo) {
+  const std::vector<uint8_t> whole = bytes_of(play_music("w.ogg"));
+  const std::vector<uint8_t> cut(whole.begin(), whole.begin() + whole.size() / 2), damaged = [&] {
+    std::vector<uint8_t> d = whole;
+    for (size_t i = d.size() / 5; i < d.size() / 5 + 4000; ++i) d[i] = static_cast<uint8_t>(i * 7919);
+    return d;
+  }();
+  eng::Mixer heard, unheard;
+  std::vector<std::pair<eng::VoiceId, eng::VoiceId>> plays;
+  for (const auto* bytes : {&whole, &cut, &damaged})
+    for (bool loop : {false, true}) {
+      const eng::SoundId a = heard.open_stream_bytes(*bytes, "a"), b = unheard.open_stream_bytes(*bytes, "b");
+      ASSERT_GE(a, 0);
+      plays.emplace_back(heard.play(a, 1, loop), unheard.play(b, 1, loop));
+    }
+  // Frame by frame, so an end one frame early or late shows.
+  float buf[2];
+  int waited_ms = 0;
+  for (int64_t t = 0; t < 26 * eng::kAudioRate; ++t) {
+    // Past the first seconds, give the search for the ends the time it needs.
+    if (t > 11 * eng::kAudioRate && t % 1024 == 0 && unheard.decoding_voices() > 0 && waited_ms < 60000) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      waited_ms += 20;
+    }
+    heard.mix(buf, 1);
+    unheard.mix_silent(1);
+    for (const auto& [a, b] : plays) {
+      ASSERT_EQ(heard.voice_active(a), unheard.voice_active(b)) << "frame " << t;
+      if (t % 1024 == 0) { ASSERT_EQ(heard.voice_position(a), unheard.voice_position(b)) << "frame " << t; }
+    }
+  }
+  EXPECT_EQ(unheard.decoding_voices(), 0);
+  EXPECT_EQ(heard.decoding_voices(), 3);  // the three loops
+  int ended = 0;
+  for (const auto& p : plays) ended += heard.voice_active(p.first) ? 0 : 1;
+  EXPECT_EQ(ended, 3);  // every play without loop came to its end
+}
+
 TEST_F(Streams, AStreamFreedWhileTheDeviceMixesStopsItsVoicesSafely) {
   std::atomic<bool> done{false};
   std::thread device([&] {
