@@ -114,6 +114,18 @@ const raster::SameRuns* same_runs(const Sprite& s, int frame, int w, int h) {
   return &r;
 }
 
+Affine turn(double deg) {
+  if (deg == 0) return Affine::rotate(0);
+  gfx::TurnMemo& t = gfx::st().turns;
+  const uint64_t bits = std::bit_cast<uint64_t>(deg);
+  const size_t i = size_t((bits * 0x9E3779B97F4A7C15ull) >> 55) % gfx::TurnMemo::kSize;
+  if (t.bits[i] != bits) {
+    t.bits[i] = bits;
+    t.turn[i] = Affine::rotate(deg);
+  }
+  return t.turn[i];
+}
+
 int frame_of(const Sprite& s, double subimg) {
   int n = s.frame_count();
   if (!std::isfinite(subimg)) return 0;
@@ -144,7 +156,7 @@ void draw_sprite_opts(int spr, double subimg, double x, double y, const SpriteDr
   int h = d.height < 0 ? im.h - t : std::min(d.height, im.h - t);
   if (w <= 0 || h <= 0) return;
   double ox = d.use_origin ? s->xorigin - l : 0, oy = d.use_origin ? s->yorigin - t : 0;
-  Affine m = gfx::to_target() * Affine::translate(x, y) * Affine::rotate(d.angle) * Affine::scale(d.xscale, d.yscale) *
+  Affine m = gfx::to_target() * Affine::translate(x, y) * turn(d.angle) * Affine::scale(d.xscale, d.yscale) *
              Affine::translate(-ox, -oy);
   raster::Paint p;
   p.mode = d.silhouette ? raster::Paint::silhouette : raster::Paint::tint;

@@ -63,6 +63,13 @@ struct ShadedCache {
 const Image* shaded_picture(int spr, int frame, const Image& im, const raster::Paint& p);
 // A new frame: shaded pictures not drawn in the last one are let go.
 void shaded_frame();
+// The rotations of the angles drawn lately, by the angle's bits: a still copy keeps its angle
+// frame after frame, and the sine and cosine cost more than the look-up.
+struct TurnMemo {
+  static constexpr int kSize = 512;
+  uint64_t bits[kSize] = {};  // 0 is the angle 0, which is never looked up
+  raster::Affine turn[kSize];
+};
 
 struct State {
   Image screen{kScreenW, kScreenH, 0xFF000000};
@@ -81,6 +88,7 @@ struct State {
   Image presented_image;
   PlacedCache placed;
   ShadedCache shaded;
+  TurnMemo turns;
 };
 // A new frame: the placed parts not drawn in the last one are let go.
 void placed_frame();

@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "engine/gfx_raster.h"
+#include "engine/gfx_state.h"
 #include "engine/mathx.h"
 #include "tests/gfx/support.h"
 
 namespace {
 using eng::Image;
+using eng::raster::Affine;
 using eng::raster::round_to_int64;
 using eng::raster::SameRuns;
 
@@ -119,7 +121,7 @@ TEST(BlitSetup, NoTurnGivesTheComputedMatrix) {
     if (std::fabs(cs) < 1e-12) cs = 0;
     if (std::fabs(sn) < 1e-12) sn = 0;
     const double want[4] = {cs, sn, -sn, cs};
-    const eng::raster::Affine got = eng::raster::Affine::rotate(deg);
+    const Affine got = Affine::rotate(deg);
     const double got4[4] = {got.a, got.b, got.c, got.d};
     EXPECT_EQ(std::memcmp(got4, want, sizeof want), 0) << deg;
     EXPECT_EQ(got.e, 0.0);
@@ -165,6 +167,25 @@ TEST_F(GfxTest, StillTurnedCopiesDrawWhatAFirstDrawingDraws) {
     EXPECT_TRUE(still.px == first.px) << "frame " << f;
     scene(f);  // the placements of this frame, for the next
   }
+}
+
+// More angles than the drawing remembers rotations for, twice over: each draws through the
+// rotation of its own angle.
+TEST_F(GfxTest, EveryAngleDrawsThroughItsOwnRotation) {
+  const int a = gfxtest::arrow_sprite();
+  const eng::Sprite* s = eng::sprite_get(a);
+  ASSERT_NE(s, nullptr);
+  for (int pass = 0; pass < 2; ++pass)
+    for (int k = 1; k <= 700; ++k) {
+      const double deg = k * 0.731 - 200;
+      eng::frame_begin(0x000000, true);
+      eng::draw_sprite_ext(a, 0, 20.25, 17.5, 2, 1.5, deg, 0x80FFC0, 0.75);
+      Image want(eng::screen().w, eng::screen().h, 0xFF000000u);
+      const Affine m = eng::gfx::to_target() * Affine::translate(20.25, 17.5) * Affine::rotate(deg) *
+                       Affine::scale(2, 1.5) * Affine::translate(-s->xorigin, -s->yorigin);
+      eng::raster::blit(want, s->frames[0], 0, 0, 6, 5, m, eng::raster::Paint::solid(0x80FFC0, 191));
+      ASSERT_TRUE(eng::screen().px == want.px) << "angle " << deg << ", pass " << pass;
+    }
 }
 
 }  // namespace
