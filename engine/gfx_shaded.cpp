@@ -19,37 +19,32 @@ const Image* shaded_picture(int spr, int frame, const Image& im, const raster::P
   if (n == 0 || n > kShadedPicture) return nullptr;
   ShadedCache& c = st().shaded;
   if (c.generation != sprite_generation()) {
-    c.shaded.clear();
-    c.seen.clear();
+    c.entries.clear();
     c.texels = 0;
     c.generation = sprite_generation();
   }
   const ShadedKey k{spr, frame, p.c[0] & 0xFFFFFF, p.alpha, p.mode == raster::Paint::silhouette};
-  auto it = c.shaded.find(k);
-  if (it == c.shaded.end()) {
-    auto seen = c.seen.find(k);
-    if (seen == c.seen.end()) {
-      c.seen.emplace(k, c.frame);
-      return nullptr;
-    }
+  auto [it, fresh] = c.entries.try_emplace(k);
+  ShadedCache::Entry& e = it->second;
+  if (fresh) {
+    e.frame = c.frame;
+    return nullptr;
+  }
+  if (!e.made()) {
     // Only a paint kept into a later frame pays for shading the whole picture.
-    if (seen->second == c.frame || c.texels + n > kShadedTexels) return nullptr;
-    c.seen.erase(seen);
-    ShadedCache::Entry e;
+    if (e.frame == c.frame || c.texels + n > kShadedTexels) return nullptr;
     raster::shade_picture(im, p, e.img);
     c.texels += n;
-    it = c.shaded.emplace(k, std::move(e)).first;
   }
-  it->second.used = c.frame;
-  return &it->second.img;
+  e.frame = c.frame;
+  return &e.img;
 }
 
 void shaded_frame() {
   ShadedCache& c = st().shaded;
   ++c.frame;
-  std::erase_if(c.seen, [&](const auto& e) { return e.second < c.frame - 1; });
-  std::erase_if(c.shaded, [&](const auto& e) {
-    if (e.second.used >= c.frame - 1) return false;
+  std::erase_if(c.entries, [&](const auto& e) {
+    if (e.second.frame >= c.frame - 1) return false;
     c.texels -= e.second.img.px.size();
     return true;
   });

@@ -48,12 +48,13 @@ struct ShadedKey {
   auto operator<=>(const ShadedKey&) const = default;
 };
 struct ShadedCache {
+  // A paint is first only seen; drawn again in a later frame its picture is shaded.
   struct Entry {
-    Image img;
-    long used = 0;
+    Image img;       // empty until shaded
+    long frame = 0;  // seen in, or last drawn in once shaded
+    bool made() const { return !img.px.empty(); }
   };
-  std::map<ShadedKey, Entry> shaded;
-  std::map<ShadedKey, long> seen;  // drawn in that frame, not shaded yet
+  std::map<ShadedKey, Entry> entries;
   long frame = 0;
   size_t texels = 0;
   int generation = -1;  // of the sprites, see sprite_generation()
