@@ -83,8 +83,8 @@ __attribute__((target("avx2"))) void fill_avx2(uint32_t* px, size_t n, uint32_t 
 #endif
 void fill_pixels(uint32_t* px, size_t n, uint32_t v) {
 #if defined(__x86_64__) || defined(__i386__)
-  static const bool avx2 = __builtin_cpu_supports("avx2");
-  if (avx2) return fill_avx2(px, n, v);
+  // The rasteriser's choice of kernels, so a test that picks another picks this one too.
+  if (raster::row_path() == raster::RowPath::avx2) return fill_avx2(px, n, v);
 #endif
   fill_plain(px, n, v);
 }
