@@ -197,6 +197,7 @@ class SpanStep {
 struct Texels {
   const uint32_t* px;
   size_t pitch;
+  int64_t readable;  // texels from the part's left edge to the end of its picture's row
 };
 
 // How a texel becomes a shaded texel: as it is (a white, fully opaque paint, or texels shaded
@@ -564,8 +565,68 @@ int64_t solid_row8(uint32_t* row, int64_t px, int64_t b, const SolidJob& s) {
   }
   return px;
 }
+// Rows [lo, hi] of an unturned part that all cover pixels [a, b] from the same texture
+// coordinate u: each pixel reads the same texel column in every row. A part at most eight
+// texels wide (a column of the arena's band drawn wide) has each pixel's pick among them worked
+// out once, and each row is one load of its texels and a permute a group of pixels. False
+// (nothing drawn) for wider parts and longer rows.
+template <Shading S>
+bool flat_block8(Image& dst, int64_t lo, int64_t hi, int64_t a, int64_t b, int64_t u, int64_t du, const TexLinear& V,
+                 const Texels& src, const Shade& s) {
+  constexpr int64_t kGroups = 32;
+  const int64_t n = b - a + 1;
+  int64_t t0 = u >> kTexFrac, t1 = (u + (n - 1) * du) >> kTexFrac;
+  if (t0 > t1) std::swap(t0, t1);
+  if (t1 - t0 >= 8 || n > 8 * kGroups + 7) return false;
+  const int64_t groups = n / 8;
+  __m256i pick[kGroups];
+  Coord8 cu(u, du);
+  for (int64_t g = 0; g < groups; ++g) pick[g] = _mm256_sub_epi32(cu.whole_next(), _mm256_set1_epi32(int(t0)));
+  // The last few pixels read their columns one at a time.
+  const int64_t tail = a + groups * 8;
+  int32_t tail_col[8];
+  for (int64_t px = tail; px <= b; ++px) tail_col[px - tail] = int32_t((u + (px - a) * du) >> kTexFrac);
+  const __m256i valid = lanes8(t1 - t0 + 1), alpha = _mm256_set1_epi32(int(0xFF000000u));
+  const __m256i mul16 = _mm256_broadcastsi128_si256(paint16(s));
+  const bool whole = t0 + 8 <= src.readable;
+  for (int64_t py = lo; py <= hi; ++py) {
+    const uint32_t* srow = src.px + size_t(V.at(a, py) >> kTexFrac) * src.pitch;
+    // A masked load is slow: a whole one is taken where the picture's row holds eight texels.
+    const __m256i texels = whole ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(srow + t0))
+                                 : _mm256_maskload_epi32(reinterpret_cast<const int*>(srow + t0), valid);
+    uint32_t* row = &dst.px[size_t(py) * size_t(dst.w)];
+    bool copy = false;
+    if constexpr (S == Shading::as_is) {
+      const __m256i a8 = _mm256_and_si256(_mm256_or_si256(texels, _mm256_andnot_si256(valid, alpha)), alpha);
+      copy = _mm256_movemask_epi8(_mm256_cmpeq_epi32(a8, alpha)) == -1;
+    }
+    if (copy) {
+      for (int64_t g = 0; g < groups; ++g)
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + a + 8 * g), _mm256_permutevar8x32_epi32(texels, pick[g]));
+      for (int64_t px = tail; px <= b; ++px) row[px] = srow[tail_col[px - tail]];
+    } else {
+      for (int64_t g = 0; g < groups; ++g)
+        put8<S>(row + a + 8 * g, _mm256_permutevar8x32_epi32(texels, pick[g]), mul16, s);
+      for (int64_t px = tail; px <= b; ++px) over(row[px], shade<S>(srow[tail_col[px - tail]], s));
+    }
+  }
+  return true;
+}
 #pragma GCC pop_options
 #endif
+
+// flat_block8 where this processor has it; a tint in white is a fade, as in over_row.
+template <Shading S>
+bool flat_block(Image& dst, int64_t lo, int64_t hi, int64_t a, int64_t b, int64_t u, int64_t du, const TexLinear& V,
+                const Texels& src, const Shade& s) {
+  if constexpr (S == Shading::tint)
+    if (white(s)) return flat_block<Shading::fade>(dst, lo, hi, a, b, u, du, V, src, s);
+#if ZORBO_X86
+  if (chosen_row_path == RowPath::avx2) return flat_block8<S>(dst, lo, hi, a, b, u, du, V, src, s);
+#endif
+  (void)dst, (void)lo, (void)hi, (void)a, (void)b, (void)u, (void)du, (void)V, (void)src, (void)s;
+  return false;
+}
 
 // One row of a blit over pixels [a, b], every one of them inside the source part; u, v are
 // the texture coordinates at pixel a. FlatV: the row reads one source row (no rotation).
@@ -729,9 +790,10 @@ inline void narrow(double base, double step, double limit, double& lo, double& h
   hi = std::min(hi, std::ceil(b) + 1);
 }
 
-// Calls row(py, a, b, u, v) for every row with pixels.
-template <class RowFn>
-void each_row(const Rows& r, RowFn&& row) {
+// Calls row(py, a, b, u, v) for every row with pixels; rows [lo, hi] that all cover pixels
+// [a, b] may instead come as one call same_span(lo, hi, a, b).
+template <class RowFn, class SpanFn>
+void each_row(const Rows& r, RowFn&& row, SpanFn&& same_span) {
   const Affine& inv = r.inv;
   // Steps of a texel over more than 1024 pixels keep the floating-point span: only there can
   // it cut pixels the exact test keeps (fixed-point error below 2e-6 texels per row).
@@ -751,7 +813,7 @@ void each_row(const Rows& r, RowFn&& row) {
     const bool step_u = fixed_part(r.U, r.uw), step_v = fixed_part(r.V, r.vh);
     if (b < a || hi < lo) return;
     if (!step_u && !step_v) {
-      for (int64_t py = lo; py <= hi; ++py) row(int(py), a, b, r.U.at(a, py), r.V.at(a, py));
+      same_span(lo, hi, a, b);
       return;
     }
     auto stepper = [&](const TexLinear& L, int64_t limit, bool steps) {
@@ -786,10 +848,23 @@ void each_row(const Rows& r, RowFn&& row) {
   }
 }
 
+template <class RowFn>
+void each_row(const Rows& r, RowFn&& row) {
+  each_row(r, row, [&](int64_t lo, int64_t hi, int64_t a, int64_t b) {
+    for (int64_t py = lo; py <= hi; ++py) row(int(py), a, b, r.U.at(a, py), r.V.at(a, py));
+  });
+}
+
 template <bool FlatV, Shading S>
 void over_rows(Image& dst, const Rows& r, const Texels& t, const Shade& s) {
-  each_row(r, [&](int py, int64_t a, int64_t b, int64_t u, int64_t v) {
+  auto row = [&](int py, int64_t a, int64_t b, int64_t u, int64_t v) {
     over_row<FlatV, S>(&dst.px[size_t(py) * size_t(dst.w)], t, u, v, r.U.dx, r.V.dx, a, b, s);
+  };
+  each_row(r, row, [&](int64_t lo, int64_t hi, int64_t a, int64_t b) {
+    // An unturned part whose texel columns do not move from row to row.
+    if constexpr (FlatV)
+      if (r.U.dy == 0 && flat_block<S>(dst, lo, hi, a, b, r.U.at(a, 0), r.U.dx, r.V, t, s)) return;
+    for (int64_t py = lo; py <= hi; ++py) row(int(py), a, b, r.U.at(a, py), r.V.at(a, py));
   });
 }
 template <Shading S>
@@ -934,7 +1009,7 @@ void blit(Image& dst, const Image& src_in, int sx, int sy, int sw, int sh, const
   }
   const TexLinear U(inv.a, inv.b, inv.e), V(inv.c, inv.d, inv.f);
   const Rows rows{py0, py1, px0, px1, U, V, int64_t(sw) << kTexFrac, int64_t(sh) << kTexFrac, inv, sw, sh};
-  const Texels texels{&src->px[size_t(sy) * size_t(src->w) + size_t(sx)], size_t(src->w)};
+  const Texels texels{&src->px[size_t(sy) * size_t(src->w) + size_t(sx)], size_t(src->w), src->w - sx};
   const bool sil = p.mode == Paint::silhouette;
 
   if (p.gradient()) {
@@ -967,8 +1042,9 @@ void blit(Image& dst, const Image& src_in, int sx, int sy, int sw, int sh, const
     return;
   }
   if (shaded_in && src == &src_in && shaded_in->w == src->w && shaded_in->h == src->h) {
-    over_rows<Shading::as_is>(dst, rows,
-                              Texels{&shaded_in->px[size_t(sy) * size_t(src->w) + size_t(sx)], size_t(src->w)}, shade);
+    over_rows<Shading::as_is>(
+        dst, rows, Texels{&shaded_in->px[size_t(sy) * size_t(src->w) + size_t(sx)], size_t(src->w), src->w - sx},
+        shade);
     return;
   }
   // A part drawn over more pixels than it has texels is shaded once, up front.
@@ -985,7 +1061,7 @@ void blit(Image& dst, const Image& src_in, int sx, int sy, int sw, int sh, const
     }
     if (sil) shade_part<Shading::silhouette>(*src, sx, sy, sw, sh, shade, shaded);
     else shade_part<Shading::tint>(*src, sx, sy, sw, sh, shade, shaded);
-    over_rows<Shading::as_is>(dst, rows, Texels{shaded, size_t(sw)}, shade);
+    over_rows<Shading::as_is>(dst, rows, Texels{shaded, size_t(sw), sw}, shade);
     return;
   }
   if (sil) over_rows<Shading::silhouette>(dst, rows, texels, shade);

@@ -173,6 +173,43 @@ TEST(Raster, BlitMatchesThePixelRuleForEveryPaintAndPlacement) {
         }
 }
 
+// Narrow parts drawn wide and unturned, as the arena's band draws its columns: every row reads
+// the same texel columns, which the fast paths work out once for all rows.
+TEST(Raster, NarrowPartsDrawnWideMatchThePixelRule) {
+  // Rows all opaque (copied), with translucent texels, with clear ones, and of one colour.
+  Image strip(9, 8);
+  Noise n{31};
+  for (int y = 0; y < strip.h; ++y)
+    for (int x = 0; x < strip.w; ++x) {
+      const uint32_t a = y % 4 == 1 ? (n.next() % 254) + 1 : y % 4 == 2 && x % 3 == 0 ? 0 : 255;
+      strip.at(x, y) = (y == 3 ? 0x123456u : n.next() & 0xFFFFFF) | a << 24;
+    }
+  const Affine places[] = {
+      Affine::translate(10, 3) * Affine::scale(1, 1),       Affine::translate(4, 0) * Affine::scale(2, 1),
+      Affine::translate(7.6, 2.3) * Affine::scale(3, 1),    Affine::translate(-6.25, 1) * Affine::scale(5, 1),
+      Affine::translate(80.5, 0.5) * Affine::scale(9, 2.5), Affine::translate(70, 8) * Affine::scale(-4, 1),
+      Affine::translate(1, 1) * Affine::scale(11.3, 7),
+  };
+  const Paint paints[] = {Paint::solid(0xFFFFFF, 255),
+                          Paint::solid(0xFFFFFF, 140),
+                          Paint::solid(0x4080FF, 200),
+                          {Paint::silhouette, {0x20C0E0, 0x20C0E0, 0x20C0E0, 0x20C0E0}, 99}};
+  EachPath each;
+  for (eng::raster::RowPath path : each.paths)
+    for (bool opaque : {true, false})
+      for (int sw = 1; sw <= strip.w; ++sw)
+        for (size_t i = 0; i < std::size(places); ++i)
+          for (size_t k = 0; k < std::size(paints); ++k) {
+            eng::raster::use_row_path(path);
+            Image got = background(opaque), want = got;
+            eng::raster::blit(got, strip, 0, 0, sw, strip.h, places[i], paints[k]);
+            ref_blit(want, strip, 0, 0, sw, strip.h, places[i], paints[k]);
+            EXPECT_EQ(first_difference(got, want), "")
+                << "width " << sw << ", place " << i << ", paint " << k << (opaque ? ", opaque" : ", translucent")
+                << " destination, " << EachPath::name(path) << " rows";
+          }
+}
+
 // A shape pixel by pixel: a pixel is covered when the crossings of its row's centre line at
 // or left of its centre wind to non-zero; each crossing in 16.16 fixed point, truncated.
 void ref_fill(Image& dst, const std::vector<eng::raster::Contour>& shape, uint32_t colour, int alpha) {
