@@ -4,9 +4,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
-#if defined(__x86_64__) || defined(__i386__)
-#include <immintrin.h>
-#endif
 
 #include <stb/stb_image_write.h>
 
@@ -66,37 +63,13 @@ uint32_t make_colour_hsv(double h, double s, double v) {
 
 Image& screen() { return st().screen; }
 
-namespace {
-// The frame's clear writes the whole picture every frame: with 32-byte stores where the
-// processor has them it takes half the time of the compiler's 16-byte ones.
-void fill_plain(uint32_t* px, size_t n, uint32_t v) { std::fill(px, px + n, v); }
-#if defined(__x86_64__) || defined(__i386__)
-__attribute__((target("avx2"))) void fill_avx2(uint32_t* px, size_t n, uint32_t v) {
-  const __m256i all = _mm256_set1_epi32(static_cast<int>(v));
-  size_t i = 0;
-  for (; i + 16 <= n; i += 16) {
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(px + i), all);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(px + i + 8), all);
-  }
-  std::fill(px + i, px + n, v);
-}
-#endif
-void fill_pixels(uint32_t* px, size_t n, uint32_t v) {
-#if defined(__x86_64__) || defined(__i386__)
-  // The rasteriser's choice of kernels, so a test that picks another picks this one too.
-  if (raster::row_path() == raster::RowPath::avx2) return fill_avx2(px, n, v);
-#endif
-  fill_plain(px, n, v);
-}
-}  // namespace
-
 void frame_begin(uint32_t background, bool clear) {
   gfx::State& s = st();
   s.targets.clear();
   s.presented = false;
   gfx::placed_frame();
   gfx::shaded_frame();
-  if (clear) fill_pixels(s.screen.px.data(), s.screen.px.size(), rgba(background, 255));
+  if (clear) raster::fill_pixels(s.screen.px.data(), s.screen.px.size(), rgba(background, 255));
 }
 
 void set_view_transform(const View& v) {

@@ -565,6 +565,26 @@ int64_t solid_row8(uint32_t* row, int64_t px, int64_t b, const SolidJob& s) {
   }
   return px;
 }
+// 32-byte stores take half the time of the compiler's 16-byte ones. Rows shorter than that
+// and the last few pixels of a row are stored again from the row's end: the same value, so
+// the overlap changes nothing.
+void fill_row8(uint32_t* px, size_t n, uint32_t v) {
+  if (n < 8) {
+    std::fill(px, px + n, v);
+    return;
+  }
+  const __m256i all = _mm256_set1_epi32(int(v));
+  size_t i = 0;
+  for (; i + 16 <= n; i += 16) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(px + i), all);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(px + i + 8), all);
+  }
+  if (i + 8 <= n) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(px + i), all);
+    i += 8;
+  }
+  if (i < n) _mm256_storeu_si256(reinterpret_cast<__m256i*>(px + n - 8), all);
+}
 // Rows [lo, hi] of an unturned part that all cover pixels [a, b] from the same texture
 // coordinate u: each pixel reads the same texel column in every row. A part at most eight
 // texels wide (a column of the arena's band drawn wide) has each pixel's pick among them worked
@@ -713,7 +733,7 @@ void gradient_row(uint32_t* row, const GradientJob& j, int64_t u, int64_t v, int
 // Pixels [a, b] of a row of one colour.
 void solid_row(uint32_t* row, int64_t a, int64_t b, const SolidJob& s) {
   if (s.sa >= 255) {
-    std::fill(row + a, row + b + 1, (s.rgb & 0xFFFFFF) | 0xFF000000u);
+    fill_pixels(row + a, size_t(b - a + 1), (s.rgb & 0xFFFFFF) | 0xFF000000u);
     return;
   }
   if (s.sa <= 0) return;
@@ -926,6 +946,12 @@ RowPath fastest_row_path() {
                                              : RowPath::plain;
 }
 RowPath row_path() { return chosen_row_path; }
+void fill_pixels(uint32_t* px, size_t n, uint32_t v) {
+#if ZORBO_X86
+  if (chosen_row_path == RowPath::avx2) return fill_row8(px, n, v);
+#endif
+  std::fill(px, px + n, v);
+}
 void use_row_path(RowPath path) {
   if (row_path_available(path)) chosen_row_path = path;
 }

@@ -58,6 +58,9 @@ RowPath fastest_row_path();
 RowPath row_path();
 void use_row_path(RowPath path);  // an unavailable path is ignored
 
+// n pixels set to v with the row kernels in use: the frame's clear and rows of an opaque colour.
+void fill_pixels(uint32_t* px, size_t n, uint32_t v);
+
 // std::llround's value (half away from zero; NaN gives the lowest value, as llround does on
 // this machine) for |v| < 2^63, without saving and restoring the rounding mode as llround
 // does: the truncation is exact and so is the fraction it leaves.
