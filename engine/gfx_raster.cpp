@@ -609,12 +609,18 @@ bool flat_block8(Image& dst, int64_t lo, int64_t hi, int64_t a, int64_t b, int64
   const __m256i valid = lanes8(t1 - t0 + 1), alpha = _mm256_set1_epi32(int(0xFF000000u));
   const __m256i mul16 = _mm256_broadcastsi128_si256(paint16(s));
   const bool whole = t0 + 8 <= src.readable;
-  for (int64_t py = lo; py <= hi; ++py) {
-    const uint32_t* srow = src.px + size_t(V.at(a, py) >> kTexFrac) * src.pitch;
+  // Held in locals: the pixel stores below could otherwise alias them and force reloads.
+  const uint32_t* const base = src.px;
+  const size_t pitch = src.pitch, width = size_t(dst.w);
+  uint32_t* const pixels = dst.px.data();
+  int64_t v = V.at(a, lo);
+  const int64_t dv = V.dy;
+  for (int64_t py = lo; py <= hi; ++py, v += dv) {
+    const uint32_t* srow = base + size_t(v >> kTexFrac) * pitch;
     // A masked load is slow: a whole one is taken where the picture's row holds eight texels.
     const __m256i texels = whole ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(srow + t0))
                                  : _mm256_maskload_epi32(reinterpret_cast<const int*>(srow + t0), valid);
-    uint32_t* row = &dst.px[size_t(py) * size_t(dst.w)];
+    uint32_t* row = pixels + size_t(py) * width;
     bool copy = false;
     if constexpr (S == Shading::as_is) {
       const __m256i a8 = _mm256_and_si256(_mm256_or_si256(texels, _mm256_andnot_si256(valid, alpha)), alpha);
