@@ -550,6 +550,28 @@ int64_t solid_row8(uint32_t* row, int64_t px, int64_t b, const SolidJob& s) {
   const __m256i part =
       _mm256_add_epi16(_mm256_mullo_epi16(rgb, _mm256_set1_epi16(int16_t(s.sa))), _mm256_set1_epi16(128));
   const __m256i k257 = _mm256_set1_epi16(257), alpha = _mm256_set1_epi32(int(0xFF000000u));
+  // Over opaque pixels an alpha of 255 in the colour's alpha lane comes out 255 by itself:
+  // 255 * (255 - sa) + 255 * sa + 128 is 65153, and div255 of it is 255.
+  const __m256i part_opaque =
+      _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(_mm256_set1_epi32(int(s.rgb | 0xFF000000u)), zero),
+                                          _mm256_set1_epi16(int16_t(s.sa))),
+                       _mm256_set1_epi16(128));
+  auto over8 = [&](uint32_t* d, __m256i dst) {
+    __m256i lo = _mm256_mulhi_epu16(
+        _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(dst, zero), keep), part_opaque), k257);
+    __m256i hi = _mm256_mulhi_epu16(
+        _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(dst, zero), keep), part_opaque), k257);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), _mm256_packus_epi16(lo, hi));
+  };
+  // Sixteen pixels at a time while all of them are opaque, as the picture's pixels are.
+  for (; px + 15 <= b; px += 16) {
+    uint32_t* d = row + px;
+    const __m256i d0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d)),
+                  d1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + 8));
+    if (!opaque8(_mm256_and_si256(d0, d1))) break;
+    over8(d, d0);
+    over8(d + 8, d1);
+  }
   for (; px + 7 <= b; px += 8) {
     uint32_t* d = row + px;
     __m256i dst = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d));
