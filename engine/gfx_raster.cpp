@@ -390,12 +390,12 @@ inline __m256i shade8(__m256i t, __m256i mul16, const Shade& s) {
     return _mm256_packus_epi16(lo, hi);
   }
 }
-inline __m256i over8_half(__m256i t, __m256i d) {
+[[gnu::always_inline]] inline __m256i over8_half(__m256i t, __m256i d) {
   __m256i sa = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(t, 0xFF), 0xFF);
   __m256i keep = _mm256_sub_epi16(_mm256_set1_epi16(255), sa);
   return div255_16x(_mm256_add_epi16(_mm256_mullo_epi16(d, keep), _mm256_mullo_epi16(t, sa)));
 }
-inline __m256i over8_opaque(__m256i dst, __m256i tex) {
+[[gnu::always_inline]] inline __m256i over8_opaque(__m256i dst, __m256i tex) {
   const __m256i zero = _mm256_setzero_si256();
   __m256i lo = over8_half(_mm256_unpacklo_epi8(tex, zero), _mm256_unpacklo_epi8(dst, zero));
   __m256i hi = over8_half(_mm256_unpackhi_epi8(tex, zero), _mm256_unpackhi_epi8(dst, zero));
@@ -406,7 +406,7 @@ inline bool opaque8(__m256i p) {
   return _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(p, alpha), alpha)) == -1;
 }
 template <Shading S>
-inline void put8(uint32_t* d, __m256i t, __m256i mul16, const Shade& s) {
+[[gnu::always_inline]] inline void put8(uint32_t* d, __m256i t, __m256i mul16, const Shade& s) {
   if (_mm256_testz_si256(t, _mm256_set1_epi32(int(0xFF000000u)))) return;  // nothing to draw here
   __m256i tex = shade8<S>(t, mul16, s);
   if (opaque8(tex)) {
@@ -481,6 +481,52 @@ class FlatTexels8 {
 };
 // A step of at most a seventh of a texel a pixel: eight pixels span at most two texels.
 inline bool magnified7(int64_t d) { return d <= (int64_t(1) << kTexFrac) / 7 && d >= -(int64_t(1) << kTexFrac) / 7; }
+// At most a fifteenth: sixteen pixels span at most two texels.
+inline bool magnified15(int64_t d) { return d <= (int64_t(1) << kTexFrac) / 15 && d >= -(int64_t(1) << kTexFrac) / 15; }
+// Groups of G pixels (8, or 16 for a row magnified at least 15 times) of a turned row that
+// touch at most two columns and two rows of texels: the four are read once, and each pixel
+// picks its own by whether it has crossed into the next column and row. With the group's
+// least coordinate c (at its first pixel, or its last), pixel k lies at c + o_k, o_k being
+// k * |d| or (G - 1 - k) * |d|, below 2^32; it has crossed when o_k > 2^32 - 1 - frac(c).
+template <Shading S, int G>
+int64_t magnified_row8(uint32_t* row, const Texels& src, int64_t& u, int64_t& v, int64_t du, int64_t dv, int64_t px,
+                       int64_t b, const Shade& s) {
+  const int64_t a = px;
+  const __m256i mul16 = _mm256_broadcastsi128_si256(paint16(s));
+  const int64_t cmax = std::max(u, u + (b - a) * du) >> kTexFrac, rmax = std::max(v, v + (b - a) * dv) >> kTexFrac;
+  // The unsigned comparison, as a signed one: both sides biased by 2^31.
+  const __m256i bias = _mm256_set1_epi32(int(0x80000000u));
+  auto offsets = [&](int64_t d, int first) {
+    const __m256i k = _mm256_add_epi32(_mm256_set1_epi32(first), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    const __m256i i = d < 0 ? _mm256_sub_epi32(_mm256_set1_epi32(G - 1), k) : k;
+    return _mm256_xor_si256(_mm256_mullo_epi32(i, _mm256_set1_epi32(int(uint32_t(d < 0 ? -d : d)))), bias);
+  };
+  const __m256i ou0 = offsets(du, 0), ov0 = offsets(dv, 0), ou1 = offsets(du, 8), ov1 = offsets(dv, 8);
+  // The texels t00, t10 (a column on), t01 (a row on) and t11 in lanes 0, 7, 6 and 5: a pixel's
+  // crossings (-1 each, a row's twice) add up to its texel's lane.
+  const __m256i spread = _mm256_setr_epi32(0, 0, 0, 0, 0, 3, 2, 1);
+  // The group's least coordinates, from its first pixel's.
+  const int64_t lo_u = du < 0 ? (G - 1) * du : 0, lo_v = dv < 0 ? (G - 1) * dv : 0;
+  for (; px + G - 1 <= b; px += G, u += G * du, v += G * dv) {
+    const int64_t lu = u + lo_u, lv = v + lo_v;
+    const int64_t c0 = lu >> kTexFrac, r0 = lv >> kTexFrac;
+    const uint32_t* p0 = src.px + size_t(r0) * src.pitch + size_t(c0);
+    const uint32_t* p1 = r0 < rmax ? p0 + src.pitch : p0;
+    const size_t dc = c0 < cmax ? 1 : 0;
+    const __m128i four = _mm_setr_epi32(int(p0[0]), int(p0[dc]), int(p1[0]), int(p1[dc]));
+    if (_mm_testz_si128(four, _mm_set1_epi32(int(0xFF000000u)))) continue;
+    const __m256i quad = _mm256_permutevar8x32_epi32(_mm256_castsi128_si256(four), spread);
+    const __m256i fu = _mm256_set1_epi32(int(uint32_t(lu) ^ 0x7FFFFFFFu)),
+                  fv = _mm256_set1_epi32(int(uint32_t(lv) ^ 0x7FFFFFFFu));
+    auto pick = [&](__m256i ou, __m256i ov) {
+      const __m256i cu = _mm256_cmpgt_epi32(ou, fu), cv = _mm256_cmpgt_epi32(ov, fv);
+      return _mm256_permutevar8x32_epi32(quad, _mm256_add_epi32(cu, _mm256_add_epi32(cv, cv)));
+    };
+    put8<S>(row + px, pick(ou0, ov0), mul16, s);
+    if constexpr (G == 16) put8<S>(row + px + 8, pick(ou1, ov1), mul16, s);
+  }
+  return px;
+}
 template <bool FlatV, Shading S>
 int64_t over_row8(uint32_t* row, const Texels& src, int64_t& u, int64_t& v, int64_t du, int64_t dv, int64_t px,
                   int64_t b, const Shade& s) {
@@ -490,24 +536,8 @@ int64_t over_row8(uint32_t* row, const Texels& src, int64_t& u, int64_t& v, int6
     FlatTexels8 texels(src.px + size_t(v >> kTexFrac) * src.pitch, u, du, b - a + 1);
     for (; px + 7 <= b; px += 8) put8<S>(row + px, texels.next(), mul16, s);
   } else if (magnified7(du) && magnified7(dv)) {
-    // Eight pixels of a row magnified at least seven times touch at most two columns and two
-    // rows of texels: the four are read, and each pixel picks its own among them.
-    const int64_t cmax = std::max(u, u + (b - a) * du) >> kTexFrac, rmax = std::max(v, v + (b - a) * dv) >> kTexFrac;
-    Coord8 cu(u, du), cv(v, dv);
-    int64_t gu = u, gv = v;  // at the group's first pixel
-    for (; px + 7 <= b; px += 8, gu += 8 * du, gv += 8 * dv) {
-      const __m256i ci = cu.whole_next(), ri = cv.whole_next();
-      const int64_t c0 = std::min(gu, gu + 7 * du) >> kTexFrac, r0 = std::min(gv, gv + 7 * dv) >> kTexFrac;
-      const uint32_t* p0 = src.px + size_t(r0) * src.pitch + size_t(c0);
-      const uint32_t* p1 = r0 < rmax ? p0 + src.pitch : p0;
-      const size_t dc = c0 < cmax ? 1 : 0;
-      const __m128i four = _mm_setr_epi32(int(p0[0]), int(p0[dc]), int(p1[0]), int(p1[dc]));
-      if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(four, 24), _mm_setzero_si128())) == 0xFFFF) continue;
-      const __m256i pick = _mm256_add_epi32(_mm256_slli_epi32(_mm256_sub_epi32(ri, _mm256_set1_epi32(int(r0))), 1),
-                                            _mm256_sub_epi32(ci, _mm256_set1_epi32(int(c0))));
-      put8<S>(row + px, _mm256_permutevar8x32_epi32(_mm256_zextsi128_si256(four), pick), mul16, s);
-    }
-    v += (px - a) * dv;
+    if (magnified15(du) && magnified15(dv)) px = magnified_row8<S, 16>(row, src, u, v, du, dv, px, b, s);
+    return magnified_row8<S, 8>(row, src, u, v, du, dv, px, b, s);
   } else {
     Coord8 cu(u, du), cv(v, dv);
     const __m256i pitch = _mm256_set1_epi32(int(src.pitch));

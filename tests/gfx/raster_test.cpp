@@ -109,12 +109,17 @@ std::string first_difference(const Image& got, const Image& want) {
   return "";
 }
 
+// Where a blit lands, and which part of the picture it draws.
+struct Place {
+  const char* what;
+  Affine m;
+};
+struct Part {
+  int sx, sy, sw, sh;
+};
+
 TEST(Raster, BlitMatchesThePixelRuleForEveryPaintAndPlacement) {
   const Image sprite = test_sprite();
-  struct Place {
-    const char* what;
-    Affine m;
-  };
   const Place places[] = {
       {"as it is", Affine::translate(20, 10)},
       {"fractional position", Affine::translate(20.37, 10.61)},
@@ -133,9 +138,6 @@ TEST(Raster, BlitMatchesThePixelRuleForEveryPaintAndPlacement) {
       // Steps of whole binary fractions: span bounds land exactly on whole pixels, row after row.
       {"sheared by halves", Affine{2, 1, 0, 2, 10.25, 5}},
       {"sheared by halves, turned", Affine{0, -2, 2, 1, 40.75, 30}},
-  };
-  struct Part {
-    int sx, sy, sw, sh;
   };
   const Part parts[] = {{0, 0, 13, 9}, {2, 1, 5, 6}, {9, 5, 4, 4} /* one colour */};
   const Paint paints[] = {
@@ -208,6 +210,68 @@ TEST(Raster, NarrowPartsDrawnWideMatchThePixelRule) {
                 << "width " << sw << ", place " << i << ", paint " << k << (opaque ? ", opaque" : ", translucent")
                 << " destination, " << EachPath::name(path) << " rows";
           }
+}
+
+// Mostly clear, as a large turned picture often is: a ring with translucent texels, a lone
+// texel, a thin line and a corner texel, with clear runs of every length between them.
+Image sparse_sprite() {
+  Image im(21, 17);
+  Noise n{31};
+  for (int y = 0; y < im.h; ++y)
+    for (int x = 0; x < im.w; ++x) {
+      const int dx = x - 12, dy = y - 8, r2 = dx * dx + dy * dy;
+      const uint32_t c = n.next() & 0xFFFFFF;
+      if (r2 >= 9 && r2 <= 20) im.at(x, y) = c | (n.next() % 3 == 0 ? (n.next() % 254 + 1) << 24 : 0xFF000000u);
+    }
+  im.at(2, 3) = 0xFF40C020u;
+  for (int y = 10; y < 16; ++y) im.at(3, y) = 0x80FFFFFFu;
+  im.at(20, 16) = 0xFF2040FFu;
+  return im;
+}
+
+// Rows magnified and turned far enough for a group of pixels to read its few texels once, in
+// groups of eight and of sixteen, in every paint and from the shaded picture too, give every
+// pixel the pixel rule gives.
+TEST(Raster, MagnifiedTurnedBlitsKeepThePixelRule) {
+  const Image sprite = sparse_sprite();
+  const Place places[] = {
+      {"16 times, turned 160 degrees", Affine::translate(240, 180) * Affine::rotate(160) * Affine::scale(16, 16)},
+      {"15 times, turned 35 degrees", Affine::translate(60.3, -40.7) * Affine::rotate(35) * Affine::scale(15, 15)},
+      {"7.5 times, turned -100 degrees, mirrored",
+       Affine::translate(130.5, 20.2) * Affine::rotate(-100) * Affine::scale(-7.5, 7.5)},
+      {"quarter turn, 24 times", Affine::translate(300.25, -30) * Affine::rotate(90) * Affine::scale(24, 20)},
+      {"18 times, turned -60 degrees, mirrored",
+       Affine::translate(100.1, 250.9) * Affine::rotate(-60) * Affine::scale(18, -17)},
+      {"40 times, turned 3 degrees", Affine::translate(-200.6, -250.1) * Affine::rotate(3) * Affine::scale(40, 41)},
+  };
+  const Part parts[] = {{0, 0, 21, 17}, {5, 2, 14, 13}};
+  const Paint paints[] = {
+      Paint::solid(0xFFFFFF, 255),
+      Paint::solid(0xFFFFFF, 20),
+      Paint::solid(0x4080FF, 140),
+      {Paint::silhouette, {0x20C0E0, 0x20C0E0, 0x20C0E0, 0x20C0E0}, 90},
+  };
+  EachPath each;
+  for (eng::raster::RowPath path : each.paths)
+    for (const Place& pl : places)
+      for (const Part& pt : parts)
+        for (size_t k = 0; k < std::size(paints); ++k) {
+          eng::raster::use_row_path(path);
+          Image want(320, 240);
+          Noise n{5};
+          for (uint32_t& p : want.px) p = (n.next() & 0xFFFFFF) | 0xFF000000u;
+          Image got = want, from_shaded = want;
+          ref_blit(want, sprite, pt.sx, pt.sy, pt.sw, pt.sh, pl.m, paints[k]);
+          eng::raster::blit(got, sprite, pt.sx, pt.sy, pt.sw, pt.sh, pl.m, paints[k]);
+          Image shaded;
+          eng::raster::shade_picture(sprite, paints[k], shaded);
+          eng::raster::blit(from_shaded, sprite, pt.sx, pt.sy, pt.sw, pt.sh, pl.m, paints[k], nullptr, &shaded);
+          const std::string where = std::string(pl.what) + ", part " + std::to_string(pt.sx) + "," +
+                                    std::to_string(pt.sy) + ", paint " + std::to_string(k) + ", " +
+                                    EachPath::name(path) + " rows";
+          EXPECT_EQ(first_difference(got, want), "") << where;
+          EXPECT_EQ(first_difference(from_shaded, want), "") << "shaded: " << where;
+        }
 }
 
 // A shape pixel by pixel: a pixel is covered when the crossings of its row's centre line at
