@@ -1152,6 +1152,59 @@ void blit(Image& dst, const Image& src_in, int sx, int sy, int sw, int sh, const
   else over_rows<Shading::tint>(dst, rows, texels, shade);
 }
 
+namespace {
+// A placed run's texels are followed by clear ones up to a whole group of eight, so the rows
+// are drawn in whole groups: a clear texel leaves its pixel as it is in every paint.
+constexpr int64_t kPlacedGroup = 8;
+inline int64_t whole_groups(int64_t n) { return (n + kPlacedGroup - 1) & ~(kPlacedGroup - 1); }
+
+// The n texels of a row read from u, v on into s; [lo, hi) are those from the first that is
+// not clear to the last (lo == hi for none).
+struct RowRead {
+  const uint32_t* px;
+  size_t pitch;
+  int64_t du, dv;
+};
+void read_row(const RowRead& r, int64_t u, int64_t v, int64_t n, uint32_t* s, int64_t& lo, int64_t& hi) {
+  lo = n;
+  hi = 0;
+  for (int64_t i = 0; i < n; ++i, u += r.du, v += r.dv) {
+    const uint32_t t = r.px[size_t(v >> kTexFrac) * r.pitch + size_t(u >> kTexFrac)];
+    s[i] = t;
+    // Without branches: where the clear texels end is as hard to guess as where they begin.
+    const bool on = alpha_of(t) != 0;
+    lo = std::min(lo, on ? i : n);
+    hi = on ? i + 1 : hi;
+  }
+  if (hi == 0) lo = 0;
+}
+#if ZORBO_X86
+#pragma GCC push_options
+#pragma GCC target("avx2")
+// The same, eight texels gathered at a time; s has room for whole groups.
+void read_row8(const RowRead& r, int64_t u, int64_t v, int64_t n, uint32_t* s, int64_t& lo, int64_t& hi) {
+  Coord8 cu(u, r.du), cv(v, r.dv);
+  const __m256i pitch = _mm256_set1_epi32(int(r.pitch));
+  lo = hi = 0;
+  bool found = false;
+  for (int64_t i = 0; i < n; i += 8) {
+    const __m256i idx = _mm256_add_epi32(_mm256_mullo_epi32(cv.whole_next(), pitch), cu.whole_next());
+    // Pixels past the row are not read: their coordinates may lie outside the part.
+    const __m256i t =
+        _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), reinterpret_cast<const int*>(r.px), idx, lanes8(n - i), 4);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(s + i), t);
+    const __m256i clear = _mm256_cmpeq_epi32(_mm256_srli_epi32(t, 24), _mm256_setzero_si256());
+    const unsigned on = ~unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(clear))) & 0xFFu;
+    if (!on) continue;
+    if (!found) lo = i + __builtin_ctz(on);
+    found = true;
+    hi = i + 32 - __builtin_clz(on);
+  }
+}
+#pragma GCC pop_options
+#endif
+}  // namespace
+
 bool place(Placed& out, const Image& src, int sx, int sy, int sw, int sh, const Affine& m, int w, int h,
            const SameRuns* same) {
   out.runs.clear();
@@ -1171,56 +1224,108 @@ bool place(Placed& out, const Image& src, int sx, int sy, int sw, int sh, const 
   const TexLinear U(fr.inv.a, fr.inv.b, fr.inv.e), V(fr.inv.c, fr.inv.d, fr.inv.f);
   const Rows rows{fr.py0, fr.py1, fr.px0, fr.px1, U, V, int64_t(sw) << kTexFrac, int64_t(sh) << kTexFrac,
                   fr.inv, sw,     sh};
-  const uint32_t* px = &src.px[size_t(sy) * size_t(src.w) + size_t(sx)];
-  const size_t pitch = size_t(src.w);
-  // The rows are walked once; their spans are kept so the texels, counted first, are stored
-  // without growing the store again and again.
-  struct Span {
-    int y;
-    int64_t a, b, u, v;
-  };
-  std::vector<Span> spans;
-  spans.reserve(size_t(fr.py1 - fr.py0 + 1));
-  size_t n = 0;
-  each_row(rows, [&](int py, int64_t a, int64_t b, int64_t u, int64_t v) {
-    spans.push_back({py, a, b, u, v});
-    n += size_t(b - a + 1);
-  });
-  out.texels.resize(n);
-  out.runs.reserve(spans.size());
-  // Clear texels draw nothing in any paint, so only the runs between them are kept.
+  const RowRead read{&src.px[size_t(sy) * size_t(src.w) + size_t(sx)], size_t(src.w), U.dx, V.dx};
+  // Room for every pixel of the box in whole groups, so the rows are walked once and the store
+  // never grows on the way.
+  const size_t box_rows = size_t(fr.py1 - fr.py0 + 1);
+  out.texels.resize(size_t(whole_groups(fr.px1 - fr.px0 + 1)) * box_rows);
+  out.runs.reserve(box_rows);
   uint32_t* const store = out.texels.data();
   size_t k = 0;
-  const int64_t du = U.dx, dv = V.dx;
-  for (const Span& sp : spans) {
-    int64_t u = sp.u, v = sp.v;
-    auto texel = [&] { return px[size_t(v >> kTexFrac) * pitch + size_t(u >> kTexFrac)]; };
-    for (int64_t x = sp.a; x <= sp.b;) {
-      if (alpha_of(texel()) == 0) {
-        ++x, u += du, v += dv;
-        continue;
-      }
-      const int64_t first = x;
-      const size_t at = k;
-      for (uint32_t t; x <= sp.b && alpha_of(t = texel()) != 0; ++x, u += du, v += dv) store[k++] = t;
-      out.runs.push_back({sp.y, int(first), int(x - 1), at});
-    }
-  }
+#if ZORBO_X86
+  const bool eight = chosen_row_path == RowPath::avx2;
+#endif
+  each_row(rows, [&](int py, int64_t a, int64_t b, int64_t u, int64_t v) {
+    uint32_t* const s = store + k;
+    const int64_t n = b - a + 1;
+    int64_t lo, hi;
+#if ZORBO_X86
+    if (eight) read_row8(read, u, v, n, s, lo, hi);
+    else
+#endif
+      read_row(read, u, v, n, s, lo, hi);
+    // Clear texels draw nothing in any paint: a row's clear ends are left out, and the few
+    // between its texels are drawn with them, one run a row.
+    if (lo == hi) return;
+    if (lo > 0) std::copy(s + lo, s + hi, s);
+    const int64_t len = hi - lo, whole = whole_groups(len);
+    std::fill(s + len, s + whole, 0u);
+    out.runs.push_back({py, int(a + lo), int(a + hi - 1), k});
+    k += size_t(whole);
+  });
   out.texels.resize(k);
   return true;
 }
 
+namespace {
+// Where a placed run draws; `whole`: its last group of pixels lies inside the picture, so the
+// run may be drawn in whole groups.
+struct RunAt {
+  uint32_t* d;
+  const uint32_t* t;
+  int64_t n;
+  bool whole;
+};
+inline RunAt run_at(Image& dst, const Placed& pl, const Placed::Run& r) {
+  const size_t at = size_t(r.y) * size_t(dst.w) + size_t(r.a);
+  const int64_t n = r.b - r.a + 1;
+  return {dst.px.data() + at, pl.texels.data() + r.first, n, at + size_t(whole_groups(n)) <= dst.px.size()};
+}
+#ifdef __SSE2__
+template <Shading S>
+void draw_runs4(Image& dst, const Placed& pl, const Shade& shade) {
+  const Shade s = shade;  // not reread after every store
+  const __m128i mul16 = paint16(s);
+  for (const Placed::Run& r : pl.runs) {
+    const RunAt run = run_at(dst, pl, r);
+    if (!run.whole) over_run<S>(run.d, run.t, run.n, s);  // the picture's last pixels, exactly
+    else
+      for (int64_t i = 0; i < run.n; i += 4) {
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(run.t + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(four, 24), _mm_setzero_si128())) != 0xFFFF)
+          put4<S>(run.d + i, four, mul16, s);
+      }
+  }
+}
+#endif
+#if ZORBO_X86
+#pragma GCC push_options
+#pragma GCC target("avx2")
+template <Shading S>
+void draw_runs8(Image& dst, const Placed& pl, const Shade& shade) {
+  const Shade s = shade;
+  const __m256i mul16 = _mm256_broadcastsi128_si256(paint16(s));
+  for (const Placed::Run& r : pl.runs) {
+    const RunAt run = run_at(dst, pl, r);
+    if (!run.whole) over_run<S>(run.d, run.t, run.n, s);
+    else
+      for (int64_t i = 0; i < run.n; i += 8)
+        put8<S>(run.d + i, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(run.t + i)), mul16, s);
+  }
+}
+#pragma GCC pop_options
+#endif
+template <Shading S>
+void draw_runs(Image& dst, const Placed& pl, const Shade& s) {
+  if constexpr (S == Shading::tint)
+    if (white(s)) return draw_runs<Shading::fade>(dst, pl, s);
+#if ZORBO_X86
+  if (chosen_row_path == RowPath::avx2) return draw_runs8<S>(dst, pl, s);
+#endif
+#ifdef __SSE2__
+  if (chosen_row_path == RowPath::sse2) return draw_runs4<S>(dst, pl, s);
+#endif
+  for (const Placed::Run& r : pl.runs)
+    over_run<S>(&dst.px[size_t(r.y) * size_t(dst.w) + size_t(r.a)], pl.texels.data() + r.first, r.b - r.a + 1, s);
+}
+}  // namespace
+
 void draw_placed(Image& dst, const Placed& pl, const Paint& p) {
   if (p.alpha <= 0 || dst.w != pl.w || dst.h != pl.h) return;
-  const bool sil = p.mode == Paint::silhouette;
   const Shade shade{p.c[0], p.alpha};
-  auto rows = [&]<Shading S>() {
-    for (const Placed::Run& r : pl.runs)
-      over_run<S>(&dst.px[size_t(r.y) * size_t(dst.w) + size_t(r.a)], pl.texels.data() + r.first, r.b - r.a + 1, shade);
-  };
-  if (sil) rows.template operator()<Shading::silhouette>();
-  else if ((p.c[0] & 0xFFFFFF) == 0xFFFFFF && p.alpha >= 255) rows.template operator()<Shading::as_is>();
-  else rows.template operator()<Shading::tint>();
+  if (p.mode == Paint::silhouette) draw_runs<Shading::silhouette>(dst, pl, shade);
+  else if ((p.c[0] & 0xFFFFFF) == 0xFFFFFF && p.alpha >= 255) draw_runs<Shading::as_is>(dst, pl, shade);
+  else draw_runs<Shading::tint>(dst, pl, shade);
 }
 
 namespace {

@@ -108,7 +108,8 @@ void shade_picture(const Image& src, const Paint& p, Image& out);
 // a still copy of a turned picture is drawn as plain rows.
 struct Placed {
   int w = 0, h = 0;  // the target's size
-  // Runs of pixels [a, b] of row y that read texels other than clear ones.
+  // Runs of pixels [a, b] of row y, from the first texel of the row that is not clear to the
+  // last. A run's texels are followed by clear ones up to a whole group of eight.
   struct Run {
     int y, a, b;
     size_t first;  // into texels

@@ -37,12 +37,13 @@ void placed_frame() {
       ++it;
       continue;
     }
-    std::vector<uint32_t>& t = it->second.placed.texels;
+    raster::Placed& pl = it->second.placed;
     if (it->second.is_placed) {
-      c.texels -= t.capacity();
-      if (c.spare.size() < kSpareStores && c.spare_texels + t.capacity() <= kPlacedTexels / 2) {
-        c.spare_texels += t.capacity();
-        c.spare.push_back(std::move(t));
+      const size_t t = pl.texels.capacity();
+      c.texels -= t;
+      if (c.spare.size() < kSpareStores && c.spare_texels + t <= kPlacedTexels / 2) {
+        c.spare_texels += t;
+        c.spare.push_back(std::move(pl));
       }
     }
     it = c.entries.erase(it);
@@ -91,7 +92,7 @@ bool draw_still(int spr, int frame, const Image& im, int l, int t, int w, int h,
     // over a picture) may move by the next.
     if (e.frame == c.frame || c.texels > kPlacedTexels) return false;
     if (!c.spare.empty()) {
-      e.placed.texels = std::move(c.spare.back());
+      e.placed = std::move(c.spare.back());
       c.spare.pop_back();
       c.spare_texels -= e.placed.texels.capacity();
     }

@@ -30,8 +30,8 @@ struct PlacedCache {
   };
   std::unordered_map<PlacedKey, Entry, PlacedKeyHash> entries;
   // The stores of placements let go, for the next ones: a new large store would be new pages
-  // of memory every time.
-  std::vector<std::vector<uint32_t>> spare;
+  // of memory every time, and a new small one is an allocation per placement.
+  std::vector<raster::Placed> spare;
   size_t spare_texels = 0;
   long frame = 0;
   size_t texels = 0;    // held in placements, by capacity

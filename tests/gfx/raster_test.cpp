@@ -274,6 +274,43 @@ TEST(Raster, MagnifiedTurnedBlitsKeepThePixelRule) {
         }
 }
 
+// Placed runs of every length from 1 to 40, with clear texels at their ends and between
+// them, drawn on every path: at the top-left corner, and with the last run ending on the
+// picture's last pixel and the others cut by its right edge.
+TEST(Raster, PlacedRunsOfEveryLengthDrawWhatTheBlitDraws) {
+  Image sprite(44, 40);
+  Noise n{5};
+  for (int y = 0; y < sprite.h; ++y)
+    for (int x = y % 3; x <= y % 3 + y; ++x) {
+      const uint32_t a = (x - y % 3 == 2 && y >= 5) ? 0 : n.next() % 2 ? 255 : (n.next() % 254) + 1;
+      sprite.at(x, y) = (n.next() & 0xFFFFFF) | a << 24;
+    }
+  const Paint paints[] = {Paint::solid(0xFFFFFF, 255),
+                          Paint::solid(0xFFFFFF, 100),
+                          Paint::solid(0x4080FF, 201),
+                          {Paint::silhouette, {0x20C0E0, 0x20C0E0, 0x20C0E0, 0x20C0E0}, 153}};
+  EachPath each;
+  for (eng::raster::RowPath path : each.paths)
+    for (bool opaque : {true, false})
+      for (const Affine& m : {Affine::translate(0, 0), Affine::translate(24, 8)}) {
+        eng::raster::use_row_path(path);
+        Image bg = background(opaque);
+        bg.w = 64;
+        bg.h = 48;
+        bg.px.resize(size_t(bg.w) * size_t(bg.h));
+        eng::raster::Placed placed;
+        ASSERT_TRUE(eng::raster::place(placed, sprite, 0, 0, sprite.w, sprite.h, m, bg.w, bg.h));
+        for (size_t k = 0; k < std::size(paints); ++k) {
+          Image got = bg, want = bg;
+          eng::raster::draw_placed(got, placed, paints[k]);
+          ref_blit(want, sprite, 0, 0, sprite.w, sprite.h, m, paints[k]);
+          EXPECT_EQ(first_difference(got, want), "")
+              << "at " << m.e << "," << m.f << ", paint " << k << (opaque ? ", opaque" : ", translucent")
+              << " destination, " << EachPath::name(path) << " rows";
+        }
+      }
+}
+
 // A shape pixel by pixel: a pixel is covered when the crossings of its row's centre line at
 // or left of its centre wind to non-zero; each crossing in 16.16 fixed point, truncated.
 void ref_fill(Image& dst, const std::vector<eng::raster::Contour>& shape, uint32_t colour, int alpha) {
