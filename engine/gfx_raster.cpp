@@ -488,9 +488,10 @@ inline bool magnified15(int64_t d) { return d <= (int64_t(1) << kTexFrac) / 15 &
 // least coordinate c (at its first pixel, or its last), pixel k lies at c + o_k, o_k being
 // k * |d| or (G - 1 - k) * |d|, below 2^32; it has crossed when o_k > 2^32 - 1 - frac(c).
 template <Shading S, int G>
-int64_t magnified_row8(uint32_t* row, const Texels& src, int64_t& u, int64_t& v, int64_t du, int64_t dv, int64_t px,
-                       int64_t b, const Shade& s) {
+int64_t magnified_row8(uint32_t* row, const Texels& src, int64_t& u_at, int64_t& v_at, int64_t du, int64_t dv,
+                       int64_t px, int64_t b, const Shade& s) {
   const int64_t a = px;
+  int64_t u = u_at, v = v_at;  // kept in registers, not through the references
   const __m256i mul16 = _mm256_broadcastsi128_si256(paint16(s));
   const int64_t cmax = std::max(u, u + (b - a) * du) >> kTexFrac, rmax = std::max(v, v + (b - a) * dv) >> kTexFrac;
   // The unsigned comparison, as a signed one: both sides biased by 2^31.
@@ -524,6 +525,8 @@ int64_t magnified_row8(uint32_t* row, const Texels& src, int64_t& u, int64_t& v,
     put8<S>(row + px, pick(ou0, ov0), mul16, s);
     if constexpr (G == 16) put8<S>(row + px + 8, pick(ou1, ov1), mul16, s);
   }
+  u_at = u;
+  v_at = v;
   return px;
 }
 template <bool FlatV, Shading S>
