@@ -422,6 +422,28 @@ template <Shading S>
   }
   _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), over8_opaque(dst, tex));
 }
+// put8 for sixteen texels, each test made once for both halves: over opaque pixels a clear
+// texel may be blended too, as it leaves its pixel as it was.
+template <Shading S>
+[[gnu::always_inline]] inline void put16(uint32_t* d, __m256i t0, __m256i t1, __m256i mul16, const Shade& s) {
+  if (_mm256_testz_si256(_mm256_or_si256(t0, t1), _mm256_set1_epi32(int(0xFF000000u)))) return;
+  const __m256i tex0 = shade8<S>(t0, mul16, s), tex1 = shade8<S>(t1, mul16, s);
+  auto* d0 = reinterpret_cast<__m256i*>(d);
+  auto* d1 = reinterpret_cast<__m256i*>(d + 8);
+  if (opaque8(_mm256_and_si256(tex0, tex1))) {
+    _mm256_storeu_si256(d0, tex0);
+    _mm256_storeu_si256(d1, tex1);
+    return;
+  }
+  const __m256i dst0 = _mm256_loadu_si256(d0), dst1 = _mm256_loadu_si256(d1);
+  if (!opaque8(_mm256_and_si256(dst0, dst1))) {
+    put8<S>(d, t0, mul16, s);
+    put8<S>(d + 8, t1, mul16, s);
+    return;
+  }
+  _mm256_storeu_si256(d0, over8_opaque(dst0, tex0));
+  _mm256_storeu_si256(d1, over8_opaque(dst1, tex1));
+}
 // The whole texels of eight coordinates in 32.32 fixed point, pixels 0, 2, 4, 6 in `even`
 // and 1, 3, 5, 7 in `odd`, in pixel order: exactly the scalar c >> 32 of each.
 inline __m256i whole8(__m256i even, __m256i odd) { return _mm256_blend_epi32(_mm256_srli_epi64(even, 32), odd, 0xAA); }
@@ -489,9 +511,10 @@ inline bool magnified15(int64_t d) { return d <= (int64_t(1) << kTexFrac) / 15 &
 // least coordinate c (at its first pixel, or its last), pixel k lies at c + o_k, o_k being
 // k * |d| or (G - 1 - k) * |d|, below 2^32; it has crossed when o_k > 2^32 - 1 - frac(c).
 template <Shading S, int G>
-int64_t magnified_row8(uint32_t* row, const Texels& src, int64_t& u, int64_t& v, int64_t du, int64_t dv, int64_t px,
-                       int64_t b, const Shade& s) {
+int64_t magnified_row8(uint32_t* row, const Texels& src, int64_t& u_at, int64_t& v_at, int64_t du, int64_t dv,
+                       int64_t px, int64_t b, const Shade& s) {
   const int64_t a = px;
+  int64_t u = u_at, v = v_at;  // kept in registers, not through the references
   const __m256i mul16 = _mm256_broadcastsi128_si256(paint16(s));
   const int64_t cmax = std::max(u, u + (b - a) * du) >> kTexFrac, rmax = std::max(v, v + (b - a) * dv) >> kTexFrac;
   // The unsigned comparison, as a signed one: both sides biased by 2^31.
@@ -522,9 +545,11 @@ int64_t magnified_row8(uint32_t* row, const Texels& src, int64_t& u, int64_t& v,
       const __m256i cu = _mm256_cmpgt_epi32(ou, fu), cv = _mm256_cmpgt_epi32(ov, fv);
       return _mm256_permutevar8x32_epi32(quad, _mm256_add_epi32(cu, _mm256_add_epi32(cv, cv)));
     };
-    put8<S>(row + px, pick(ou0, ov0), mul16, s);
-    if constexpr (G == 16) put8<S>(row + px + 8, pick(ou1, ov1), mul16, s);
+    if constexpr (G == 16) put16<S>(row + px, pick(ou0, ov0), pick(ou1, ov1), mul16, s);
+    else put8<S>(row + px, pick(ou0, ov0), mul16, s);
   }
+  u_at = u;
+  v_at = v;
   return px;
 }
 template <bool FlatV, Shading S>

@@ -253,25 +253,27 @@ TEST(Raster, MagnifiedTurnedBlitsKeepThePixelRule) {
   };
   EachPath each;
   for (eng::raster::RowPath path : each.paths)
-    for (const Place& pl : places)
-      for (const Part& pt : parts)
-        for (size_t k = 0; k < std::size(paints); ++k) {
-          eng::raster::use_row_path(path);
-          Image want(320, 240);
-          Noise n{5};
-          for (uint32_t& p : want.px) p = (n.next() & 0xFFFFFF) | 0xFF000000u;
-          Image got = want, from_shaded = want;
-          ref_blit(want, sprite, pt.sx, pt.sy, pt.sw, pt.sh, pl.m, paints[k]);
-          eng::raster::blit(got, sprite, pt.sx, pt.sy, pt.sw, pt.sh, pl.m, paints[k]);
-          Image shaded;
-          eng::raster::shade_picture(sprite, paints[k], shaded);
-          eng::raster::blit(from_shaded, sprite, pt.sx, pt.sy, pt.sw, pt.sh, pl.m, paints[k], nullptr, &shaded);
-          const std::string where = std::string(pl.what) + ", part " + std::to_string(pt.sx) + "," +
-                                    std::to_string(pt.sy) + ", paint " + std::to_string(k) + ", " +
-                                    EachPath::name(path) + " rows";
-          EXPECT_EQ(first_difference(got, want), "") << where;
-          EXPECT_EQ(first_difference(from_shaded, want), "") << "shaded: " << where;
-        }
+    for (bool opaque : {true, false})
+      for (const Place& pl : places)
+        for (const Part& pt : parts)
+          for (size_t k = 0; k < std::size(paints); ++k) {
+            eng::raster::use_row_path(path);
+            Image want(320, 240);
+            Noise n{5};
+            for (uint32_t& p : want.px) p = (n.next() & 0xFFFFFF) | (opaque ? 0xFF000000u : (n.next() % 256) << 24);
+            Image got = want, from_shaded = want;
+            ref_blit(want, sprite, pt.sx, pt.sy, pt.sw, pt.sh, pl.m, paints[k]);
+            eng::raster::blit(got, sprite, pt.sx, pt.sy, pt.sw, pt.sh, pl.m, paints[k]);
+            Image shaded;
+            eng::raster::shade_picture(sprite, paints[k], shaded);
+            eng::raster::blit(from_shaded, sprite, pt.sx, pt.sy, pt.sw, pt.sh, pl.m, paints[k], nullptr, &shaded);
+            const std::string where = std::string(pl.what) + ", part " + std::to_string(pt.sx) + "," +
+                                      std::to_string(pt.sy) + ", paint " + std::to_string(k) +
+                                      (opaque ? ", opaque" : ", translucent") + " destination, " +
+                                      EachPath::name(path) + " rows";
+            EXPECT_EQ(first_difference(got, want), "") << where;
+            EXPECT_EQ(first_difference(from_shaded, want), "") << "shaded: " << where;
+          }
 }
 
 // Placed runs of every length from 1 to 40, with clear texels at their ends and between
