@@ -1232,8 +1232,7 @@ void read_row8(const RowRead& r, int64_t u, int64_t v, int64_t n, uint32_t* s, i
 
 bool place(Placed& out, const Image& src, int sx, int sy, int sw, int sh, const Affine& m, int w, int h,
            const SameRuns* same) {
-  out.runs.clear();
-  out.texels.clear();  // keeps its store, which may come from a placement let go
+  out.runs.clear();  // keeps its store, which may come from a placement let go, as the texels do
   out.w = w;
   out.h = h;
   if (sw <= 0 || sh <= 0 || w <= 0 || h <= 0) return false;
@@ -1251,9 +1250,10 @@ bool place(Placed& out, const Image& src, int sx, int sy, int sw, int sh, const 
                   fr.inv, sw,     sh};
   const RowRead read{&src.px[size_t(sy) * size_t(src.w) + size_t(sx)], size_t(src.w), U.dx, V.dx};
   // Room for every pixel of the box in whole groups, so the rows are walked once and the store
-  // never grows on the way.
-  const size_t box_rows = size_t(fr.py1 - fr.py0 + 1);
-  out.texels.resize(size_t(whole_groups(fr.px1 - fr.px0 + 1)) * box_rows);
+  // never grows on the way. What the runs do not hold is never read: a store that is large
+  // enough already is not cleared again.
+  const size_t box_rows = size_t(fr.py1 - fr.py0 + 1), room = size_t(whole_groups(fr.px1 - fr.px0 + 1)) * box_rows;
+  if (out.texels.size() < room) out.texels.resize(room);
   out.runs.reserve(box_rows);
   uint32_t* const store = out.texels.data();
   size_t k = 0;
@@ -1278,7 +1278,6 @@ bool place(Placed& out, const Image& src, int sx, int sy, int sw, int sh, const 
     out.runs.push_back({py, int(a + lo), int(a + hi - 1), k});
     k += size_t(whole);
   });
-  out.texels.resize(k);
   return true;
 }
 

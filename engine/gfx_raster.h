@@ -115,7 +115,7 @@ struct Placed {
     size_t first;  // into texels
   };
   std::vector<Run> runs;
-  std::vector<uint32_t> texels;
+  std::vector<uint32_t> texels;  // the runs' texels and room for more (a store used again)
 };
 // False when the blit would not come to rows (a picture of one texel keeps its own path).
 bool place(Placed& out, const Image& src, int sx, int sy, int sw, int sh, const Affine& m, int w, int h,

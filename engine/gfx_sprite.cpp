@@ -11,17 +11,45 @@ namespace eng {
 namespace gfx {
 
 size_t PlacedKeyHash::operator()(const PlacedKey& k) const {
-  // Whole words, each multiplied in: far fewer steps than byte by byte, and every bit of the
-  // transform still reaches the high bits the final fold brings down.
+  // Whole words, each multiplied by a constant of its own and the products added: independent
+  // multiplications rather than a chain of them. The final fold brings the high bits, where
+  // the transform's words differ most, down to the low ones the slots are chosen by.
   auto pair = [](int a, int b) { return uint64_t(uint32_t(a)) | uint64_t(uint32_t(b)) << 32; };
-  uint64_t h = 0x243F6A8885A308D3ull;
-  auto mix = [&h](uint64_t v) { h = (h ^ v) * 0x9E3779B97F4A7C15ull; };
-  mix(pair(k.spr, k.frame));
-  mix(pair(k.l, k.t));
-  mix(pair(k.w, k.h));
-  mix(pair(k.dw, k.dh));
-  for (uint64_t v : k.m) mix(v);
-  return size_t(h ^ (h >> 32));
+  const uint64_t h = pair(k.spr, k.frame) * 0x9E3779B97F4A7C15ull + pair(k.l, k.t) * 0xC2B2AE3D27D4EB4Full +
+                     pair(k.w, k.h) * 0x165667B19E3779F9ull + pair(k.dw, k.dh) * 0xD6E8FEB86659FD93ull +
+                     k.m[0] * 0xFF51AFD7ED558CCDull + k.m[1] * 0xC4CEB9FE1A85EC53ull + k.m[2] * 0x94D049BB133111EBull +
+                     k.m[3] * 0xBF58476D1CE4E5B9ull + k.m[4] * 0x27D4EB2F165667C5ull + k.m[5] * 0x85EBCA77C2B2AE63ull;
+  const uint64_t f = (h ^ (h >> 32)) * 0x9E3779B97F4A7C15ull;
+  return size_t(f ^ (f >> 29));
+}
+
+PlacedCache::Entry& PlacedCache::find(const PlacedKey& k, bool& fresh) {
+  if (slots.empty()) make_slots();
+  const size_t hash = PlacedKeyHash()(k), mask = slots.size() - 1;
+  size_t i = hash & mask;
+  for (; slots[i] != 0; i = (i + 1) & mask) {
+    Entry& e = entries[slots[i] - 1];
+    if (e.hash == hash && e.key == k) {
+      fresh = false;
+      return e;
+    }
+  }
+  fresh = true;
+  entries.push_back(Entry{k, hash, {}});
+  slots[i] = uint32_t(entries.size());
+  if (2 * entries.size() > slots.size()) make_slots();
+  return entries.back();
+}
+
+void PlacedCache::make_slots() {
+  size_t n = 256;
+  while (n < 2 * entries.size()) n *= 2;
+  slots.assign(n, 0);
+  for (size_t k = 0; k < entries.size(); ++k) {
+    size_t i = entries[k].hash & (n - 1);
+    while (slots[i] != 0) i = (i + 1) & (n - 1);
+    slots[i] = uint32_t(k + 1);
+  }
 }
 
 // Enough for the still copies of a busy frame; beyond it parts are drawn the general way.
@@ -32,22 +60,26 @@ constexpr double kPlacedArea = 128 * 128;
 void placed_frame() {
   PlacedCache& c = st().placed;
   ++c.frame;
-  for (auto it = c.entries.begin(); it != c.entries.end();) {
-    if (it->second.frame >= c.frame - 1) {
-      ++it;
+  const size_t before = c.entries.size();
+  for (size_t k = 0; k < c.entries.size();) {
+    PlacedCache::Entry& e = c.entries[k];
+    if (e.frame >= c.frame - 1) {
+      ++k;
       continue;
     }
-    raster::Placed& pl = it->second.placed;
-    if (it->second.is_placed) {
-      const size_t t = pl.texels.capacity();
+    if (e.is_placed) {
+      const size_t t = e.placed.texels.capacity();
       c.texels -= t;
       if (c.spare.size() < kSpareStores && c.spare_texels + t <= kPlacedTexels / 2) {
         c.spare_texels += t;
-        c.spare.push_back(std::move(pl));
+        c.spare.push_back(std::move(e.placed));
       }
     }
-    it = c.entries.erase(it);
+    // The last entry takes its place, so only the entries let go cost a move.
+    if (k + 1 != c.entries.size()) e = std::move(c.entries.back());
+    c.entries.pop_back();
   }
+  if (c.entries.size() != before) c.make_slots();
 }
 
 }  // namespace gfx
@@ -67,6 +99,7 @@ bool draw_still(int spr, int frame, const Image& im, int l, int t, int w, int h,
   using gfx::kPlacedTexels;
   if (c.generation != sprite_generation()) {
     c.entries.clear();
+    c.make_slots();
     c.spare.clear();
     c.texels = c.spare_texels = 0;
     c.generation = sprite_generation();
@@ -81,8 +114,8 @@ bool draw_still(int spr, int frame, const Image& im, int l, int t, int w, int h,
                          dst.h,
                          {std::bit_cast<uint64_t>(m.a), std::bit_cast<uint64_t>(m.b), std::bit_cast<uint64_t>(m.c),
                           std::bit_cast<uint64_t>(m.d), std::bit_cast<uint64_t>(m.e), std::bit_cast<uint64_t>(m.f)}};
-  auto [it, fresh] = c.entries.try_emplace(k);
-  gfx::PlacedCache::Entry& e = it->second;
+  bool fresh = false;
+  gfx::PlacedCache::Entry& e = c.find(k, fresh);
   if (fresh) {
     e.frame = c.frame;
     return false;

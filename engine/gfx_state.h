@@ -23,12 +23,21 @@ struct PlacedKeyHash {
 struct PlacedCache {
   // A part is first only seen; drawn again in a later frame it is placed.
   struct Entry {
+    PlacedKey key;
+    size_t hash;
     raster::Placed placed;
     bool is_placed = false;
     bool usable = false;  // false: the part keeps the general path (one texel)
     long frame = 0;       // seen in, or last drawn in once placed
   };
-  std::unordered_map<PlacedKey, Entry, PlacedKeyHash> entries;
+  // The entries in no order, and slots by hash (open addressing, a power of two of them, at
+  // least twice the entries) holding an entry's position + 1, or 0 for none: a look-up is a
+  // probe or two in a small array, and letting entries go makes the slots again.
+  std::vector<Entry> entries;
+  std::vector<uint32_t> slots;
+  // The entry of `k`, added (fresh) when there is none.
+  Entry& find(const PlacedKey& k, bool& fresh);
+  void make_slots();
   // The stores of placements let go, for the next ones: a new large store would be new pages
   // of memory every time, and a new small one is an allocation per placement.
   std::vector<raster::Placed> spare;

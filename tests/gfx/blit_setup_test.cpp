@@ -147,6 +147,20 @@ TEST_F(GfxTest, ReplacedSpriteDrawsItsNewFrames) {
   }
 }
 
+// Each frame of `scene` drawn after the one before it (its copies still, placed) against the
+// same frame drawn first.
+template <class Scene>
+void expect_stills_draw_first_drawings(Scene&& scene, int frames) {
+  for (int f = 0; f < frames; ++f) {
+    const Image still = scene(f);
+    // A sprite replaced lets every placement go, so the next drawing is a first one.
+    gfxtest::sprite_from_text("sprite test_forget\nsize 1 1\npalette\nR ff0000\nframe\nR\n");
+    const Image first = scene(f);
+    EXPECT_TRUE(still.px == first.px) << "frame " << f;
+    scene(f);  // the placements of this frame, for the next
+  }
+}
+
 // Turned copies drawn still frame after frame (afterimages fading, a copy drawn twice in one
 // frame, one that moves) draw from the second frame on what a first drawing draws.
 TEST_F(GfxTest, StillTurnedCopiesDrawWhatAFirstDrawingDraws) {
@@ -159,14 +173,21 @@ TEST_F(GfxTest, StillTurnedCopiesDrawWhatAFirstDrawingDraws) {
     eng::draw_sprite_ext(a, 0, 10 + f, 50, 2, 2, 90, 0xFFFFFF, 1);
     return eng::screen();
   };
-  for (int f = 0; f < 4; ++f) {
-    const Image still = scene(f);
-    // A sprite replaced lets every placement go, so the next drawing is a first one.
-    gfxtest::sprite_from_text("sprite test_forget\nsize 1 1\npalette\nR ff0000\nframe\nR\n");
-    const Image first = scene(f);
-    EXPECT_TRUE(still.px == first.px) << "frame " << f;
-    scene(f);  // the placements of this frame, for the next
-  }
+  expect_stills_draw_first_drawings(scene, 4);
+}
+
+// Hundreds of still copies, some let go and others come every frame, each at a place and
+// angle of its own: each one draws its own placement.
+TEST_F(GfxTest, ManyStillCopiesComingAndGoingDrawWhatAFirstDrawingDraws) {
+  const int a = gfxtest::arrow_sprite();
+  auto scene = [&](int f) {
+    eng::frame_begin(0x000000, true);
+    for (int k = 40 * f; k < 40 * f + 300; ++k)
+      eng::draw_sprite_ext(a, 0, 7 + (k * 37) % 300, 9 + (k * 11) % 220, 2, 2, 13 + k * 7.5, 0xFFFFFF,
+                           0.3 + 0.002 * (k % 300));
+    return eng::screen();
+  };
+  expect_stills_draw_first_drawings(scene, 5);
 }
 
 // More angles than the drawing remembers rotations for, twice over: each draws through the
