@@ -894,7 +894,8 @@ inline void narrow(double base, double step, double limit, double& lo, double& h
 }
 
 // Calls row(py, a, b, u, v) for every row with pixels; rows [lo, hi] that all cover pixels
-// [a, b] may instead come as one call same_span(lo, hi, a, b).
+// [a, b] are first offered as one call same_span(lo, hi, a, b), which returns whether it drew
+// them.
 template <class RowFn, class SpanFn>
 void each_row(const Rows& r, RowFn&& row, SpanFn&& same_span) {
   const Affine& inv = r.inv;
@@ -916,7 +917,8 @@ void each_row(const Rows& r, RowFn&& row, SpanFn&& same_span) {
     const bool step_u = fixed_part(r.U, r.uw), step_v = fixed_part(r.V, r.vh);
     if (b < a || hi < lo) return;
     if (!step_u && !step_v) {
-      same_span(lo, hi, a, b);
+      if (!same_span(lo, hi, a, b))
+        for (int64_t py = lo; py <= hi; ++py) row(int(py), a, b, r.U.at(a, py), r.V.at(a, py));
       return;
     }
     auto stepper = [&](const TexLinear& L, int64_t limit, bool steps) {
@@ -953,9 +955,7 @@ void each_row(const Rows& r, RowFn&& row, SpanFn&& same_span) {
 
 template <class RowFn>
 void each_row(const Rows& r, RowFn&& row) {
-  each_row(r, row, [&](int64_t lo, int64_t hi, int64_t a, int64_t b) {
-    for (int64_t py = lo; py <= hi; ++py) row(int(py), a, b, r.U.at(a, py), r.V.at(a, py));
-  });
+  each_row(r, row, [](int64_t, int64_t, int64_t, int64_t) { return false; });
 }
 
 template <bool FlatV, Shading S>
@@ -965,9 +965,8 @@ void over_rows(Image& dst, const Rows& r, const Texels& t, const Shade& s) {
   };
   each_row(r, row, [&](int64_t lo, int64_t hi, int64_t a, int64_t b) {
     // An unturned part whose texel columns do not move from row to row.
-    if constexpr (FlatV)
-      if (r.U.dy == 0 && flat_block<S>(dst, lo, hi, a, b, r.U.at(a, 0), r.U.dx, r.V, t, s)) return;
-    for (int64_t py = lo; py <= hi; ++py) row(int(py), a, b, r.U.at(a, py), r.V.at(a, py));
+    if constexpr (FlatV) return r.U.dy == 0 && flat_block<S>(dst, lo, hi, a, b, r.U.at(a, 0), r.U.dx, r.V, t, s);
+    return false;
   });
 }
 template <Shading S>
